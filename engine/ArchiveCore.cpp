@@ -1,0 +1,40 @@
+#include "engine/ArchiveCore.h"
+#include "engine/ArchiveFailure.h"
+#include "engine/EngineTexts.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace vorodorez {
+
+namespace {
+
+// The tools sit beside the running executable, wherever links to it point from.
+QString besideExecutable(const QString &name) {
+    const QFileInfo executable(QCoreApplication::applicationFilePath());
+    const QString real = executable.canonicalFilePath();
+    return QFileInfo(real.isEmpty() ? executable.absoluteFilePath() : real).absolutePath() + QLatin1Char('/') +
+           name;
+}
+
+} // namespace
+
+ArchiveCore::ArchiveCore(QObject *parent) : QObject(parent) {}
+
+ArchiveCore::~ArchiveCore() { cancel(); }
+
+QString ArchiveCore::binaryPath() const {
+    const QString path = besideExecutable(QStringLiteral("7zz"));
+    if (!QFileInfo::exists(path))
+        throw ArchiveFailure(texts::engineMissing);
+    return path;
+}
+
+QString ArchiveCore::zstdPath() const {
+    const QString path = besideExecutable(QStringLiteral("zstd"));
+    if (!QFileInfo::exists(path))
+        throw ArchiveFailure(texts::zstdMissing);
+    return path;
+}
+
+} // namespace vorodorez

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/ArchiveModel.h"
+#include "vorodorez_export.h"
+
+#include <QByteArrayView>
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+namespace vorodorez {
+
+using ProgressCallback = std::function<void(double)>;
+
+// One child run of the tool runner. Named fields stand in for the runner's optional inputs.
+struct ToolRun {
+    QStringList arguments;
+    std::optional<QString> executable;       // default: binaryPath()
+    std::optional<QString> workingDirectory; // default: the program's current folder
+    std::optional<QString> password;         // written to standard input, then one line feed
+    ProgressCallback onProgress;
+    std::optional<QProcessEnvironment> environment; // default: the program's own, unchanged
+    // When set, standard output goes here as raw chunks instead of into the result; only the lines
+    // the failure rules look at are kept, so huge listings never sit whole in memory.
+    std::function<void(QByteArrayView)> onOutput;
+};
+
+// The engine facade: one per application, one child process at a time.
+class VORODOREZ_EXPORT ArchiveCore : public QObject {
+    Q_OBJECT
+public:
+    explicit ArchiveCore(QObject *parent = nullptr);
+    ~ArchiveCore() override;
+
+    QProcess *runningProcess() const { return m_runningProcess; }
+    bool cancelRequested() const { return m_cancelRequested; }
+
+    QCoro::Task<ArchiveScan> inspect(QString archivePath, QString encoding,
+                                     std::optional<QString> password = std::nullopt);
+    QCoro::Task<QString> test(QString archivePath, std::optional<QString> password = std::nullopt);
+    QCoro::Task<QStringList> extract(QString archivePath, QString destination, QString encoding,
+                                     ProgressCallback onProgress, std::optional<QString> password,
+                                     ConflictPolicy policy, ArchiveScan scan,
+                                     std::optional<QString> selectedPath = std::nullopt);
+    QCoro::Task<> create(QString source, QString output, QString format, ProgressCallback onProgress,
+                         std::optional<QString> password, QString preset);
+    QString extractionDirectory(const QString &archivePath,
+                                const std::optional<QString> &chosen = std::nullopt) const;
+
+    // Takes effect at once; callable also while nothing runs.
+    void cancel();
+
+    QString binaryPath() const;
+    QString zstdPath() const;
+
+    // The tool runner. Returns the child's standard output decoded as UTF-8 (invalid bytes become U+FFFD).
+    QCoro::Task<QString> _run(ToolRun run);
+
+private:
+    QCoro::Task<QByteArray> runChild(ToolRun run);
+
+    QPointer<QProcess> m_runningProcess;
+    bool m_cancelRequested = false;
+};
+
+} // namespace vorodorez

@@ -1,0 +1,69 @@
+#include "engine/ArchiveModel.h"
+
+#include <array>
+
+namespace vorodorez {
+
+QString riskName(ArchiveRisk risk) {
+    switch (risk) {
+    case ArchiveRisk::traversal:
+        return QStringLiteral("traversal");
+    case ArchiveRisk::link:
+        return QStringLiteral("link");
+    case ArchiveRisk::bomb:
+        return QStringLiteral("bomb");
+    case ArchiveRisk::manyEntries:
+        return QStringLiteral("manyEntries");
+    case ArchiveRisk::executable:
+        return QStringLiteral("executable");
+    case ArchiveRisk::disguisedName:
+        return QStringLiteral("disguisedName");
+    }
+    return {};
+}
+
+void RiskSet::add(ArchiveRisk risk) {
+    if (!m_order.contains(risk))
+        m_order.append(risk);
+}
+
+qint64 ArchiveScan::unpackedBytes() const {
+    qint64 total = 0;
+    for (const ArchiveEntry &entry : entries)
+        total += entry.size;
+    return total;
+}
+
+bool ArchiveScan::requiresConsent() const {
+    return risks.contains(ArchiveRisk::bomb) || risks.contains(ArchiveRisk::manyEntries);
+}
+
+bool ArchiveScan::unsafe() const {
+    return risks.contains(ArchiveRisk::traversal) || risks.contains(ArchiveRisk::link);
+}
+
+static constexpr std::array policies{ConflictPolicy::skip, ConflictPolicy::replace, ConflictPolicy::keepBoth,
+                                     ConflictPolicy::newer};
+
+QString conflictPolicyName(ConflictPolicy policy) {
+    switch (policy) {
+    case ConflictPolicy::skip:
+        return QStringLiteral("skip");
+    case ConflictPolicy::replace:
+        return QStringLiteral("replace");
+    case ConflictPolicy::keepBoth:
+        return QStringLiteral("keepBoth");
+    case ConflictPolicy::newer:
+        return QStringLiteral("newer");
+    }
+    return {};
+}
+
+std::optional<ConflictPolicy> conflictPolicyFromName(const QString &name) {
+    for (ConflictPolicy policy : policies)
+        if (conflictPolicyName(policy) == name)
+            return policy;
+    return std::nullopt;
+}
+
+} // namespace vorodorez

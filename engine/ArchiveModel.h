@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace vorodorez {
+
+// One member of an archive; a value that is rebuilt, not edited, when a field must change.
+struct ArchiveEntry {
+    QString path;
+    qint64 size = 0;
+    qint64 packedSize = 0;
+    bool isFolder = false;
+    bool encrypted = false;
+    std::optional<QDateTime> modified;
+    QString attributes;
+    std::optional<qint64> dataOffset;
+
+    bool operator==(const ArchiveEntry &) const = default;
+};
+
+enum class ArchiveRisk { traversal, link, bomb, manyEntries, executable, disguisedName };
+
+QString riskName(ArchiveRisk risk);
+
+// A set that keeps each risk once, in the order it was first found.
+class RiskSet {
+public:
+    void add(ArchiveRisk risk);
+    bool contains(ArchiveRisk risk) const { return m_order.contains(risk); }
+    bool isEmpty() const { return m_order.isEmpty(); }
+    qsizetype size() const { return m_order.size(); }
+    const QList<ArchiveRisk> &inOrder() const { return m_order; }
+    auto begin() const { return m_order.cbegin(); }
+    auto end() const { return m_order.cend(); }
+    bool operator==(const RiskSet &) const = default;
+
+private:
+    QList<ArchiveRisk> m_order;
+};
+
+struct ArchiveScan {
+    QList<ArchiveEntry> entries;
+    RiskSet risks;
+    qint64 archiveSize = 0;
+    QString encoding = QStringLiteral("auto");
+
+    qint64 unpackedBytes() const;
+    bool requiresConsent() const;
+    bool unsafe() const;
+};
+
+enum class ConflictPolicy { skip, replace, keepBoth, newer };
+
+QString conflictPolicyName(ConflictPolicy policy);
+std::optional<ConflictPolicy> conflictPolicyFromName(const QString &name);
+
+} // namespace vorodorez

@@ -1,0 +1,98 @@
+#include "engine/ToolOutput.h"
+
+#include "engine/EngineTexts.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <array>
+
+namespace vorodorez::tooloutput {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr std::array<QByteArrayView, 5> markers{"Enter password", "Missing volume", "ERROR:", "Error:",
+                                                 "Wrong password"};
+
+} // namespace
+
+std::optional<double> progressIn(QByteArrayView chunk) {
+    // Matches are scanned backwards: the last "%" preceded by a digit ends the last match, whose
+    // digits are at most the three right before it.
+    for (qsizetype at = chunk.lastIndexOf('%'); at > 0; at = chunk.lastIndexOf('%', at - 1)) {
+        if (!isDigit(chunk[at - 1]))
+            continue;
+        int value = 0;
+        int scale = 1;
+        for (qsizetype i = at - 1; i >= 0 && at - i <= 3 && isDigit(chunk[i]); --i) {
+            value += (chunk[i] - '0') * scale;
+            scale *= 10;
+        }
+        if (value > 100)
+            return std::nullopt;
+        return value / 100.0;
+    }
+    return std::nullopt;
+}
+
+bool isMarkerLine(QByteArrayView line) {
+    for (QByteArrayView marker : markers)
+        if (line.contains(marker))
+            return true;
+    return false;
+}
+
+void MarkerLines::feed(QByteArrayView chunk) {
+    qsizetype start = 0;
+    for (qsizetype end = chunk.indexOf('\n'); end >= 0; end = chunk.indexOf('\n', start)) {
+        QByteArrayView line = chunk.sliced(start, end - start);
+        if (m_partial.isEmpty()) {
+            keepIfMarked(line);
+        } else {
+            m_partial.append(line);
+            keepIfMarked(m_partial);
+            m_partial.clear();
+        }
+        start = end + 1;
+    }
+    m_partial.append(chunk.sliced(start));
+}
+
+void MarkerLines::keepIfMarked(QByteArrayView line) {
+    if (isMarkerLine(line))
+        m_kept.append(line.toByteArray());
+}
+
+QByteArray MarkerLines::text() const {
+    QByteArray joined = m_kept.join('\n');
+    if (isMarkerLine(m_partial)) {
+        if (!joined.isEmpty())
+            joined.append('\n');
+        joined.append(m_partial);
+    }
+    return joined;
+}
+
+QString failureMessage(int exitStatus, const QString &combined) {
+    // 7-Zip asks "Enter password (will not be echoed):", so a remark may sit before the colon.
+    static const QRegularExpression passwordPrompt(QStringLiteral("Enter password[^\\n]*:"));
+    static const QRegularExpression missingVolume(QStringLiteral("Missing volume\\s*:\\s*([^\\r\\n]+)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    if (combined.contains(passwordPrompt))
+        return texts::passwordRequired;
+    const QRegularExpressionMatch volume = missingVolume.match(combined);
+    if (volume.hasMatch())
+        return texts::missingVolume(volume.captured(1).trimmed());
+    QStringList kept;
+    for (const QString &line : combined.split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("ERROR:")) || line.contains(QLatin1String("Error:")) ||
+            line.contains(QLatin1String("Wrong password")) || line.contains(QLatin1String("Missing volume")))
+            kept.append(line);
+    }
+    if (kept.isEmpty())
+        return texts::exitStatus(exitStatus);
+    return kept.join(QLatin1Char(' '));
+}
+
+} // namespace vorodorez::tooloutput

@@ -1,0 +1,23 @@
+# Sourced by the set-up scripts: installs the Debian packages they need when missing.
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}" ||
+            { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"; }
+    else
+        echo "Missing packages. Install them as root with:"
+        echo "  DEBIAN_FRONTEND=noninteractive apt-get install -y ${missing[*]}"
+        exit 1
+    fi
+}
+
+# What building and running the program needs.
+RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev qcoro-qt6-dev 7zip zstd libarchive-tools
+    xdg-utils fonts-noto-core fonts-noto-cjk)
+# What the test suites need beyond that: fixture tools, Debian's own python3 for fixture scripts.
+TEST_PACKAGES=(python3 binutils gzip xz-utils bzip2 openssl desktop-file-utils)

@@ -1,0 +1,264 @@
+#include "engine/ArchiveCore.h"
+#include "engine/ArchiveFailure.h"
+#include "engine/EngineTexts.h"
+#include "engine/ToolOutput.h"
+#include "tests/support/TaskResult.h"
+#include "tests/support/TestTools.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace vorodorez;
+using namespace vorodorez::testing;
+
+class ToolRunnerTest : public QObject {
+    Q_OBJECT
+
+    ToolRun fake(QStringList steps) {
+        ToolRun run;
+        run.executable = helperPath(QStringLiteral("fake_tool"));
+        run.arguments = std::move(steps);
+        return run;
+    }
+
+private Q_SLOTS:
+    void failureRules_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("combined");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("plain prompt") << 2 << "Enter password:\n" << texts::passwordRequired;
+        QTest::newRow("7-Zip prompt with remark, before wrong password")
+            << 255 << "\nEnter password (will not be echoed):\nERROR: Wrong password : a.7z\nBreak signaled"
+            << texts::passwordRequired;
+        QTest::newRow("prompt without colon on its line is no prompt")
+            << 2 << "Enter password\n:" << texts::exitStatus(2);
+        QTest::newRow("missing volume, spaced colon")
+            << 2 << "ERROR: Missing volume : part.7z.002 \n" << texts::missingVolume(QStringLiteral("part.7z.002"));
+        QTest::newRow("missing volume, any case") << 2 << "missing VOLUME:x.r00" << texts::missingVolume(QStringLiteral("x.r00"));
+        QTest::newRow("error lines in order, CR kept")
+            << 2 << "a\nERROR: first\r\nb\n\nError: second\nWrong password here"
+            << QStringLiteral("ERROR: first\r Error: second Wrong password here");
+        QTest::newRow("markers are case-sensitive") << 7 << "error: nope\nERROR nope" << texts::exitStatus(7);
+        QTest::newRow("signalled child") << -9 << "" << texts::exitStatus(-9);
+    }
+    void failureRules() {
+        QFETCH(int, status);
+        QFETCH(QString, combined);
+        QFETCH(QString, message);
+        QCOMPARE(tooloutput::failureMessage(status, combined), message);
+    }
+
+    void progressScan_data() {
+        QTest::addColumn<QByteArray>("chunk");
+        QTest::addColumn<double>("fraction"); // -1: no call
+        QTest::newRow("percent then file") << QByteArray(" 45% 3 + a.txt") << 0.45;
+        QTest::newRow("last match wins") << QByteArray("10% 20%\b\b\b 100%") << 1.0;
+        QTest::newRow("above 100") << QByteArray("150%") << -1.0;
+        QTest::newRow("four digits read as last three") << QByteArray("1050%") << 0.5;
+        QTest::newRow("no digits") << QByteArray("% of") << -1.0;
+        QTest::newRow("none") << QByteArray("Everything is Ok") << -1.0;
+    }
+    void progressScan() {
+        QFETCH(QByteArray, chunk);
+        QFETCH(double, fraction);
+        const std::optional<double> found = tooloutput::progressIn(chunk);
+        QCOMPARE(found.value_or(-1.0), fraction);
+    }
+
+    void markerLinesAcrossChunks() {
+        tooloutput::MarkerLines lines;
+        lines.feed("Path = a\nERR");
+        lines.feed("OR: broken\nSize = 3\nMissing vol");
+        lines.feed("ume : b.002");
+        QCOMPARE(lines.text(), QByteArray("ERROR: broken\nMissing volume : b.002"));
+    }
+
+    void progressFromChunks() {
+        ArchiveCore engine;
+        QList<double> seen;
+        ToolRun run = fake({"out: 45% 1 + a.txt", "sleep:150", "out:100%", "sleep:150", "out:150%"});
+        run.onProgress = [&](double fraction) { seen.append(fraction); };
+        const auto result = finish(engine._run(run));
+        QVERIFY(!result.error);
+        QCOMPARE(*result.value, QStringLiteral(" 45% 1 + a.txt100%150%"));
+        QCOMPARE(seen, (QList<double>{0.45, 1.0}));
+        QVERIFY(!engine.runningProcess());
+    }
+
+    void successIgnoresErrorLines() {
+        ArchiveCore engine;
+        const auto result = finish(engine._run(fake({"out:ERROR: harmless\\n", "exit:0"})));
+        QCOMPARE(*result.value, QStringLiteral("ERROR: harmless\n"));
+    }
+
+    void failureFromBothStreams() {
+        ArchiveCore engine;
+        const auto result =
+            finish(engine._run(fake({"out:Wrong password : x\\n", "err:ERROR: Data Error\\n", "exit:2"})));
+        QCOMPARE(result.failure(), QStringLiteral("Wrong password : x ERROR: Data Error"));
+        QVERIFY(!engine.runningProcess());
+    }
+
+    void streamedOutputKeepsOnlyWhatRulesNeed() {
+        ArchiveCore engine;
+        QByteArray streamed;
+        ToolRun run = fake({"out:Path = a\\nERR", "sleep:100", "out:OR: cut\\n", "exit:2"});
+        run.onOutput = [&](QByteArrayView chunk) { streamed.append(chunk); };
+        const auto result = finish(engine._run(run));
+        QCOMPARE(streamed, QByteArray("Path = a\nERROR: cut\n"));
+        QCOMPARE(result.failure(), QStringLiteral("ERROR: cut"));
+    }
+
+    void signalledChildReportsMinusSignal() {
+        ArchiveCore engine;
+        const auto result = finish(engine._run(fake({"signal:9"})));
+        QCOMPARE(result.failure(), texts::exitStatus(-9));
+    }
+
+    void passwordsTravelThroughStandardInput_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QByteArray>("received");
+        QTest::newRow("password") << QStringLiteral("s3cr ét") << QByteArray("s3cr \xc3\xa9t\n");
+        QTest::newRow("empty password writes a lone line feed") << QString("") << QByteArray("\n");
+        QTest::newRow("no password closes at once") << QString() << QByteArray();
+    }
+    void passwordsTravelThroughStandardInput() {
+        QFETCH(QString, password);
+        QFETCH(QByteArray, received);
+        QTemporaryDir folder;
+        const QString record = folder.filePath(QStringLiteral("stdin"));
+        ArchiveCore engine;
+        ToolRun run = fake({"stdin:" + record});
+        if (!password.isNull())
+            run.password = password;
+        const auto result = finish(engine._run(run));
+        QVERIFY(!result.error);
+        QCOMPARE(readFile(record), received);
+    }
+
+    void lineBreaksInPasswordsStartNothing_data() {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("line feed") << QStringLiteral("a\nb");
+        QTest::newRow("carriage return") << QStringLiteral("a\rb");
+    }
+    void lineBreaksInPasswordsStartNothing() {
+        QFETCH(QString, password);
+        QTemporaryDir folder;
+        const QString record = folder.filePath(QStringLiteral("stdin"));
+        ArchiveCore engine;
+        ToolRun run = fake({"stdin:" + record});
+        run.password = password;
+        const auto result = finish(engine._run(run));
+        QCOMPARE(result.failure(), texts::passwordLineBreaks);
+        QVERIFY(!QFile::exists(record));
+    }
+
+    void cancelTerminatesTheChild() {
+        ArchiveCore engine;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer::singleShot(200, &engine, [&] {
+            QVERIFY(engine.runningProcess());
+            engine.cancel();
+        });
+        const auto result = finish(engine._run(fake({"sleep:20000"})));
+        QCOMPARE(result.failure(), texts::cancelled);
+        QVERIFY(clock.elapsed() < 10000);
+        QVERIFY(!engine.runningProcess());
+    }
+
+    void cancelWinsOverSuccess() {
+        ArchiveCore engine;
+        ToolRun run = fake({"out:5%", "exit:0"});
+        run.onProgress = [&](double) { engine.cancel(); };
+        QCOMPARE(finish(engine._run(run)).failure(), texts::cancelled);
+    }
+
+    void cancelBetweenRunsDoesNotStopTheNext() {
+        ArchiveCore engine;
+        engine.cancel();
+        QVERIFY(!finish(engine._run(fake({"out:ok"}))).error);
+    }
+
+    void secondRunIsRefusedWhileOneIsAlive() {
+        ArchiveCore engine;
+        TaskResult<QString> second;
+        QTimer::singleShot(150, &engine, [&] { second = finish(engine._run(fake({"out:second"}))); });
+        const auto first = finish(engine._run(fake({"sleep:600", "out:first"})));
+        QCOMPARE(second.failure(), texts::anotherTaskRunning);
+        QCOMPARE(*first.value, QStringLiteral("first"));
+    }
+
+    void programThatCannotStart() {
+        ArchiveCore engine;
+        ToolRun run;
+        run.executable = QStringLiteral("/nonexistent/tool");
+        QElapsedTimer clock;
+        clock.start();
+        const auto result = finish(engine._run(run));
+        QVERIFY(result.failedOtherwise());
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(!engine.runningProcess());
+        QVERIFY(!finish(engine._run(fake({"out:again"}))).error);
+    }
+
+    void decodingKeepsSplitCharactersAndReplacesInvalidBytes() {
+        ArchiveCore engine;
+        const auto result = finish(engine._run(fake({"outhex:41c3", "sleep:150", "outhex:a9ff42"})));
+        QCOMPARE(*result.value, QStringLiteral("A\u00e9\ufffdB"));
+    }
+
+    void environmentIsHandedToTheChild() {
+        ArchiveCore engine;
+        ToolRun run;
+        run.executable = QStringLiteral("/usr/bin/env");
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        run.environment = environment;
+        QCOMPARE(*finish(engine._run(run)).value, QStringLiteral("LC_ALL=C.UTF-8\n"));
+    }
+
+    void toolsAreFoundBesideTheExecutable() {
+        ArchiveCore engine;
+        QCOMPARE(engine.binaryPath(), runtimeFolder() + "/7zz");
+        QCOMPARE(engine.zstdPath(), runtimeFolder() + "/zstd");
+
+        // A copy of the probe in a folder without the tools finds neither; a link to the real probe
+        // elsewhere still finds both.
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(QStringLiteral("engine_probe"));
+        QVERIFY(QFile::copy(helperPath(QStringLiteral("engine_probe")), copy));
+        QCOMPARE(runCommand(copy, {}).output,
+                 (texts::engineMissing + '\n' + texts::zstdMissing + '\n').toUtf8());
+        const QString link = folder.filePath(QStringLiteral("probe_link"));
+        QVERIFY(QFile::link(helperPath(QStringLiteral("engine_probe")), link));
+        QCOMPARE(runCommand(link, {}).output,
+                 (runtimeFolder() + "/7zz\n" + runtimeFolder() + "/zstd\n").toUtf8());
+    }
+
+    void encryptedNamesNeedThePassword() {
+        QTemporaryDir folder;
+        writeFile(folder.filePath(QStringLiteral("in/secret.txt")), "top secret");
+        const QString archive = folder.filePath(QStringLiteral("names.7z"));
+        const CommandResult made =
+            runCommand(helperPath(QStringLiteral("7zz")),
+                       {"a", "-t7z", "-mhe=on", "-p", "--", archive, folder.filePath(QStringLiteral("in"))},
+                       "right\n");
+        QCOMPARE(made.exitCode, 0);
+
+        ArchiveCore engine;
+        ToolRun list;
+        list.arguments = {"l", "-slt", "-ba", "-sccUTF-8", archive};
+        QCOMPARE(finish(engine._run(list)).failure(), texts::passwordRequired);
+        list.password = QStringLiteral("wrong");
+        QCOMPARE(finish(engine._run(list)).failure(), texts::passwordRequired);
+        list.password = QStringLiteral("right");
+        const auto listed = finish(engine._run(list));
+        QVERIFY(listed.value && listed.value->contains(QStringLiteral("secret.txt")));
+    }
+};
+
+QTEST_GUILESS_MAIN(ToolRunnerTest)
+#include "tst_tool_runner.moc"
