@@ -31,6 +31,18 @@ struct ToolRun {
     std::function<void(QByteArrayView)> onOutput;
 };
 
+// The inner tar of a compressed tar stream, in a folder the caller must delete.
+struct TarStage {
+    QString folder;
+    QString tarFile;
+};
+
+// A re-decoding of ZIP member names: the encoding key and one name per entry, in entry order.
+struct ZipNameRepair {
+    QString encoding;
+    QStringList names;
+};
+
 // The engine facade: one per application, one child process at a time.
 class VORODOREZ_EXPORT ArchiveCore : public QObject {
     Q_OBJECT
@@ -58,6 +70,27 @@ public:
 
     QString binaryPath() const;
     QString zstdPath() const;
+
+    // Safety rules; the per-member, size and count rules live in SafetyRules.h.
+    static bool _safePath(const QString &path);
+    static bool _isLink(const QString &attributes);
+
+    // Split volumes: the absolute path of the file to read, or a missing-volume failure.
+    QCoro::Task<QString> _resolveFirstVolume(QString path);
+
+    // Compressed tar streams.
+    static bool _isTarStream(const QString &path);
+    QCoro::Task<TarStage> _materializeTar(QString path);
+
+    // The ar reader: a complete scan for a file that starts with the ar signature, none otherwise.
+    QCoro::Task<std::optional<ArchiveScan>> _inspectAr(QString file);
+
+    // Listing.
+    QCoro::Task<ArchiveScan> _inspectSingle(QString path, QString encoding, std::optional<QString> password);
+    static QStringList _encodingArgs(const QString &encoding);
+    static QStringList _encodingArgsForArchive(const QString &path, const QString &encoding);
+    QCoro::Task<std::optional<ZipNameRepair>> _repairZipNames(QString path, QList<ArchiveEntry> entries,
+                                                              QString encoding);
 
     // The tool runner. Returns the child's standard output decoded as UTF-8 (invalid bytes become U+FFFD).
     QCoro::Task<QString> _run(ToolRun run);
