@@ -32,24 +32,42 @@ private Q_SLOTS:
     void detectLocale_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("code");
-        QTest::newRow("simplified with script") << "zh-Hans-CN" << "zh";
-        QTest::newRow("mainland") << "zh_CN" << "zh";
-        QTest::newRow("traditional script") << "zh-Hant" << "zh_Hant";
-        QTest::newRow("script in any case") << "ZH_HANT_SG" << "zh_Hant";
-        QTest::newRow("Taiwan") << "zh_TW" << "zh_Hant";
-        QTest::newRow("Hong Kong, dash") << "zh-HK" << "zh_Hant";
-        QTest::newRow("Macao") << "zh_MO" << "zh_Hant";
-        QTest::newRow("region not right after zh") << "zh_Hans_HK" << "zh";
-        QTest::newRow("Japanese") << "ja_JP" << "ja";
-        QTest::newRow("Korean, dash") << "ko-KR" << "ko";
-        QTest::newRow("Canadian French") << "fr_CA" << "fr";
-        QTest::newRow("Thai") << "th_TH" << "th";
-        QTest::newRow("Austrian German") << "de_AT" << "de";
-        QTest::newRow("with encoding") << "de_DE.UTF-8" << "de";
-        QTest::newRow("British English") << "en_GB" << "en";
-        QTest::newRow("Spanish") << "es_ES" << "en";
-        QTest::newRow("C locale") << "C" << "en";
-        QTest::newRow("empty") << "" << "en";
+        QTest::newRow("simplified with script") << "zh-Hans-CN"
+                                                << "zh";
+        QTest::newRow("mainland") << "zh_CN"
+                                  << "zh";
+        QTest::newRow("traditional script") << "zh-Hant"
+                                            << "zh_Hant";
+        QTest::newRow("script in any case") << "ZH_HANT_SG"
+                                            << "zh_Hant";
+        QTest::newRow("Taiwan") << "zh_TW"
+                                << "zh_Hant";
+        QTest::newRow("Hong Kong, dash") << "zh-HK"
+                                         << "zh_Hant";
+        QTest::newRow("Macao") << "zh_MO"
+                               << "zh_Hant";
+        QTest::newRow("region not right after zh") << "zh_Hans_HK"
+                                                   << "zh";
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "ja";
+        QTest::newRow("Korean, dash") << "ko-KR"
+                                      << "ko";
+        QTest::newRow("Canadian French") << "fr_CA"
+                                         << "fr";
+        QTest::newRow("Thai") << "th_TH"
+                              << "th";
+        QTest::newRow("Austrian German") << "de_AT"
+                                         << "de";
+        QTest::newRow("with encoding") << "de_DE.UTF-8"
+                                       << "de";
+        QTest::newRow("British English") << "en_GB"
+                                         << "en";
+        QTest::newRow("Spanish") << "es_ES"
+                                 << "en";
+        QTest::newRow("C locale") << "C"
+                                  << "en";
+        QTest::newRow("empty") << ""
+                               << "en";
     }
     void detectLocale() {
         QFETCH(QString, name);
@@ -63,13 +81,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("folder"); // empty: the folder is unavailable
         const QString fallback = QStringLiteral("$HOME/.config/VORODOREZ Archive");
         QTest::newRow("XDG_CONFIG_HOME unset") << "$HOME" << unset << fallback;
-        QTest::newRow("XDG_CONFIG_HOME empty") << "$HOME" << "" << fallback;
-        QTest::newRow("XDG_CONFIG_HOME relative") << "$HOME" << "config" << fallback;
-        QTest::newRow("XDG_CONFIG_HOME absolute, kept as written")
-            << "$HOME" << "$ROOT//xdg" << "$ROOT//xdg/VORODOREZ Archive";
+        QTest::newRow("XDG_CONFIG_HOME empty") << "$HOME"
+                                               << "" << fallback;
+        QTest::newRow("XDG_CONFIG_HOME relative") << "$HOME"
+                                                  << "config" << fallback;
+        QTest::newRow("XDG_CONFIG_HOME absolute, kept as written") << "$HOME"
+                                                                   << "$ROOT//xdg"
+                                                                   << "$ROOT//xdg/VORODOREZ Archive";
         QTest::newRow("HOME unset") << unset << unset << "";
-        QTest::newRow("HOME unset, XDG_CONFIG_HOME set") << unset << "$ROOT/xdg" << "";
-        QTest::newRow("HOME empty") << "" << "$ROOT/xdg" << "";
+        QTest::newRow("HOME unset, XDG_CONFIG_HOME set") << unset << "$ROOT/xdg"
+                                                         << "";
+        QTest::newRow("HOME empty") << ""
+                                    << "$ROOT/xdg"
+                                    << "";
     }
     void supportFolder() {
         QFETCH(QString, home);
@@ -77,7 +101,8 @@ private Q_SLOTS:
         QFETCH(QString, folder);
         const QString root = QFileInfo(m_home->home()).path();
         const auto expand = [&](QString text) {
-            return text.replace(QStringLiteral("$HOME"), m_home->home()).replace(QStringLiteral("$ROOT"), root);
+            return text.replace(QStringLiteral("$HOME"), m_home->home())
+                .replace(QStringLiteral("$ROOT"), root);
         };
         const auto apply = [](const char *name, const QString &value) {
             if (value == unset)
@@ -141,8 +166,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("creates the missing folders") << QByteArray() << "zh_Hant" << QByteArray("zh_Hant\n");
-        QTest::newRow("replaces longer content in place") << QByteArray("zh_Hant\n") << "de" << QByteArray("de\n");
-        QTest::newRow("replaces stray content") << QByteArray("  fr\n\nnotes\n") << "ko" << QByteArray("ko\n");
+        QTest::newRow("replaces longer content in place")
+            << QByteArray("zh_Hant\n") << "de" << QByteArray("de\n");
+        QTest::newRow("replaces stray content")
+            << QByteArray("  fr\n\nnotes\n") << "ko" << QByteArray("ko\n");
     }
     void write() {
         QFETCH(QByteArray, before);
