@@ -189,7 +189,7 @@ constexpr AccountRow accountTable[] = {
         .en = u"Sync data did not pass safety checks.",
         .ja = u"同期データが安全チェックを通過しませんでした。",
         .ko = u"동기화 데이터가 안전 검사를 통과하지 못했습니다.",
-        .fr = u"Les données synchronisées n’ont pas passé les contrôles de sécurité.",
+        .fr = u"Les données de synchronisation ont échoué aux contrôles de sécurité.",
         .th = u"ข้อมูลซิงค์ไม่ผ่านการตรวจสอบความปลอดภัย",
         .de = u"Die Synchronisierungsdaten haben die Sicherheitsprüfung nicht bestanden.",
     },
@@ -229,7 +229,7 @@ constexpr AccountRow accountTable[] = {
     {
         .key = u"accountOptional",
         .zh = u"所有本机归档工具无需账户即可使用。",
-        .zh_Hant = u"所有本機壓縮檔工具都不需要帳號即可使用。",
+        .zh_Hant = u"無需帳號即可使用所有本機壓縮檔工具。",
         .en = u"All local archive tools work without an account.",
         .ja = u"端末内の書庫機能はすべてアカウントなしで使えます。",
         .ko = u"모든 로컬 압축 파일 도구는 계정 없이 사용할 수 있습니다.",
@@ -247,7 +247,7 @@ constexpr AccountRow accountTable[] = {
               u"れません。",
         .ko = u"언어, 기본 형식, 압축 사전 설정만 동기화합니다. 파일, 경로, 기록, 비밀번호는 동기화하지 "
               u"않습니다.",
-        .fr = u"Synchronise uniquement la langue, le format par défaut et le préréglage de compression. "
+        .fr = u"Seuls la langue, le format par défaut et le préréglage de compression sont synchronisés. "
               u"Aucun fichier, chemin, historique ni mot de passe.",
         .th = u"ซิงค์เฉพาะภาษา รูปแบบเริ่มต้น และพรีเซ็ตการบีบอัด ไม่รวมไฟล์ เส้นทาง ประวัติ หรือรหัสผ่าน",
         .de = u"Nur Sprache, Standardformat und Komprimierungsvoreinstellung werden synchronisiert. Keine "
@@ -428,7 +428,7 @@ constexpr BaseRow baseTable[] = {
     },
     {
         .key = u"safeSelection",
-        .zh = u"此压缩包含有不安全的项目，只能解压所选的安全文件。",
+        .zh = u"此压缩包中有不安全的项目，只能解压所选的安全文件。",
         .en = u"This archive contains unsafe entries. Only the selected safe file can be extracted.",
         .ja = u"この書庫には危険な項目が含まれています。展開できるのは選択した安全なファイルだけです。",
     },
@@ -872,7 +872,7 @@ constexpr KeyText frTable[] = {
     {u"privacy", u"Les fichiers et les mots de passe d’archive ne sont jamais envoyés. Le traitement des "
                  u"archives reste sur cet appareil."},
     {u"account", u"VORODOREZ Account (facultatif)"},
-    {u"accountPending", u"La synchronisation du compte n’est pas encore connectée. Les outils principaux "
+    {u"accountPending", u"La synchronisation du compte n’est pas encore disponible. Les outils principaux "
                         u"fonctionnent sans compte."},
     {u"local", u"Traitement local · Aucun compte requis"},
     {u"nameCol", u"Nom"},
@@ -934,7 +934,7 @@ constexpr KeyText thTable[] = {
     {u"newer", u"แทนที่เฉพาะไฟล์ที่เก่ากว่า"},
     {u"encoding", u"รหัสอักขระชื่อไฟล์"},
     {u"cache", u"ล้างไฟล์ตัวอย่าง"},
-    {u"privacy", u"ไม่มีการอัปโหลดไฟล์และรหัสผ่านไฟล์บีบอัด การจัดการไฟล์บีบอัดทั้งหมดทำในเครื่องนี้"},
+    {u"privacy", u"ไฟล์และรหัสผ่านไฟล์บีบอัดจะไม่ถูกอัปโหลดเลย การจัดการไฟล์บีบอัดทั้งหมดทำในเครื่องนี้"},
     {u"account", u"VORODOREZ Account (ไม่บังคับ)"},
     {u"accountPending", u"ยังไม่ได้เชื่อมต่อการซิงค์บัญชี เครื่องมือหลักใช้งานได้โดยไม่ต้องมีบัญชี"},
     {u"local", u"ประมวลผลในเครื่อง · ไม่ต้องใช้บัญชี"},
@@ -1003,7 +1003,7 @@ constexpr KeyText deTable[] = {
      u"Dateien und Archivpasswörter werden nie hochgeladen. Die Archivverarbeitung bleibt auf diesem Gerät."},
     {u"account", u"VORODOREZ Account (optional)"},
     {u"accountPending",
-     u"Die Kontosynchronisierung ist noch nicht verbunden. Die Kernwerkzeuge brauchen kein Konto."},
+     u"Die Kontosynchronisierung ist noch nicht angebunden. Die Kernwerkzeuge funktionieren ohne Konto."},
     {u"local", u"Lokale Verarbeitung · Kein Konto nötig"},
     {u"nameCol", u"Name"},
     {u"size", u"Größe"},

@@ -15,13 +15,15 @@ namespace vorodorez::settingsfiles {
 
 namespace {
 
+// A single worker: two saves started back to back must not truncate and write the same file at once,
+// and the later one must land last.
+class SerialPool : public QThreadPool {
+public:
+    SerialPool() { setMaxThreadCount(1); }
+};
+
 QThreadPool &fileThread() {
-    static QThreadPool pool;
-    static const bool configured = [] {
-        pool.setMaxThreadCount(1);
-        return true;
-    }();
-    Q_UNUSED(configured);
+    static SerialPool pool;
     return pool;
 }
 
