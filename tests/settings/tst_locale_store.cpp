@@ -175,9 +175,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, before);
         QFETCH(QString, code);
         QFETCH(QByteArray, after);
-        if (!before.isEmpty())
+        if (before.isEmpty())
+            QVERIFY(!QFileInfo::exists(m_home->config())); // neither the folder nor its parent exists yet
+        else
             writeFile(storeFile(), before);
-        QVERIFY(!QFileInfo::exists(m_home->config()) || !before.isEmpty());
         const TaskResult<void> result = finish(LocaleStore(storeFile()).write(code));
         QVERIFY(result.done);
         QCOMPARE(readFile(storeFile()), after);
