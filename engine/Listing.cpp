@@ -38,11 +38,9 @@ bool hasOldRarSignature(const QString &path) {
 }
 
 // The staged tree may hold names in any bytes, so it is removed without a round trip through text.
-QCoro::Task<> removeTree(QString folder) {
-    co_await QtConcurrent::run([folder] {
-        std::error_code ignored;
-        std::filesystem::remove_all(std::filesystem::path(folder.toStdString()), ignored);
-    });
+void removeTree(const QString &folder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(folder).toStdString()), ignored);
 }
 
 ArchiveScan withRepairedNames(ArchiveScan scan, const ZipNameRepair &repair) {
@@ -91,7 +89,9 @@ QCoro::Task<ArchiveScan> ArchiveCore::inspect(QString archivePath, QString encod
     } catch (...) {
         failure = std::current_exception();
     }
-    co_await removeTree(stage.folder);
+    // Made outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+    QFuture<void> removal = QtConcurrent::run(removeTree, stage.folder);
+    co_await removal;
     if (failure)
         std::rethrow_exception(failure);
 

@@ -152,6 +152,22 @@ private Q_SLOTS:
         QCOMPARE(pathsOf(scan), (QStringList{"中文", "中文/文件.txt"}));
     }
 
+    void arMembersCarryTheirOffsets() {
+        writeFile(at("ar/a_rather_long_member_name.o"), "abc");
+        QCOMPARE(runCommand(QStringLiteral("ar"), {"rc", at("lib.ar"), "a_rather_long_member_name.o"}, {},
+                            at("ar"))
+                     .exitCode,
+                 0);
+        const CommandResult result = cli({"inspect", at("lib.ar")});
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject scan = scanOf(result);
+        QCOMPARE(pathsOf(scan), QStringList{"a_rather_long_member_name.o"});
+        const QJsonObject member = scan.value(QLatin1String("entries")).toArray().at(0).toObject();
+        const qint64 offset = member.value(QLatin1String("dataOffset")).toInteger(-1);
+        QCOMPARE(readFile(at("lib.ar")).mid(offset, 3), QByteArray("abc"));
+        QVERIFY(member.value(QLatin1String("modified")).isNull());
+    }
+
     void passwordFromStandardInput_data() {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<int>("status");
