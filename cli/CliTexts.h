@@ -7,11 +7,19 @@ namespace vorodorez::cli::texts {
 
 inline const QString usage = QStringLiteral(
     "Usage: vorodorez-archive-cli inspect [--encoding KEY] [--password-stdin] ARCHIVE\n"
+    "       vorodorez-archive-cli create [--format FORMAT] [--preset PRESET] [--password-stdin] SOURCE "
+    "OUTPUT\n"
+    "       vorodorez-archive-cli test [--password-stdin] ARCHIVE\n"
     "\n"
     "  inspect   List an archive's members and its safety check as one JSON object.\n"
+    "  create    Put a folder or a file into a new archive and print the archive's path.\n"
+    "  test      Check that every member of an archive can be read, writing nothing.\n"
     "\n"
     "  --encoding KEY     Filename encoding: auto, utf8, gb18030, big5 or shift_jis (default auto).\n"
-    "  --password-stdin   Read the archive password from the first line of standard input.\n"
+    "  --format FORMAT    zip, 7z, tar, tar.gz, tar.xz or tar.zst (default zip).\n"
+    "  --preset PRESET    fastest, balanced, smallest or longterm (default balanced).\n"
+    "  --password-stdin   Read the archive password from the first line of standard input\n"
+    "                     (create: ZIP and 7z only).\n"
     "\n"
     "Exit status: 0 success, 1 unexpected error, 2 archive failure, 64 usage error.\n");
 
@@ -30,6 +38,12 @@ inline QString repeatedOption(const QString &name) {
 }
 inline const QString missingArchive = QStringLiteral("No archive given.");
 inline const QString tooManyArchives = QStringLiteral("Only one archive can be given.");
+inline const QString sourceAndOutput = QStringLiteral("Give one source and one output.");
+inline QString unknownPreset(const QString &name) {
+    return QStringLiteral("Unknown preset: %1").arg(name);
+}
+inline const QString emptyPassword = QStringLiteral("The password read from standard input is empty.");
+inline const QString testPassed = QStringLiteral("Archive test passed.");
 inline const QString outputFailed = QStringLiteral("Cannot write to standard output.");
 inline const QString inputFailed = QStringLiteral("Cannot read the password from standard input.");
 inline const QString unexpectedFailure = QStringLiteral("Unexpected error.");

@@ -15,6 +15,21 @@ struct InspectRequest {
     bool passwordFromStdin = false;
 };
 
+// What "create" was asked to do; the paths are still as typed. The format is left to the engine to judge.
+struct CreateRequest {
+    QString source;
+    QString output;
+    QString format = QStringLiteral("zip");
+    QString preset = QStringLiteral("balanced");
+    bool passwordFromStdin = false;
+};
+
+// What "test" was asked to do.
+struct TestRequest {
+    QString archive;
+    bool passwordFromStdin = false;
+};
+
 struct HelpRequest {};
 
 // A command line that cannot be run: the reason, for standard error.
@@ -22,7 +37,7 @@ struct UsageError {
     QString reason;
 };
 
-using Request = std::variant<InspectRequest, HelpRequest, UsageError>;
+using Request = std::variant<InspectRequest, CreateRequest, TestRequest, HelpRequest, UsageError>;
 
 // Reads the arguments after the program name.
 Request parseCommandLine(const QStringList &arguments);

@@ -1,8 +1,10 @@
 // vorodorez-archive-cli: the engine from the command line.
 #include "cli/CliTexts.h"
 #include "cli/CommandLine.h"
+#include "cli/CreateCommand.h"
 #include "cli/ExitStatus.h"
 #include "cli/InspectCommand.h"
+#include "cli/TestCommand.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -13,8 +15,16 @@ using namespace vorodorez::cli;
 
 namespace {
 
-QCoro::Task<> runToEnd(InspectRequest request, int *status, QEventLoop *loop, bool *finished) {
-    *status = co_await runInspect(std::move(request));
+QCoro::Task<int> commandFor(Request request) {
+    if (auto *inspect = std::get_if<InspectRequest>(&request))
+        return runInspect(std::move(*inspect));
+    if (auto *create = std::get_if<CreateRequest>(&request))
+        return runCreate(std::move(*create));
+    return runTest(std::get<TestRequest>(std::move(request)));
+}
+
+QCoro::Task<> runToEnd(QCoro::Task<int> command, int *status, QEventLoop *loop, bool *finished) {
+    *status = co_await std::move(command);
     *finished = true;
     loop->quit();
 }
@@ -36,7 +46,7 @@ int main(int argc, char **argv) {
     int status = exitstatus::otherFailure;
     QEventLoop loop;
     bool finished = false;
-    runToEnd(std::get<InspectRequest>(request), &status, &loop, &finished);
+    runToEnd(commandFor(request), &status, &loop, &finished);
     if (!finished)
         loop.exec();
     return status;
