@@ -37,19 +37,20 @@ def write_random(path, size):
 
 
 def make_source(folder, total):
-    """About `total` bytes: 40% large text files, 40% large random files, 20% small files of both kinds."""
+    """`total` bytes: about 40% large text files, 40% large random files, the rest small files of both kinds."""
     rng = random.Random(1)
     partial = folder + ".part"
     shutil.rmtree(partial, ignore_errors=True)
-    big = 32 << 20
+    big, written = 32 << 20, 0
     for kind, share in (("text", 0.4), ("random", 0.4)):
         os.makedirs(os.path.join(partial, kind), exist_ok=True)
         for i in range(int(total * share) // big):
             path = os.path.join(partial, kind, "%s-%03d.%s" % (kind, i, "txt" if kind == "text" else "bin"))
             write_text(path, big, rng) if kind == "text" else write_random(path, big)
-    small_total, written, i = int(total * 0.2), 0, 0
-    while written < small_total:
-        size = rng.randint(1 << 10, 64 << 10)
+            written += big
+    i = 0
+    while written < total:
+        size = min(rng.randint(1 << 10, 64 << 10), total - written)
         sub = os.path.join(partial, "small", "%03d" % (i // 500))
         os.makedirs(sub, exist_ok=True)
         path = os.path.join(sub, "file-%05d.%s" % (i, "txt" if i % 2 else "bin"))
@@ -121,7 +122,7 @@ def main():
             summary.append((fmt, statistics.median(raw_times), statistics.median(cli_times)))
         print()
         size = sum(os.path.getsize(os.path.join(d, f)) for d, _, files in os.walk(source) for f in files)
-        print("source: %s (%.0f MB, preset balanced)" % (source, size / 1e6))
+        print("source: %s (%.0f MiB, preset balanced)" % (source, size / (1 << 20)))
         for fmt, raw, made in summary:
             print("%-8s median wall time: raw %.2f s, create %.2f s, ratio %.3f" % (fmt, raw, made, made / raw))
     finally:
