@@ -10,11 +10,12 @@ namespace {
 
 constexpr qint64 chunkBytes = 65536;
 
-// Errors Qt reports for an HTTP answer whose status is not a success; the answer itself still counts.
-bool isHttpStatusError(QNetworkReply::NetworkError error) {
-    return error == QNetworkReply::NoError ||
-           (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
-           (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+// Qt also reports an HTTP answer whose status is not a success as an error (400 as an invalid operation,
+// 500 as a server error, ...); such an answer still counts. Only failures of the connection itself, of a
+// proxy, or of the HTTP exchange do not.
+bool isTransportFailure(QNetworkReply::NetworkError error) {
+    return (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
+           error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure;
 }
 
 } // namespace
@@ -67,7 +68,7 @@ void AccountExchange::complete() {
     if (m_ended)
         return;
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || !isHttpStatusError(m_reply->error())) {
+    if (!status.isValid() || isTransportFailure(m_reply->error())) {
         end(std::nullopt);
         return;
     }
