@@ -28,7 +28,9 @@ public:
 
     QCoro::Task<std::optional<QString>> read() override {
         co_await begin(QStringLiteral("read"), m_state->failRead);
-        co_return m_state->token;
+        // A copy: QCoro 0.8 moves from a non-const lvalue given to co_return.
+        const std::optional<QString> token = m_state->token;
+        co_return token;
     }
     QCoro::Task<> write(QString token) override {
         co_await begin(QStringLiteral("write"), m_state->failWrite);
