@@ -30,6 +30,19 @@ template <typename T> QString accountFailure(const TaskResult<T> &result) {
     return QStringLiteral("<other>");
 }
 
+// The vault failure a task ended with, if that is how it ended.
+template <typename T> std::optional<AccountVaultFailure> vaultFailure(const TaskResult<T> &result) {
+    if (!result.error)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(result.error);
+    } catch (const AccountVaultFailure &failure) {
+        return failure;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
 // Never reach the loopback service through a proxy from the environment.
 inline void withoutProxies() {
     for (const char *name :
