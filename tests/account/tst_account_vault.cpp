@@ -51,10 +51,12 @@ int storedItemCount() {
     if (!service)
         return -1;
     GHashTable *attributes = g_hash_table_new(g_str_hash, g_str_equal);
-    g_hash_table_insert(attributes, const_cast<char *>("service"), const_cast<char *>("net.vorodorez.archive.account"));
+    g_hash_table_insert(attributes, const_cast<char *>("service"),
+                        const_cast<char *>("net.vorodorez.archive.account"));
     g_hash_table_insert(attributes, const_cast<char *>("account"), const_cast<char *>("session.v1"));
     GError *error = nullptr;
-    GList *items = secret_service_search_sync(service, nullptr, attributes, SECRET_SEARCH_ALL, nullptr, &error);
+    GList *items =
+        secret_service_search_sync(service, nullptr, attributes, SECRET_SEARCH_ALL, nullptr, &error);
     const int count = error ? -1 : int(g_list_length(items));
     g_clear_error(&error);
     g_list_free_full(items, g_object_unref);
@@ -111,12 +113,12 @@ private Q_SLOTS:
                                      << MethodReply::success(goodToken) << read;
         QTest::newRow("read nothing stored")
             << "read" << nothing << notFound << none << ok << ok << ok << MethodReply::success() << read;
-        QTest::newRow("read bytes that are not UTF-8")
-            << "read" << nothing << ok << QByteArray("\xff\xfe") << ok << ok << ok << MethodReply::success() << read;
+        QTest::newRow("read bytes that are not UTF-8") << "read" << nothing << ok << QByteArray("\xff\xfe")
+                                                       << ok << ok << ok << MethodReply::success() << read;
         QTest::newRow("read success without data")
             << "read" << nothing << ok << none << ok << ok << ok << storageUnavailable << read;
-        QTest::newRow("read denied") << "read" << nothing << denied << none << ok << ok << ok << storageUnavailable
-                                     << read;
+        QTest::newRow("read denied") << "read" << nothing << denied << none << ok << ok << ok
+                                     << storageUnavailable << read;
         QTest::newRow("write updates an existing item")
             << "write" << token << ok << none << ok << ok << ok << MethodReply::success()
             << QStringList{"update:" + goodToken};
@@ -126,13 +128,14 @@ private Q_SLOTS:
         QTest::newRow("write whose update fails does not add")
             << "write" << token << ok << none << denied << ok << ok << storageUnavailable
             << QStringList{"update:" + goodToken};
-        QTest::newRow("write whose add fails") << "write" << token << ok << none << notFound << denied << ok
-                                               << storageUnavailable
-                                               << QStringList{"update:" + goodToken, "add:" + goodToken};
-        QTest::newRow("delete") << "delete" << nothing << ok << none << ok << ok << ok << MethodReply::success()
-                                << QStringList{"delete"};
-        QTest::newRow("delete with nothing stored") << "delete" << nothing << ok << none << ok << ok << notFound
-                                                    << MethodReply::success() << QStringList{"delete"};
+        QTest::newRow("write whose add fails")
+            << "write" << token << ok << none << notFound << denied << ok << storageUnavailable
+            << QStringList{"update:" + goodToken, "add:" + goodToken};
+        QTest::newRow("delete") << "delete" << nothing << ok << none << ok << ok << ok
+                                << MethodReply::success() << QStringList{"delete"};
+        QTest::newRow("delete with nothing stored")
+            << "delete" << nothing << ok << none << ok << ok << notFound << MethodReply::success()
+            << QStringList{"delete"};
         QTest::newRow("delete denied") << "delete" << nothing << ok << none << ok << ok << denied
                                        << storageUnavailable << QStringList{"delete"};
         QTest::newRow("other method") << "list" << nothing << ok << none << ok << ok << ok
@@ -149,7 +152,8 @@ private Q_SLOTS:
         QFETCH(MethodReply, reply);
         QFETCH(QStringList, calls);
         const auto store = std::make_shared<ScriptedStore>();
-        store->found = {copyStatus, copyData == "<none>" ? std::nullopt : std::optional<QByteArray>(copyData)};
+        store->found = {copyStatus,
+                        copyData == "<none>" ? std::nullopt : std::optional<QByteArray>(copyData)};
         store->updateStatus = updateStatus;
         store->addStatus = addStatus;
         store->removeStatus = removeStatus;
@@ -235,7 +239,8 @@ private Q_SLOTS:
         AccountTestService service(*certificates);
         QVERIFY(service.start());
         service.script(accountpaths::login, ScriptedAnswer::json({{"session_token", goodToken}}));
-        service.script(accountpaths::profile, ScriptedAnswer::json({{"username", "reader"}, {"email", "r@x.y"}}));
+        service.script(accountpaths::profile,
+                       ScriptedAnswer::json({{"username", "reader"}, {"email", "r@x.y"}}));
         service.script(accountpaths::logout, ScriptedAnswer::json({}));
         const auto account = [&] {
             return std::make_unique<ArchiveAccount>(std::make_unique<DeviceAccountVault>(&m_bridge->appEnd()),
