@@ -43,12 +43,10 @@ void removeTree(const QString &folder) {
     std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(folder).toStdString()), ignored);
 }
 
+// Repair gives one name per entry, in entry order; everything else of an entry stays as listed.
 ArchiveScan withRepairedNames(ArchiveScan scan, const ZipNameRepair &repair) {
-    for (qsizetype i = 0; i < scan.entries.size(); ++i) {
-        ArchiveEntry renamed = scan.entries.at(i);
-        renamed.path = repair.names.at(i);
-        scan.entries[i] = std::move(renamed);
-    }
+    for (qsizetype i = 0; i < scan.entries.size(); ++i)
+        scan.entries[i].path = repair.names.at(i);
     scan.encoding = repair.encoding;
     return scan;
 }
