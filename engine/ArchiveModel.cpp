@@ -1,6 +1,7 @@
 #include "engine/ArchiveModel.h"
 
 #include <array>
+#include <limits>
 
 namespace vorodorez {
 
@@ -28,9 +29,11 @@ void RiskSet::add(ArchiveRisk risk) {
 }
 
 qint64 ArchiveScan::unpackedBytes() const {
+    // Sizes come from archive headers an attacker writes; a wrapped sum would hide a bomb.
     qint64 total = 0;
     for (const ArchiveEntry &entry : entries)
-        total += entry.size;
+        if (__builtin_add_overflow(total, entry.size, &total))
+            total = entry.size > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
     return total;
 }
 

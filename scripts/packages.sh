@@ -21,3 +21,5 @@ RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev qcoro-qt6-
     xdg-utils fonts-noto-core fonts-noto-cjk)
 # What the test suites need beyond that: fixture tools, Debian's own python3 for fixture scripts.
 TEST_PACKAGES=(python3 binutils gzip xz-utils bzip2 openssl desktop-file-utils)
+# What the fuzz script needs beyond building: clang with its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)

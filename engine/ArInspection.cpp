@@ -1,0 +1,56 @@
+#include "engine/ArReader.h"
+#include "engine/ArchiveCore.h"
+#include "engine/SafetyRules.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcoro/qcorofuture.h>
+
+#include <exception>
+
+namespace vorodorez {
+
+namespace {
+
+// What the worker thread hands back: the members, or the error to raise on the caller's side.
+struct ArRead {
+    std::optional<ar::FileMembers> members;
+    std::exception_ptr error;
+};
+
+ArRead readOffThread(const QString &file) {
+    ArRead result;
+    try {
+        result.members = ar::readFile(file);
+    } catch (...) {
+        result.error = std::current_exception();
+    }
+    return result;
+}
+
+ArchiveScan scanOf(ar::FileMembers members) {
+    ArchiveScan scan;
+    scan.entries = std::move(members.entries);
+    scan.archiveSize = members.fileSize;
+    // Only the path and count rules apply: ar members carry no links, and sizes are the file's own.
+    for (const ArchiveEntry &entry : std::as_const(scan.entries)) {
+        if (!ArchiveCore::_safePath(entry.path)) {
+            scan.risks.add(ArchiveRisk::traversal);
+            break;
+        }
+    }
+    safety::addCountRisk(scan.risks, scan.entries.size());
+    return scan;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<ArchiveScan>> ArchiveCore::_inspectAr(QString file) {
+    ArRead read = co_await QtConcurrent::run(readOffThread, file);
+    if (read.error)
+        std::rethrow_exception(read.error);
+    if (!read.members)
+        co_return std::nullopt;
+    co_return scanOf(std::move(*read.members));
+}
+
+} // namespace vorodorez

@@ -1,0 +1,184 @@
+#include "engine/ArchiveCore.h"
+#include "engine/ArchiveFailure.h"
+#include "engine/EngineTexts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcoro/qcorofuture.h>
+
+#include <functional>
+#include <limits>
+
+namespace vorodorez {
+
+namespace {
+
+constexpr auto caseBlind = QRegularExpression::CaseInsensitiveOption;
+
+enum class Scheme { numbered, oldRar, splitZip };
+
+// What the chosen file's name says about the set it belongs to.
+struct VolumeQuery {
+    Scheme scheme = Scheme::numbered;
+    QString prefix;          // numbered: the name up to its number; otherwise the base name
+    int width = 0;           // numbered: digits in the chosen name
+    QString suffix;          // numbered: what follows the number
+    bool partChosen = false; // old RAR or split ZIP: a numbered part was chosen, not the main file
+};
+
+std::optional<VolumeQuery> queryFor(const QString &name) {
+    static const QRegularExpression numbered7zZip(QStringLiteral("^(.*\\.(?:7z|zip)\\.)(\\d{3,})$"),
+                                                  caseBlind);
+    static const QRegularExpression rarParts(QStringLiteral("^(.*\\.part)(\\d+)(\\.rar)$"), caseBlind);
+    static const QRegularExpression oldRarVolume(QStringLiteral("^(.*)\\.([r-z])(\\d{2})$"), caseBlind);
+    static const QRegularExpression zipPart(QStringLiteral("^(.*)\\.z(\\d{2,})$"), caseBlind);
+
+    for (const QRegularExpression *pattern : {&numbered7zZip, &rarParts}) {
+        const QRegularExpressionMatch match = pattern->match(name);
+        if (match.hasMatch())
+            return VolumeQuery{Scheme::numbered, match.captured(1), int(match.capturedLength(2)),
+                               match.captured(3)};
+    }
+    const QString lowered = name.toLower();
+    const QRegularExpressionMatch zip = zipPart.match(name);
+    // A .z01 name is a ZIP part, never an old RAR volume.
+    const QRegularExpressionMatch rar = zip.hasMatch() ? QRegularExpressionMatch() : oldRarVolume.match(name);
+    if (rar.hasMatch() || lowered.endsWith(QLatin1String(".rar")))
+        return VolumeQuery{
+            Scheme::oldRar, rar.hasMatch() ? rar.captured(1) : name.chopped(4), 0, {}, rar.hasMatch()};
+    if (zip.hasMatch() || lowered.endsWith(QLatin1String(".zip")))
+        return VolumeQuery{
+            Scheme::splitZip, zip.hasMatch() ? zip.captured(1) : name.chopped(4), 0, {}, zip.hasMatch()};
+    return std::nullopt;
+}
+
+QStringList regularFiles(const QString &folder) {
+    // Hidden names count; links, folders and special files do not.
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+}
+
+qint64 volumeNumber(const QString &digits) {
+    bool ok = false;
+    const qint64 number = digits.toLongLong(&ok);
+    // Too many digits to hold: later than any volume that could be expected.
+    return ok ? number : std::numeric_limits<qint64>::max();
+}
+
+using NumberOf = std::function<qint64(const QRegularExpressionMatch &)>;
+
+// Listed names that belong to the set, by volume number; a later name with the same number wins.
+QMap<qint64, QString> siblings(const QString &pattern, const QStringList &names, const NumberOf &numberOf) {
+    const QRegularExpression sibling(pattern, caseBlind);
+    QMap<qint64, QString> table;
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = sibling.match(name);
+        if (match.hasMatch())
+            table.insert(numberOf(match), name);
+    }
+    return table;
+}
+
+// The first number from `first` on that the table lacks, when the numbers do not run without a gap.
+std::optional<qint64> firstGap(const QMap<qint64, QString> &table, qint64 first) {
+    qint64 expected = first;
+    for (auto it = table.keyBegin(); it != table.keyEnd(); ++it, ++expected)
+        if (*it != expected)
+            return expected;
+    return std::nullopt;
+}
+
+std::optional<QString> named(const QStringList &names, const QString &wanted) {
+    const QString lowered = wanted.toLower();
+    for (const QString &name : names)
+        if (name.toLower() == lowered)
+            return name;
+    return std::nullopt;
+}
+
+[[noreturn]] void missing(const QString &name) {
+    throw ArchiveFailure(texts::missingVolume(name));
+}
+
+QString padded(qint64 number, int width) {
+    return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
+}
+
+// Each resolver answers with the name of the file to read, or none for "the chosen file itself".
+std::optional<QString> numberedFirst(const VolumeQuery &query, const QStringList &names) {
+    const QString pattern = QLatin1Char('^') + QRegularExpression::escape(query.prefix) +
+                            QStringLiteral("(\\d+)") + QRegularExpression::escape(query.suffix) +
+                            QLatin1Char('$');
+    const auto table =
+        siblings(pattern, names, [](const auto &match) { return volumeNumber(match.captured(1)); });
+    // A set whose first volume is not listed at all (the chosen name may be a link) misses volume 1.
+    const std::optional<qint64> gap = table.isEmpty() ? 1 : firstGap(table, 1);
+    if (gap)
+        missing(query.prefix + padded(*gap, query.width) + query.suffix);
+    return table.value(1);
+}
+
+std::optional<QString> oldRarFirst(const VolumeQuery &query, const QStringList &names) {
+    const QString pattern =
+        QLatin1Char('^') + QRegularExpression::escape(query.prefix) + QStringLiteral("\\.([r-z])(\\d{2})$");
+    // r00 to r99 are 0 to 99, s00 is 100, and so on up to z99.
+    const auto table = siblings(pattern, names, [](const auto &match) {
+        const char16_t letter = match.captured(1).toLower().at(0).unicode();
+        return (letter - u'r') * 100 + match.captured(2).toLongLong();
+    });
+    if (table.isEmpty() && !query.partChosen)
+        return std::nullopt;
+    const std::optional<QString> main = named(names, query.prefix + QLatin1String(".rar"));
+    if (!main)
+        missing(query.prefix + QLatin1String(".rar"));
+    if (const std::optional<qint64> gap = firstGap(table, 0))
+        missing(query.prefix + QLatin1Char('.') + QChar(char16_t(u'r' + *gap / 100)) + padded(*gap % 100, 2));
+    return main;
+}
+
+std::optional<QString> splitZipFirst(const VolumeQuery &query, const QStringList &names) {
+    const QString pattern =
+        QLatin1Char('^') + QRegularExpression::escape(query.prefix) + QStringLiteral("\\.z(\\d{2,})$");
+    const auto table =
+        siblings(pattern, names, [](const auto &match) { return volumeNumber(match.captured(1)); });
+    if (table.isEmpty() && !query.partChosen)
+        return std::nullopt;
+    if (const std::optional<qint64> gap = firstGap(table, 1))
+        missing(query.prefix + QLatin1String(".z") + padded(*gap, 2));
+    const std::optional<QString> main = named(names, query.prefix + QLatin1String(".zip"));
+    if (!main)
+        missing(query.prefix + QLatin1String(".zip"));
+    return main;
+}
+
+std::optional<QString> firstVolumeName(const VolumeQuery &query, const QStringList &names) {
+    switch (query.scheme) {
+    case Scheme::numbered:
+        return numberedFirst(query, names);
+    case Scheme::oldRar:
+        return oldRarFirst(query, names);
+    case Scheme::splitZip:
+        return splitZipFirst(query, names);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<QString> ArchiveCore::_resolveFirstVolume(QString path) {
+    const QFileInfo chosen(path);
+    const QString absolute = chosen.absoluteFilePath();
+    if (!chosen.isFile())
+        throw ArchiveFailure(texts::archiveMissing);
+    const std::optional<VolumeQuery> query = queryFor(chosen.fileName());
+    if (!query)
+        co_return absolute;
+    const QString folder = chosen.absolutePath();
+    const QStringList names = co_await QtConcurrent::run(regularFiles, folder);
+    const std::optional<QString> first = firstVolumeName(*query, names);
+    co_return first ? QDir(folder).filePath(*first) : absolute;
+}
+
+} // namespace vorodorez

@@ -1,0 +1,146 @@
+#include "engine/ArchiveCore.h"
+#include "engine/SafetyRules.h"
+
+#include <QTest>
+
+#include <limits>
+
+using namespace vorodorez;
+
+using Risks = QList<ArchiveRisk>;
+
+class SafetyRulesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pathRule_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("parent") << "../x" << false;
+        QTest::newRow("parent inside") << "a/../b" << false;
+        QTest::newRow("parent at the end") << "a/.." << false;
+        QTest::newRow("absolute") << "/etc/x" << false;
+        QTest::newRow("drive, no separator") << "C:x" << false;
+        QTest::newRow("drive, lower case") << "c:/x" << false;
+        QTest::newRow("network name") << "\\\\server\\share" << false;
+        QTest::newRow("backslash parent") << "a\\..\\b" << false;
+        QTest::newRow("leading backslash") << "\\x" << false;
+        QTest::newRow("doubled separator") << "a//b" << false;
+        QTest::newRow("trailing separator") << "dir/" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("plain") << "a/b" << true;
+        QTest::newRow("dot piece") << "./a" << true;
+        QTest::newRow("three dots") << "a/.../b" << true;
+        QTest::newRow("dots then letter") << "..b" << true;
+        QTest::newRow("colon later") << "ab:c/d" << true;
+        QTest::newRow("digit and colon") << "1:x" << true;
+    }
+    void pathRule() {
+        QFETCH(QString, path);
+        QFETCH(bool, safe);
+        QCOMPARE(ArchiveCore::_safePath(path), safe);
+    }
+
+    void linkRule_data() {
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("mode of a symbolic link") << "lrwxrwxrwx" << true;
+        QTest::newRow("mode after spaces") << "   lrwxrwxrwx" << true;
+        QTest::newRow("DL") << "DL" << true;
+        QTest::newRow("L") << "L" << true;
+        QTest::newRow("reparse point") << "A ReparsePoint -rw-r--r--" << true;
+        QTest::newRow("listing's link marker") << "A -rw-r--r-- Link" << true;
+        QTest::newRow("A") << "A" << false;
+        QTest::newRow("folder mode") << "D drwxr-xr-x" << false;
+        QTest::newRow("file mode") << "A -rw-r--r--" << false;
+        QTest::newRow("lower case dl") << "dl" << false;
+        QTest::newRow("capitals with a space") << "D L" << false;
+        QTest::newRow("marker with trailing space") << "A Link " << false;
+        QTest::newRow("reparse point without its space") << "ReparsePoint" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void linkRule() {
+        QFETCH(QString, attributes);
+        QFETCH(bool, link);
+        QCOMPARE(ArchiveCore::_isLink(attributes), link);
+    }
+
+    void memberRisks_data() {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<Risks>("risks");
+        using enum ArchiveRisk;
+        QTest::newRow("disguised, any case")
+            << QStringList{"report.PDF.EXE"} << "" << Risks{executable, disguisedName};
+        QTest::newRow("extension then space") << QStringList{"setup.exe "} << "" << Risks{};
+        QTest::newRow("script") << QStringList{"run.sh"} << "" << Risks{executable};
+        QTest::newRow("folder path with a program extension")
+            << QStringList{"Tool.app"} << "D" << Risks{executable};
+        QTest::newRow("document then screen saver")
+            << QStringList{"a.txt.scr"} << "" << Risks{executable, disguisedName};
+        QTest::newRow("document then msi is no disguise")
+            << QStringList{"a.pdf.msi"} << "" << Risks{executable};
+        QTest::newRow("rules in order, each once")
+            << QStringList{"../a.exe", "b/../c", "d.jpg.bat"} << "lrwxrwxrwx"
+            << Risks{traversal, link, executable, disguisedName};
+        QTest::newRow("safe document") << QStringList{"docs/a.pdf"} << "A -rw-r--r--" << Risks{};
+    }
+    void memberRisks() {
+        QFETCH(QStringList, paths);
+        QFETCH(QString, attributes);
+        QFETCH(Risks, risks);
+        RiskSet found;
+        for (const QString &path : paths)
+            safety::addMemberRisks(
+                found, ArchiveEntry{path, 0, 0, false, false, std::nullopt, attributes, std::nullopt});
+        QCOMPARE(found.inOrder(), risks);
+    }
+
+    void sizeRule_data() {
+        QTest::addColumn<qint64>("unpacked");
+        QTest::addColumn<qint64>("archiveSize");
+        QTest::addColumn<bool>("bomb");
+        constexpr qint64 MiB = 1024 * 1024;
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        QTest::newRow("5 GiB from 1 MiB") << 5 * 1024 * MiB << MiB << true;
+        QTest::newRow("5 GiB from 10 MiB") << 5 * 1024 * MiB << 10 * MiB << false;
+        QTest::newRow("exactly 4 GiB") << 4294967296LL << 1LL << false;
+        QTest::newRow("one past 4 GiB") << 4294967297LL << 1LL << true;
+        QTest::newRow("exactly 1000 times") << 10 * MiB * 1000 << 10 * MiB << false;
+        QTest::newRow("one past 1000 times") << 10 * MiB * 1000 + 1 << 10 * MiB << true;
+        QTest::newRow("archive too large to multiply") << max << max / 1000 + 1 << false;
+        QTest::newRow("saturated total, small archive") << max << MiB << true;
+    }
+    void sizeRule() {
+        QFETCH(qint64, unpacked);
+        QFETCH(qint64, archiveSize);
+        QFETCH(bool, bomb);
+        RiskSet risks;
+        safety::addSizeRisk(risks, unpacked, archiveSize);
+        QCOMPARE(risks.contains(ArchiveRisk::bomb), bomb);
+        QCOMPARE(risks.size(), bomb ? 1 : 0);
+    }
+
+    // Declared sizes are the archive's own word: a total that wraps past 64 bits must not hide a bomb.
+    void unpackedTotalSaturates() {
+        ArchiveScan scan;
+        const qint64 huge = qint64(1) << 62;
+        for (qint64 size : {huge, huge, qint64(10)})
+            scan.entries.append(ArchiveEntry{QStringLiteral("x"), size, 0, false, false, {}, {}, {}});
+        QCOMPARE(scan.unpackedBytes(), std::numeric_limits<qint64>::max());
+        scan.entries.resize(1);
+        scan.entries.append(ArchiveEntry{QStringLiteral("y"), qint64(1) << 31, 0, false, false, {}, {}, {}});
+        QCOMPARE(scan.unpackedBytes(), huge + (qint64(1) << 31));
+    }
+
+    void countRule() {
+        RiskSet risks;
+        safety::addCountRisk(risks, 100000);
+        QVERIFY(risks.isEmpty());
+        safety::addCountRisk(risks, 100001);
+        QCOMPARE(risks.inOrder(), Risks{ArchiveRisk::manyEntries});
+    }
+};
+
+QTEST_GUILESS_MAIN(SafetyRulesTest)
+#include "tst_safety_rules.moc"
