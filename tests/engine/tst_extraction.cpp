@@ -171,6 +171,12 @@ private Q_SLOTS:
         fs::remove_all(chinese);
     }
 
+    // QTemporaryDir cannot name every byte sequence; std::filesystem can.
+    void cleanupTestCase() {
+        std::error_code ignored;
+        fs::remove_all(m_base, ignored);
+    }
+
     void init() {
         m_destination = m_base / ("dest-" + std::to_string(++m_run));
         m_before = snapshot(m_base, {m_destination});

@@ -35,6 +35,11 @@ struct Sandbox {
         fs::create_directories(staging);
         writeBytes(outside / "sentinel.txt", "keep me");
     }
+    // QTemporaryDir cannot name every byte sequence; std::filesystem can.
+    ~Sandbox() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
     TreeSnapshot outsideNow() const { return snapshot(root, {destination}); }
     QString placeFailure(ConflictPolicy policy = ConflictPolicy::keepBoth) const {
         try {
