@@ -24,7 +24,7 @@ namespace {
 
 // The nearest level of folder that exists as a folder, links to folders included.
 fs::path nearestExisting(const fs::path &folder) {
-    fs::path level = folder;
+    fs::path level = fs::absolute(folder);
     std::error_code error;
     while (!fs::is_directory(fs::status(level, error))) {
         if (fs::is_symlink(fs::symlink_status(level, error)))
