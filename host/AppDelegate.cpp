@@ -1,0 +1,54 @@
+#include "host/AppDelegate.h"
+#include "embedding/ChannelNames.h"
+
+namespace vorodorez::host {
+
+AppDelegate::AppDelegate(QObject *parent) : QObject(parent) {}
+
+bool AppDelegate::openFile(const QString &path) {
+    receiveArchive(path);
+    return true;
+}
+
+void AppDelegate::openFiles(const QStringList &paths) {
+    for (const QString &path : paths)
+        receiveArchive(path);
+}
+
+QList<QUrl> AppDelegate::openUrls(const QList<QUrl> &urls) {
+    QList<QUrl> others;
+    for (const QUrl &url : urls) {
+        if (url.isLocalFile())
+            receiveArchive(url.toLocalFile());
+        else
+            others.append(url);
+    }
+    return others;
+}
+
+void AppDelegate::handleOpenFileCall(const MethodCall &call, const MethodResult &result) {
+    if (call.method == channels::takePendingFilesMethod)
+        result.success(takePendingFiles());
+    else
+        result.notImplemented();
+}
+
+QStringList AppDelegate::takePendingFiles() {
+    QStringList taken = std::exchange(m_pendingArchivePaths, {});
+    m_openReceiverReady = true;
+    return taken;
+}
+
+void AppDelegate::activate() {
+    Q_EMIT activationRequested();
+}
+
+void AppDelegate::receiveArchive(const QString &path) {
+    if (m_openReceiverReady && m_onArchiveFile)
+        m_onArchiveFile(path);
+    else
+        m_pendingArchivePaths.append(path);
+    activate();
+}
+
+} // namespace vorodorez::host

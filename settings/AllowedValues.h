@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vorodorez {
+
+// The interface languages. The order matters: the catalogue's per-key lists are indexed by it.
+inline const QStringList &languageCodes() {
+    static const QStringList codes = {QStringLiteral("zh"), QStringLiteral("zh_Hant"), QStringLiteral("en"),
+                                      QStringLiteral("ja"), QStringLiteral("ko"),      QStringLiteral("fr"),
+                                      QStringLiteral("th"), QStringLiteral("de")};
+    return codes;
+}
+
+// Position of a code in languageCodes(), or -1. Codes compare exactly.
+inline qsizetype languageIndex(const QString &code) {
+    return languageCodes().indexOf(code);
+}
+
+// Each language as it calls itself; shown untranslated in the language chooser, in code order.
+inline const QStringList &languageLabels() {
+    static const QStringList labels = {QStringLiteral("简体中文"), QStringLiteral("繁體中文"),
+                                       QStringLiteral("English"),  QStringLiteral("日本語"),
+                                       QStringLiteral("한국어"),   QStringLiteral("Français"),
+                                       QStringLiteral("ไทย"),      QStringLiteral("Deutsch")};
+    return labels;
+}
+
+// Archive formats that can be created, in the order they are offered.
+inline const QStringList &archiveFormats() {
+    static const QStringList formats = {QStringLiteral("zip"),    QStringLiteral("7z"),
+                                        QStringLiteral("tar"),    QStringLiteral("tar.gz"),
+                                        QStringLiteral("tar.xz"), QStringLiteral("tar.zst")};
+    return formats;
+}
+
+// Compression presets, in the order they are offered. Each is also its own catalogue key.
+inline const QStringList &compressionPresets() {
+    static const QStringList presets = {QStringLiteral("fastest"), QStringLiteral("balanced"),
+                                        QStringLiteral("smallest"), QStringLiteral("longterm")};
+    return presets;
+}
+
+} // namespace vorodorez

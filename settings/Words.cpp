@@ -1,0 +1,51 @@
+#include "settings/Words.h"
+#include "settings/Catalogue.h"
+#include "settings/FailureWording.h"
+
+#include <QLocale>
+
+namespace vorodorez {
+
+QString Words::get(const QString &key) const {
+    if (std::optional<QString> own = catalogue::ownText(m_language, key))
+        return *own;
+    if (std::optional<QString> english = catalogue::englishBaseText(key))
+        return *english;
+    return key;
+}
+
+QString Words::failure(const QString &message) const {
+    // Only the engine's own lower-case wording means a cancellation; a tool's "Cancelled" does not.
+    if (message.contains(QStringLiteral("cancelled")))
+        return get(QStringLiteral("cancelled"));
+    return localizeArchiveFailure(m_language, message);
+}
+
+QString Words::detectLocale(const QString &localeName) {
+    const QString name = localeName.toLower().replace(u'-', u'_');
+    if (name.startsWith(QStringLiteral("zh"))) {
+        if (name.contains(QStringLiteral("hant")))
+            return QStringLiteral("zh_Hant");
+        for (const char *region : {"zh_tw", "zh_hk", "zh_mo"}) {
+            if (name.startsWith(QLatin1String(region)))
+                return QStringLiteral("zh_Hant");
+        }
+        return QStringLiteral("zh");
+    }
+    for (const char *prefix : {"ja", "ko", "fr", "th", "de"}) {
+        if (name.startsWith(QLatin1String(prefix)))
+            return QString::fromLatin1(prefix);
+    }
+    return QStringLiteral("en");
+}
+
+QString systemLocaleName() {
+    const QLocale system = QLocale::system();
+    // name() drops the script, which is the only sign of Traditional Chinese outside TW, HK and MO.
+    if (system.script() == QLocale::TraditionalHanScript)
+        return QLocale::languageToCode(system.language()) + QStringLiteral("_Hant_") +
+               QLocale::territoryToCode(system.territory());
+    return system.name();
+}
+
+} // namespace vorodorez

@@ -1,0 +1,307 @@
+#include "embedding/ChannelNames.h"
+#include "embedding/EmbeddingView.h"
+#include "embedding/MethodChannel.h"
+#include "host/AppDelegate.h"
+#include "host/HostProgram.h"
+#include "host/InstanceMessage.h"
+#include "host/MainWindow.h"
+#include "host/SingleInstance.h"
+#include "tests/support/TestTools.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace vorodorez;
+using namespace vorodorez::host;
+using namespace vorodorez::testing;
+
+namespace {
+
+std::optional<MethodReply> replyOf(const MethodChannel &channel, const QString &method) {
+    std::optional<MethodReply> reply;
+    channel.invokeMethod(method, {}, [&reply](MethodReply answer) { reply = std::move(answer); });
+    if (!QTest::qWaitFor([&reply] { return reply.has_value(); }, 5000))
+        return std::nullopt;
+    return reply;
+}
+
+QStringList takePending(MainWindow &window) {
+    const auto reply = replyOf(MethodChannel(&window.view().appMessenger(), channels::openFile),
+                               channels::takePendingFilesMethod);
+    return reply && reply->isSuccess()
+               ? listOf(reply->value).value_or(QStringList{QStringLiteral("<not a list>")})
+               : QStringList{QStringLiteral("<no success>")};
+}
+
+// The App's side of the openFile channel, as the controller will install it.
+QStringList *recordOpenFileCalls(MainWindow &window, QObject *owner) {
+    auto *calls = new QStringList;
+    QObject::connect(owner, &QObject::destroyed, [calls] { delete calls; });
+    MethodChannel(&window.view().appMessenger(), channels::openFile)
+        .setMethodCallHandler([calls](MethodCall call, MethodResult result) {
+            calls->append(call.method + QLatin1Char(':') +
+                          textOf(call.arguments).value_or(QStringLiteral("<none>")));
+            result.success();
+        });
+    return calls;
+}
+
+bool makePrivateFolder(const QString &path, mode_t mode) {
+    return QDir().mkpath(path) && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+bool acceptsConnections(const QString &socketPath) {
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    return socket.waitForConnected(1000);
+}
+
+} // namespace
+
+class HostTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_runtime{QDir::tempPath() + QStringLiteral("/rt-XXXXXX")};
+
+private Q_SLOTS:
+    void initTestCase() {
+        // Never reach a real instance of the user's: every socket of this suite lives in its own folder.
+        QVERIFY(m_runtime.isValid());
+        QVERIFY(makePrivateFolder(m_runtime.path(), 0700));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void pathsBeforeTheAppAreQueuedInOrderOnce() {
+        AppDelegate delegate;
+        MainWindow window(delegate);
+        QSignalSpy fronts(&delegate, &AppDelegate::activationRequested);
+        QStringList *calls = recordOpenFileCalls(window, &window);
+
+        delegate.openFiles({QStringLiteral("/a.zip"), QStringLiteral("/b.7z")});
+        QVERIFY(delegate.openFile(QStringLiteral("/a.zip")));
+        delegate.openUrls({QUrl::fromLocalFile(QStringLiteral("/c d.rar"))});
+        QCOMPARE(fronts.size(), 4);
+        QVERIFY(!delegate.openReceiverReady());
+
+        QCOMPARE(takePending(window), (QStringList{QStringLiteral("/a.zip"), QStringLiteral("/b.7z"),
+                                                   QStringLiteral("/a.zip"), QStringLiteral("/c d.rar")}));
+        QVERIFY(delegate.openReceiverReady());
+        QCOMPARE(takePending(window), QStringList());
+        QVERIFY(calls->isEmpty());
+    }
+
+    void afterTakingEachPathIsOneOpenFileCall() {
+        AppDelegate delegate;
+        MainWindow window(delegate);
+        QStringList *calls = recordOpenFileCalls(window, &window);
+        QCOMPARE(takePending(window), QStringList());
+
+        delegate.openFiles({QStringLiteral("/x.zip"), QStringLiteral("/y.zip")});
+        delegate.openUrls({QUrl::fromLocalFile(QStringLiteral("/z.tar"))});
+        QVERIFY(delegate.pendingArchivePaths().isEmpty());
+        QTRY_COMPARE(calls->size(), 3);
+        QCOMPARE(*calls, (QStringList{QStringLiteral("openFile:/x.zip"), QStringLiteral("openFile:/y.zip"),
+                                      QStringLiteral("openFile:/z.tar")}));
+        QCOMPARE(takePending(window), QStringList());
+        QCOMPARE(calls->size(), 3);
+    }
+
+    void nonFileUrlsAreNeverPaths_data() {
+        QTest::addColumn<bool>("ready");
+        QTest::newRow("while queueing") << false;
+        QTest::newRow("while forwarding") << true;
+    }
+    void nonFileUrlsAreNeverPaths() {
+        QFETCH(bool, ready);
+        AppDelegate delegate;
+        MainWindow window(delegate);
+        QStringList *calls = recordOpenFileCalls(window, &window);
+        if (ready)
+            takePending(window);
+
+        const QUrl web(QStringLiteral("https://example.org/a.zip"));
+        const QUrl mail(QStringLiteral("mailto:someone@example.org"));
+        const QList<QUrl> others = delegate.openUrls({QUrl::fromLocalFile(QStringLiteral("/one.zip")), web,
+                                                      mail, QUrl::fromLocalFile(QStringLiteral("/two.zip"))});
+        QCOMPARE(others, (QList<QUrl>{web, mail}));
+
+        const QStringList expected{QStringLiteral("/one.zip"), QStringLiteral("/two.zip")};
+        if (ready) {
+            QTRY_COMPARE(calls->size(), 2);
+            QCOMPARE(*calls,
+                     (QStringList{QStringLiteral("openFile:/one.zip"), QStringLiteral("openFile:/two.zip")}));
+        } else {
+            QCOMPARE(takePending(window), expected);
+        }
+    }
+
+    void otherMethodsAreNotImplemented() {
+        AppDelegate delegate;
+        MainWindow window(delegate);
+        const auto other = replyOf(MethodChannel(&window.view().appMessenger(), channels::openFile),
+                                   QStringLiteral("openFile"));
+        QVERIFY(other && other->isNotImplemented());
+        const auto vault = replyOf(MethodChannel(&window.view().appMessenger(), channels::accountVault),
+                                   QStringLiteral("read"));
+        QVERIFY(vault && vault->isNotImplemented());
+        QVERIFY(!delegate.openReceiverReady());
+    }
+
+    void instanceMessages_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("progress");
+        QTest::addColumn<QStringList>("paths");
+        const QStringList two{QStringLiteral("/tmp/a b.zip"), QStringLiteral("/tmp/档案.7z")};
+        const QByteArray message = instancemessage::encode(two);
+        using P = instancemessage::Progress;
+        QTest::newRow("whole") << message << int(P::complete) << two;
+        QTest::newRow("no paths") << instancemessage::encode({}) << int(P::complete) << QStringList();
+        QTest::newRow("still arriving")
+            << message.left(message.size() - 1) << int(P::incomplete) << QStringList();
+        QTest::newRow("trailing bytes") << message + "x" << int(P::invalid) << QStringList();
+        QByteArray countTooHigh = message;
+        countTooHigh[7] = char(3);
+        QTest::newRow("more paths announced than sent") << countTooHigh << int(P::invalid) << QStringList();
+        QTest::newRow("announced size too large")
+            << QByteArray("\x7f\xff\xff\xff", 4) << int(P::invalid) << QStringList();
+    }
+    void instanceMessages() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, progress);
+        QFETCH(QStringList, paths);
+        const instancemessage::Reading reading = instancemessage::decode(bytes);
+        QCOMPARE(int(reading.progress), progress);
+        QCOMPARE(reading.paths, paths);
+    }
+
+    void socketFolderIsPrivate_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("private runtime folder") << 0700 << true;
+        QTest::newRow("runtime folder others may enter") << 0755 << false;
+    }
+    void socketFolderIsPrivate() {
+        QFETCH(int, mode);
+        QFETCH(bool, used);
+        QTemporaryDir runtime;
+        QVERIFY(makePrivateFolder(runtime.path(), mode_t(mode)));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const QString socketPath = SingleInstance::defaultSocketPath();
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+
+        const QString folder = QFileInfo(socketPath).absolutePath();
+        QCOMPARE(folder == runtime.path(), used);
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+        QVERIFY(S_ISDIR(info.st_mode));
+        QCOMPARE(info.st_uid, ::getuid());
+        QCOMPARE(info.st_mode & 077, 0u);
+    }
+
+    // The program's own start-up in this process; a second start is the real program.
+    void secondStartHandsOverItsPaths() {
+        QTemporaryDir files;
+        const QString first = files.filePath(QStringLiteral("first.zip"));
+        const QString relative = files.filePath(QStringLiteral("a.zip"));
+        const QString absolute = files.filePath(QStringLiteral("sub/b c.7z"));
+        for (const QString &path : {first, relative, absolute})
+            writeFile(path, "x");
+
+        HostProgram program;
+        QVERIFY(!program.handOff({}));
+        // The system asks for a file before the App is there: it waits in the queue.
+        program.delegate().openFile(first);
+        program.start({});
+        QApplication::setQuitOnLastWindowClosed(false);
+        MainWindow *window = program.window();
+        QVERIFY(window);
+        auto *received = window->findChild<QLabel *>(QStringLiteral("receivedPaths"));
+        QVERIFY(received);
+        QTRY_COMPARE(received->text(), first);
+        window->showMinimized();
+        QVERIFY(window->isMinimized());
+
+        QProcess second;
+        second.setWorkingDirectory(files.path());
+        second.start(helperPath(QStringLiteral("VORODOREZ_Archive")), {QStringLiteral("a.zip"), absolute});
+        QVERIFY(second.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_COMPARE(received->text(), QStringList({first, relative, absolute}).join(QLatin1Char('\n')));
+        QVERIFY(!window->isMinimized());
+        QVERIFY(window->isVisible());
+    }
+
+    void staleSocketIsClearedNotObeyed() {
+        const QString socketPath = SingleInstance::defaultSocketPath();
+        QCOMPARE(QFileInfo(socketPath).absolutePath(), m_runtime.path());
+        QProcess crashed;
+        crashed.start(helperPath(QStringLiteral("VORODOREZ_Archive")), {});
+        QVERIFY(crashed.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(acceptsConnections(socketPath), 20000);
+        crashed.kill();
+        QVERIFY(crashed.waitForFinished(10000));
+        QVERIFY(QFileInfo::exists(socketPath));
+        QVERIFY(!acceptsConnections(socketPath));
+
+        // The next start finds nobody behind the socket: it must become the instance, not exit.
+        QProcess next;
+        next.start(helperPath(QStringLiteral("VORODOREZ_Archive")), {QStringLiteral("/tmp/next.zip")});
+        QVERIFY(next.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(acceptsConnections(socketPath), 20000);
+        QCOMPARE(next.state(), QProcess::Running);
+
+        // And it is the one that later starts reach.
+        SingleInstance later(socketPath);
+        QVERIFY(later.handOffOrServe({QStringLiteral("/tmp/later.zip")}));
+        QVERIFY(!later.isServing());
+        next.terminate();
+        QVERIFY(next.waitForFinished(10000));
+    }
+
+    void installedDesktopEntryValidates() {
+        QTemporaryDir prefix;
+        const CommandResult install = runCommand(
+            QStringLiteral(VORODOREZ_CMAKE_COMMAND),
+            {QStringLiteral("--install"), QStringLiteral(VORODOREZ_BUILD_DIR), QStringLiteral("--component"),
+             QStringLiteral("desktop"), QStringLiteral("--prefix"), prefix.path()});
+        QVERIFY2(install.exitCode == 0, install.errors.constData());
+        const QString entry =
+            prefix.filePath(QStringLiteral("share/applications/net.vorodorez.archive.desktop"));
+        QVERIFY(QFile::exists(entry));
+        QVERIFY(QFile::exists(
+            prefix.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/net.vorodorez.archive.svg"))));
+
+        const CommandResult validation = runCommand(QStringLiteral("desktop-file-validate"), {entry});
+        QVERIFY2(validation.exitCode == 0, (validation.output + validation.errors).constData());
+        QCOMPARE(validation.output + validation.errors, QByteArray());
+
+        const QStringList lines = QString::fromUtf8(readFile(entry)).split(QLatin1Char('\n'));
+        QVERIFY(lines.contains(QStringLiteral("Exec=\"%1/bin/VORODOREZ_Archive\" %F").arg(prefix.path())));
+        QStringList types;
+        for (const QString &line : lines)
+            if (line.startsWith(QStringLiteral("MimeType=")))
+                types = line.mid(9).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (const char *type :
+             {"application/zip", "application/x-7z-compressed", "application/vnd.rar", "application/x-tar",
+              "application/gzip", "application/x-compressed-tar", "application/x-xz", "application/zstd",
+              "application/x-bzip2", "application/vnd.ms-cab-compressed", "application/x-cd-image",
+              "application/x-archive", "application/vnd.debian.binary-package", "application/x-cpio",
+              "application/x-java-archive", "application/vnd.android.package-archive"})
+            QVERIFY2(types.contains(QLatin1String(type)), type);
+    }
+};
+
+QTEST_MAIN(HostTest)
+#include "tst_host.moc"

@@ -1,0 +1,282 @@
+#include "account/AccountFailure.h"
+#include "settings/ArchivePreferences.h"
+#include "settings/SettingsFailure.h"
+#include "tests/settings/SettingsTestTools.h"
+#include "tests/support/TaskResult.h"
+#include "tests/support/TestTools.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace vorodorez;
+using namespace vorodorez::testing;
+
+namespace {
+const QByteArray absent = "<absent>";
+const QString detected = QStringLiteral("<detected>");
+} // namespace
+
+class PreferencesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TemporaryHome> m_home;
+
+    void store(const QString &file, const QByteArray &content) {
+        if (content != absent)
+            writeFile(file, content);
+    }
+    QByteArray preferencesBytes() const { return readFile(m_home->preferencesFile()); }
+    QByteArray localeBytes() const { return readFile(m_home->localeFile()); }
+
+private Q_SLOTS:
+    void init() { m_home = std::make_unique<TemporaryHome>(); }
+    void cleanup() { m_home.reset(); }
+
+    void firstStartUsesTheSystemLanguageAndWritesNothing() {
+        if (qgetenv("LC_ALL") != "zh_HK.UTF-8")
+            QSKIP("needs LC_ALL=zh_HK.UTF-8, which the test registration sets");
+        ArchivePreferences preferences;
+        QSignalSpy changed(&preferences, &ArchivePreferences::changed);
+        QCOMPARE(preferences.preferencesFile, m_home->preferencesFile());
+        QVERIFY(finish(preferences.load()).done);
+        QCOMPARE(preferences.values.keys(), QStringList({"language", "format", "preset"}));
+        QCOMPARE(preferences.values.value("language"), QStringLiteral("zh_Hant"));
+        QCOMPARE(preferences.values.value("format"), QStringLiteral("zip"));
+        QCOMPARE(preferences.values.value("preset"), QStringLiteral("balanced"));
+        QVERIFY(!preferences.syncEnabled);
+        QVERIFY(!preferences.syncStatus);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!QFileInfo::exists(m_home->supportFolder()));
+    }
+
+    void load_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<bool>("syncEnabled");
+        QTest::addColumn<QString>("syncStatus"); // empty: none
+
+        QTest::newRow("no files") << absent << absent << detected << "zip"
+                                  << "balanced" << false << "";
+        QTest::newRow("only a format")
+            << QByteArray(R"({"preferences":{"format":"7z"}})") << absent << detected << "7z"
+            << "balanced" << false << "";
+        QTest::newRow("all three in another order, sync on")
+            << QByteArray(
+                   R"({"syncEnabled":true,"preferences":{"preset":"smallest","format":"tar.zst","language":"ja"}})")
+            << absent << "ja"
+            << "tar.zst"
+            << "smallest" << true << "";
+        QTest::newRow("empty preferences")
+            << QByteArray(R"({"preferences":{}})") << absent << detected << "zip"
+            << "balanced" << false << "";
+        QTest::newRow("a fourth key rejects the whole object")
+            << QByteArray(R"({"preferences":{"format":"7z","colour":"red"},"syncEnabled":true})") << absent
+            << detected << "zip"
+            << "balanced" << false << "syncInvalid";
+        QTest::newRow("one bad value rejects the whole object")
+            << QByteArray(R"({"preferences":{"language":"ko","format":"rar"}})") << absent << detected
+            << "zip"
+            << "balanced" << false << "syncInvalid";
+        QTest::newRow("upper-case format")
+            << QByteArray(R"({"preferences":{"format":"ZIP"}})") << absent << detected << "zip"
+            << "balanced" << false << "syncInvalid";
+        QTest::newRow("number as preset")
+            << QByteArray(R"({"preferences":{"preset":1}})") << absent << detected << "zip"
+            << "balanced" << false << "syncInvalid";
+        QTest::newRow("no preferences member")
+            << QByteArray(R"({"syncEnabled":true})") << absent << detected << "zip"
+            << "balanced" << false << "syncInvalid";
+        QTest::newRow("preferences not an object")
+            << QByteArray(R"({"preferences":"zip","syncEnabled":true})") << absent << detected << "zip"
+            << "balanced" << false << "syncInvalid";
+        QTest::newRow("syncEnabled as text")
+            << QByteArray(R"({"preferences":{},"syncEnabled":"true"})") << absent << detected << "zip"
+            << "balanced" << false << "";
+        QTest::newRow("syncEnabled as number")
+            << QByteArray(R"({"preferences":{},"syncEnabled":1})") << absent << detected << "zip"
+            << "balanced" << false << "";
+        QTest::newRow("malformed JSON") << QByteArray(R"({"preferences":)") << absent << detected << "zip"
+                                        << "balanced" << false << "syncInvalid";
+        QTest::newRow("empty file") << QByteArray("") << absent << detected << "zip"
+                                    << "balanced" << false << "syncInvalid";
+        QTest::newRow("top-level array")
+            << QByteArray(R"([{"preferences":{}}])") << absent << detected << "zip"
+            << "balanced" << false << "syncInvalid";
+        QTest::newRow("not UTF-8 counts as unreadable")
+            << QByteArray("{\"preferences\":{\"format\":\"7z\xff\"}}") << absent << detected << "zip"
+            << "balanced" << false << "";
+        QTest::newRow("locale.txt wins")
+            << QByteArray(R"({"preferences":{"language":"de","format":"tar"}})") << QByteArray("fr\n") << "fr"
+            << "tar"
+            << "balanced" << false << "";
+        QTest::newRow("an invalid locale.txt is ignored")
+            << QByteArray(R"({"preferences":{"language":"de"}})") << QByteArray("KO\n") << "de"
+            << "zip"
+            << "balanced" << false << "";
+        QTest::newRow("locale.txt alone") << absent << QByteArray(" th \n") << "th"
+                                          << "zip"
+                                          << "balanced" << false << "";
+        QTest::newRow("locale.txt after unusable preferences")
+            << QByteArray("{") << QByteArray("ko\n") << "ko"
+            << "zip"
+            << "balanced" << false << "syncInvalid";
+    }
+    void load() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, language);
+        QFETCH(QString, format);
+        QFETCH(QString, preset);
+        QFETCH(bool, syncEnabled);
+        QFETCH(QString, syncStatus);
+        store(m_home->preferencesFile(), stored);
+        store(m_home->localeFile(), locale);
+
+        ArchivePreferences preferences;
+        if (language == detected)
+            language = preferences.values.value("language");
+        QSignalSpy changed(&preferences, &ArchivePreferences::changed);
+        QVERIFY(finish(preferences.load()).done);
+
+        QCOMPARE(preferences.values.keys(), QStringList({"language", "format", "preset"}));
+        QCOMPARE(preferences.values.value("language"), language);
+        QCOMPARE(preferences.values.value("format"), format);
+        QCOMPARE(preferences.values.value("preset"), preset);
+        QCOMPARE(preferences.syncEnabled, syncEnabled);
+        QCOMPARE(preferences.syncStatus.value_or(QString()), syncStatus);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(preferencesBytes(), stored == absent ? QByteArray() : stored); // loading writes nothing
+    }
+
+    void validateKeepsOnlyTheGivenPairs() {
+        const QJsonDocument input = QJsonDocument::fromJson(R"({"preset":"fastest","language":"de"})");
+        const OrderedTextMap accepted = ArchivePreferences::validate(input.object());
+        QCOMPARE(accepted.size(), 2);
+        QCOMPARE(accepted.value("preset"), QStringLiteral("fastest"));
+        QCOMPARE(accepted.value("language"), QStringLiteral("de"));
+        QVERIFY(ArchivePreferences::validate(QJsonObject()).isEmpty());
+    }
+
+    void setWritesBothFiles() {
+        ArchivePreferences preferences;
+        QSignalSpy changed(&preferences, &ArchivePreferences::changed);
+        QVERIFY(finish(preferences.set("language", "zh_Hant")).done);
+        QCOMPARE(
+            preferencesBytes(),
+            QByteArray(
+                R"({"preferences":{"language":"zh_Hant","format":"zip","preset":"balanced"},"syncEnabled":false})"));
+        QCOMPARE(localeBytes(), QByteArray("zh_Hant\n"));
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void saveKeepsTheFixedOrder() {
+        writeFile(
+            m_home->preferencesFile(),
+            R"({"syncEnabled":true,"preferences":{"preset":"longterm","format":"tar.xz","language":"th"}})");
+        writeFile(m_home->localeFile(), "th\n");
+        ArchivePreferences preferences;
+        QVERIFY(finish(preferences.load()).done);
+        QVERIFY(finish(preferences.save()).done);
+        QCOMPARE(
+            preferencesBytes(),
+            QByteArray(
+                R"({"preferences":{"language":"th","format":"tar.xz","preset":"longterm"},"syncEnabled":true})"));
+    }
+
+    void setRejectsBadPairsAndWritesNothing_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("format outside the list") << "format"
+                                                 << "rar";
+        QTest::newRow("upper-case format") << "format"
+                                           << "ZIP";
+        QTest::newRow("unknown key") << "colour"
+                                     << "red";
+        QTest::newRow("lower-case hant") << "language"
+                                         << "zh_hant";
+        QTest::newRow("empty preset") << "preset"
+                                      << "";
+    }
+    void setRejectsBadPairsAndWritesNothing() {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        ArchivePreferences preferences;
+        QSignalSpy changed(&preferences, &ArchivePreferences::changed);
+        const OrderedTextMap before = preferences.values;
+
+        const std::optional<AccountFailure> fresh =
+            raised<AccountFailure>(finish(preferences.set(key, value)));
+        QVERIFY(fresh);
+        QCOMPARE(fresh->code(), QStringLiteral("syncInvalid"));
+        QVERIFY(!QFileInfo::exists(m_home->supportFolder()));
+
+        QVERIFY(finish(preferences.set("format", "7z")).done);
+        const QByteArray storedPreferences = preferencesBytes();
+        const QByteArray storedLocale = localeBytes();
+        QVERIFY(raised<AccountFailure>(finish(preferences.set(key, value))));
+        QCOMPARE(preferencesBytes(), storedPreferences);
+        QCOMPARE(localeBytes(), storedLocale);
+        QCOMPARE(preferences.values.value("format"), QStringLiteral("7z"));
+        QCOMPARE(preferences.values.keys(), before.keys());
+        QCOMPARE(changed.count(), 1); // only the valid set
+    }
+
+    void quickSuccessiveSetsLandInOrder() {
+        ArchivePreferences preferences;
+        // Started together, as the create page's chips do, without waiting for each other.
+        QCoro::Task<> format = preferences.set("format", "tar.gz");
+        QCoro::Task<> preset = preferences.set("preset", "smallest");
+        QCoro::Task<> language = preferences.set("language", "de");
+        QVERIFY(finish(std::move(format)).done);
+        QVERIFY(finish(std::move(preset)).done);
+        QVERIFY(finish(std::move(language)).done);
+        QCOMPARE(
+            preferencesBytes(),
+            QByteArray(
+                R"({"preferences":{"language":"de","format":"tar.gz","preset":"smallest"},"syncEnabled":false})"));
+        QCOMPARE(localeBytes(), QByteArray("de\n"));
+    }
+
+    void failedSaveKeepsMemoryAndSkipsTheLanguageFile() {
+        QDir().mkpath(m_home->preferencesFile()); // a folder where the file should be
+        ArchivePreferences preferences;
+        QSignalSpy changed(&preferences, &ArchivePreferences::changed);
+        const TaskResult<void> result = finish(preferences.set("format", "7z"));
+        const std::optional<FileSystemFailure> failure = raised<FileSystemFailure>(result);
+        QVERIFY(failure);
+        QCOMPARE(failure->path(), m_home->preferencesFile());
+        QCOMPARE(preferences.values.value("format"), QStringLiteral("7z"));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!QFileInfo::exists(m_home->localeFile()));
+    }
+
+    void savingOutlivesThePreferences() {
+        auto *preferences = new ArchivePreferences;
+        QCoro::Task<> saving = preferences->set("preset", "fastest");
+        delete preferences;
+        QVERIFY(finish(std::move(saving)).done);
+        QVERIFY(preferencesBytes().contains(R"("preset":"fastest")"));
+        QVERIFY(!localeBytes().isEmpty());
+    }
+
+    void noHomeNoPreferences() {
+        qunsetenv("HOME");
+        try {
+            ArchivePreferences preferences;
+            QFAIL("built without HOME");
+        } catch (const FileSystemFailure &failure) {
+            QCOMPARE(failure.message(), QStringLiteral("Application preferences directory is unavailable."));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(PreferencesTest)
+#include "tst_preferences.moc"
