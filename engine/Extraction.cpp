@@ -30,9 +30,16 @@ QString slashed(QString path) {
 struct Selection {
     std::optional<QString> path;
     std::optional<ArchiveEntry> entry;
-    bool folder = false; // no entry of its own, but the prefix of some
+    bool entryHoldsMembers = false; // the entry is a folder whatever the listing said of it
+    bool folder = false;            // no entry of its own, but the prefix of some
     std::optional<QString> memberPattern;
 };
+
+bool anyBelow(const ArchiveScan &scan, const QString &path) {
+    const QString prefix = slashed(path) + QLatin1Char('/');
+    return std::any_of(scan.entries.begin(), scan.entries.end(),
+                       [&](const ArchiveEntry &e) { return slashed(e.path).startsWith(prefix); });
+}
 
 Selection resolveSelection(const ArchiveScan &scan, const std::optional<QString> &path) {
     Selection selection;
@@ -41,24 +48,24 @@ Selection resolveSelection(const ArchiveScan &scan, const std::optional<QString>
         return selection;
     const auto entry = std::find_if(scan.entries.begin(), scan.entries.end(),
                                     [&](const ArchiveEntry &e) { return e.path == *path; });
+    const bool below = anyBelow(scan, *path);
     if (entry != scan.entries.end()) {
         selection.entry = *entry;
+        selection.entryHoldsMembers = below;
     } else {
-        const QString prefix = *path + QLatin1Char('/');
-        selection.folder = std::any_of(scan.entries.begin(), scan.entries.end(), [&](const ArchiveEntry &e) {
-            return slashed(e.path).startsWith(prefix);
-        });
+        selection.folder = below;
     }
     selection.memberPattern = selection.folder ? *path + QStringLiteral("/*") : *path;
     return selection;
 }
 
 void checkRequest(const ArchiveScan &scan, const Selection &selection) {
-    // An unsafe archive yields at most one harmless file: never the whole of it, never a folder.
+    // An unsafe archive yields at most one harmless file: never the whole of it, never a folder. 7z
+    // listings do not mark folders, so an entry with members below it counts as one too.
     if (scan.unsafe()) {
         const std::optional<ArchiveEntry> &entry = selection.entry;
-        if (!entry || entry->isFolder || !ArchiveCore::_safePath(entry->path) ||
-            ArchiveCore::_isLink(entry->attributes))
+        if (!entry || entry->isFolder || selection.entryHoldsMembers ||
+            !ArchiveCore::_safePath(entry->path) || ArchiveCore::_isLink(entry->attributes))
             throw ArchiveFailure(texts::unsafeArchive);
     }
     if (!selection.path)

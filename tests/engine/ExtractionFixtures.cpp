@@ -1,8 +1,9 @@
 #include "tests/engine/ExtractionFixtures.h"
 #include "tests/support/TestTools.h"
 
-#include <QCryptographicHash>
 #include <QFile>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -16,17 +17,15 @@ TreeSnapshot snapshot(const fs::path &folder, const std::vector<fs::path> &skipp
             it.disable_recursion_pending();
             continue;
         }
-        const fs::file_status status = it->symlink_status();
-        std::string what;
-        if (fs::is_symlink(status))
-            what = "link:" + fs::read_symlink(path).native();
-        else if (fs::is_directory(status))
-            what = "folder";
-        else
-            what =
-                "file:" +
-                QCryptographicHash::hash(readBytes(path), QCryptographicHash::Sha256).toHex().toStdString() +
-                ":" + std::to_string(fs::last_write_time(path).time_since_epoch().count());
+        // Any write or change of metadata moves ctime, which nobody can set back; no need to read the bytes.
+        struct stat info {};
+        ::lstat(path.c_str(), &info);
+        std::string what = std::to_string(info.st_mode) + ":" + std::to_string(info.st_ino) + ":" +
+                           std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
+                           std::to_string(info.st_mtim.tv_nsec) + ":" + std::to_string(info.st_ctim.tv_sec) +
+                           "." + std::to_string(info.st_ctim.tv_nsec);
+        if (S_ISLNK(info.st_mode))
+            what += ":" + fs::read_symlink(path).native();
         items[path.native()] = what;
     }
     return items;

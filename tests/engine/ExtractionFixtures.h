@@ -12,7 +12,7 @@
 // Builders and checks shared by the extraction suites.
 namespace vorodorez::testing {
 
-// Every item below folder (not following links) with what it is: kind, bytes or link target, time.
+// Every item below folder (not following links) with its kind, identity, size, times and link target.
 // Items below any of the skipped folders are left out.
 using TreeSnapshot = std::map<std::string, std::string>;
 TreeSnapshot snapshot(const std::filesystem::path &folder,

@@ -168,6 +168,14 @@ private Q_SLOTS:
                             text(chinese / "own"))
                      .exitCode,
                  0);
+        fs::copy_file(m_archives / "own.7z", m_archives / "own-evil.7z");
+        QCOMPARE(runCommand(sevenZip, {"rn", archive("own-evil.7z"), "other.txt", "../evil.txt"}).exitCode,
+                 0);
+        fs::create_directory_symlink(m_outside, chinese / "own/docs/out");
+        QCOMPARE(
+            runCommand(sevenZip, {"a", "-snl", "--", archive("links.7z"), "docs"}, {}, text(chinese / "own"))
+                .exitCode,
+            0);
         fs::remove_all(chinese);
     }
 
@@ -258,16 +266,36 @@ private Q_SLOTS:
     }
 
     void aFolderWithItsOwnEntry() {
-        // 7-Zip writes folder entries, so the selection names an entry and goes to the archiver bare.
+        // The selection names an entry, so it goes to the archiver bare and takes what lies below.
         ArchiveCore engine;
         const auto scan = inspect(engine, archive("own.7z"));
         QVERIFY(scan);
-        QVERIFY(std::any_of(scan->entries.begin(), scan->entries.end(), [](const ArchiveEntry &entry) {
-            return entry.path == "docs" && entry.isFolder;
-        }));
         const auto result = extract(engine, archive("own.7z"), *scan, QStringLiteral("docs"));
         QVERIFY2(!result.error, qPrintable(result.failure()));
         QCOMPARE(*result.value, inDestination({"docs/a.txt"}));
+    }
+
+    // Guard: the unsafe-scan precondition, for a folder the 7z listing does not mark as one.
+    void unmarkedFolderOfAnUnsafe7z() {
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive("own-evil.7z"));
+        QVERIFY(scan);
+        QVERIFY(scan->unsafe());
+        QCOMPARE(extract(engine, archive("own-evil.7z"), *scan, QStringLiteral("docs")).failure(),
+                 texts::unsafeArchive);
+        const auto one = extract(engine, archive("own-evil.7z"), *scan, QStringLiteral("docs/a.txt"));
+        QVERIFY2(!one.error, qPrintable(one.failure()));
+        QCOMPARE(*one.value, inDestination({"docs/a.txt"}));
+    }
+
+    // Guard: verification of the staged tree. The scan's link rule does not see a 7z symbolic link
+    // stored on Unix, but the archiver makes one in staging.
+    void linkTheScanMissesIsCaughtInStaging() {
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive("links.7z"));
+        QVERIFY(scan);
+        QCOMPARE(extract(engine, archive("links.7z"), *scan).failure(), texts::stagedLink);
+        QVERIFY(snapshot(m_destination).empty());
     }
 
     void selectionsRefusedBeforeAnythingIsCreated_data() {
@@ -365,7 +393,9 @@ private Q_SLOTS:
         const auto whole = extract(engine, archive("lib.ar"), *scan, std::nullopt, ConflictPolicy::keepBoth,
                                    std::nullopt, [&](double fraction) { progress << fraction; });
         QVERIFY2(!whole.error, qPrintable(whole.failure()));
-        QCOMPARE(*whole.value, inDestination({"lib/hello.txt", "lib/data.bin"}));
+        QStringList paths = *whole.value;
+        paths.sort();
+        QCOMPARE(paths, inDestination({"lib/data.bin", "lib/hello.txt"}));
         QCOMPARE(readBytes(m_destination / "lib/hello.txt"), QByteArray("hello"));
         QCOMPARE(readBytes(m_destination / "lib/data.bin"), QByteArray("\0\1\2\3", 4));
         QCOMPARE(progress, (QList<double>{0.5, 1.0}));
@@ -380,11 +410,16 @@ private Q_SLOTS:
         QVERIFY2(!one.error, qPrintable(one.failure()));
         QCOMPARE(*one.value, inDestination({"hello.txt"}));
 
-        // A harmless file whose name is also the start of a member leading out: the route's own path check.
+        // A file with members below it counts as a folder, whatever the listing says.
         const auto nested = inspect(engine, archive("nested.ar"));
         QVERIFY(nested);
         QCOMPARE(extract(engine, archive("nested.ar"), *nested, QStringLiteral("x")).failure(),
-                 texts::unsafeStagedFile);
+                 texts::unsafeArchive);
+
+        // Guard: the route's own path check, for a scan that does not tell the truth about its risks.
+        ArchiveScan stale = *nested;
+        stale.risks = RiskSet();
+        QCOMPARE(extract(engine, archive("nested.ar"), stale).failure(), texts::unsafeStagedFile);
     }
 
     void arRouteCancelledBetweenMembers() {
