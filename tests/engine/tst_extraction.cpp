@@ -4,6 +4,7 @@
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
 #include "tests/engine/ExtractionFixtures.h"
+#include "tests/engine/ListingFixtures.h"
 #include "tests/support/TaskResult.h"
 #include "tests/support/TestTools.h"
 
@@ -135,14 +136,12 @@ private Q_SLOTS:
 
         // Names stored in GB18030 without a mark, as legacy systems write them.
         const fs::path chinese = m_base / "fixture-src";
+        QCOMPARE(legacyZip(text(m_base), "gb.zip", "GB18030", {"中文/", "中文/说明.txt", "文件.txt"}),
+                 text(m_base / "gb.zip"));
+        fs::rename(m_base / "gb.zip", m_archives / "gb.zip");
+        fs::remove_all(m_base / "src-gb.zip");
         writeBytes(chinese / "中文/说明.txt", "说明");
         writeBytes(chinese / "文件.txt", "文件");
-        QCOMPARE(runCommand("/usr/bin/bsdtar",
-                            {"--format", "zip", "--options", "zip:hdrcharset=GB18030", "-cf",
-                             archive("gb.zip"), "中文", "文件.txt"},
-                            {}, text(chinese))
-                     .exitCode,
-                 0);
 
         const QString sevenZip = helperPath("7zz");
         writeBytes(chinese / "big/random.bin", randomBytes(48 << 20));
@@ -159,7 +158,7 @@ private Q_SLOTS:
                             text(chinese))
                      .exitCode,
                  0);
-        QCOMPARE(runCommand("/usr/bin/bsdtar", {"-cJf", archive("stream.tar.xz"), "中文"}, {}, text(chinese))
+        QCOMPARE(runInLocale("/usr/bin/bsdtar", {"-cJf", archive("stream.tar.xz"), "中文"}, text(chinese))
                      .exitCode,
                  0);
         writeBytes(chinese / "own/docs/a.txt", "a");
@@ -450,7 +449,7 @@ private Q_SLOTS:
         QStringList paths = *whole.value;
         paths.sort();
         QCOMPARE(paths, inDestination({"gb/中文/说明.txt", "gb/文件.txt"}));
-        QCOMPARE(readBytes(m_destination / "gb/中文/说明.txt"), QByteArray("说明"));
+        QCOMPARE(readBytes(m_destination / "gb/中文/说明.txt"), QByteArray("中文/说明.txt"));
         QVERIFY2(!folder.error, qPrintable(folder.failure()));
         QCOMPARE(*folder.value, inDestination({"中文/说明.txt"}));
         QCOMPARE(withPassword.failure(), texts::legacyRepairEncrypted);
