@@ -68,6 +68,9 @@ std::optional<fs::path> StagedTree::placeFile(const Item &item, const fs::path &
     const std::optional<fs::path> chosen = conflicts::resolve(staged, target, policy);
     if (chosen)
         filecopy::placeCopy(staged, *chosen);
+    // Done with it: gone now, its pages need never reach the disk.
+    std::error_code ignored;
+    fs::remove(staged, ignored);
     return chosen;
 }
 
