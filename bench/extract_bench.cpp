@@ -92,8 +92,8 @@ QCoro::Task<> runBench(QString archive, fs::path work, int runs, int *status) {
         const ArchiveScan scan = co_await engine.inspect(archive, encoding);
         std::printf("%lld members, %.2f GiB unpacked\n", qlonglong(scan.entries.size()),
                     double(scan.unpackedBytes()) / double(1 << 30));
-        std::printf("%-4s %12s %14s %8s %16s\n", "run", "7zz x (s)", "extract (s)", "ratio",
-                    "worst stall (ms)");
+        std::printf("%-4s %10s %12s %8s %18s %18s %16s\n", "run", "7zz x (s)", "extract (s)", "ratio",
+                    "stall 7zz x (ms)", "stall extract (ms)", "load average");
 
         Figures figures;
         StallWatch watch;
