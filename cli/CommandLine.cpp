@@ -4,6 +4,7 @@
 #include "settings/AllowedValues.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace vorodorez::cli {
 
@@ -13,82 +14,145 @@ bool isHelp(const QString &argument) {
     return argument == QLatin1String("--help") || argument == QLatin1String("-h");
 }
 
-// A subcommand's arguments split into the options it knows and its operands.
-struct Parsed {
-    QHash<QString, QString> values; // options with a value, by name
-    bool passwordFromStdin = false;
+// The options of one command, each given at most once, and its operands.
+struct Options {
+    QHash<QString, QString> values;
+    QSet<QString> flags;
     QStringList operands;
-    bool help = false;
 };
 
-// Reads "--name VALUE", "--name=VALUE", the flag "--password-stdin", "--" and operands; each option at most
-// once. A lone "-" is an operand.
-std::variant<Parsed, UsageError> parseOptions(const QStringList &arguments, const QStringList &valueOptions) {
-    Parsed parsed;
+using Parsed = std::variant<Options, HelpRequest, UsageError>;
+
+Parsed readOptions(const QStringList &arguments, const QStringList &valueNames,
+                   const QStringList &flagNames) {
+    Options options;
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        const QString name = argument.section(QLatin1Char('='), 0, 0);
         if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
-            parsed.operands.append(argument);
-        } else if (argument == QLatin1String("--")) {
+            options.operands.append(argument);
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
             optionsEnded = true;
-        } else if (isHelp(argument)) {
-            parsed.help = true;
-            return parsed;
-        } else if (argument == QLatin1String("--password-stdin")) {
-            if (parsed.passwordFromStdin)
+            continue;
+        }
+        if (isHelp(argument))
+            return HelpRequest{};
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        if (flagNames.contains(argument)) {
+            if (options.flags.contains(argument))
                 return UsageError{texts::repeatedOption(argument)};
-            parsed.passwordFromStdin = true;
-        } else if (valueOptions.contains(name)) {
-            if (parsed.values.contains(name))
+            options.flags.insert(argument);
+        } else if (valueNames.contains(name)) {
+            if (options.values.contains(name))
                 return UsageError{texts::repeatedOption(name)};
             if (argument.contains(QLatin1Char('=')))
-                parsed.values.insert(name, argument.section(QLatin1Char('='), 1));
+                options.values.insert(name, argument.section(QLatin1Char('='), 1));
             else if (i + 1 < arguments.size())
-                parsed.values.insert(name, arguments.at(++i));
+                options.values.insert(name, arguments.at(++i));
             else
                 return UsageError{texts::missingValue(argument)};
         } else {
             return UsageError{texts::unknownOption(argument)};
         }
     }
-    return parsed;
+    return options;
 }
 
-Request parseInspect(const Parsed &parsed) {
-    if (parsed.operands.isEmpty())
+// The commands that take one archive.
+std::optional<UsageError> notOneArchive(const Options &options) {
+    if (options.operands.isEmpty())
         return UsageError{texts::missingArchive};
-    if (parsed.operands.size() > 1)
+    if (options.operands.size() > 1)
         return UsageError{texts::tooManyArchives};
+    return std::nullopt;
+}
+
+const QString encodingOption = QStringLiteral("--encoding");
+const QString passwordOption = QStringLiteral("--password-stdin");
+
+Request parseInspect(const QStringList &arguments) {
+    const Parsed parsed = readOptions(arguments, {encodingOption}, {passwordOption});
+    if (const auto *help = std::get_if<HelpRequest>(&parsed))
+        return *help;
+    if (const auto *error = std::get_if<UsageError>(&parsed))
+        return *error;
+    const Options &options = std::get<Options>(parsed);
+    if (const auto error = notOneArchive(options))
+        return *error;
     InspectRequest request;
-    request.archive = parsed.operands.constFirst();
-    request.encoding = parsed.values.value(QStringLiteral("--encoding"), request.encoding);
-    request.passwordFromStdin = parsed.passwordFromStdin;
+    request.archive = options.operands.constFirst();
+    request.encoding = options.values.value(encodingOption, request.encoding);
+    request.passwordFromStdin = options.flags.contains(passwordOption);
     return request;
 }
 
-Request parseCreate(const Parsed &parsed) {
-    if (parsed.operands.size() != 2)
+Request parseExtract(const QStringList &arguments) {
+    const QString to = QStringLiteral("--to");
+    const QString select = QStringLiteral("--select");
+    const QString policy = QStringLiteral("--policy");
+    const QString acceptRisks = QStringLiteral("--accept-risks");
+    const Parsed parsed =
+        readOptions(arguments, {to, select, policy, encodingOption}, {passwordOption, acceptRisks});
+    if (const auto *help = std::get_if<HelpRequest>(&parsed))
+        return *help;
+    if (const auto *error = std::get_if<UsageError>(&parsed))
+        return *error;
+    const Options &options = std::get<Options>(parsed);
+    if (const auto error = notOneArchive(options))
+        return *error;
+    ExtractRequest request;
+    request.archive = options.operands.constFirst();
+    if (options.values.contains(to))
+        request.destination = options.values.value(to);
+    if (options.values.contains(select))
+        request.selection = options.values.value(select);
+    if (options.values.contains(policy)) {
+        const std::optional<ConflictPolicy> chosen = conflictPolicyFromName(options.values.value(policy));
+        if (!chosen)
+            return UsageError{texts::unknownPolicy(options.values.value(policy))};
+        request.policy = *chosen;
+    }
+    request.encoding = options.values.value(encodingOption, request.encoding);
+    request.passwordFromStdin = options.flags.contains(passwordOption);
+    request.acceptRisks = options.flags.contains(acceptRisks);
+    return request;
+}
+
+Request parseCreate(const QStringList &arguments) {
+    const QString format = QStringLiteral("--format");
+    const QString preset = QStringLiteral("--preset");
+    const Parsed parsed = readOptions(arguments, {format, preset}, {passwordOption});
+    if (const auto *help = std::get_if<HelpRequest>(&parsed))
+        return *help;
+    if (const auto *error = std::get_if<UsageError>(&parsed))
+        return *error;
+    const Options &options = std::get<Options>(parsed);
+    if (options.operands.size() != 2)
         return UsageError{texts::sourceAndOutput};
     CreateRequest request;
-    request.source = parsed.operands.at(0);
-    request.output = parsed.operands.at(1);
-    request.format = parsed.values.value(QStringLiteral("--format"), request.format);
-    request.preset = parsed.values.value(QStringLiteral("--preset"), request.preset);
-    // The engine takes any unknown preset as the middle one; here a typing mistake should not pass unnoticed.
+    request.source = options.operands.at(0);
+    request.output = options.operands.at(1);
+    request.format = options.values.value(format, request.format);
+    request.preset = options.values.value(preset, request.preset);
+    // The engine takes any unknown preset as the middle one; a typing mistake should not pass unnoticed here.
     if (!compressionPresets().contains(request.preset))
         return UsageError{texts::unknownPreset(request.preset)};
-    request.passwordFromStdin = parsed.passwordFromStdin;
+    request.passwordFromStdin = options.flags.contains(passwordOption);
     return request;
 }
 
-Request parseTest(const Parsed &parsed) {
-    if (parsed.operands.isEmpty())
-        return UsageError{texts::missingArchive};
-    if (parsed.operands.size() > 1)
-        return UsageError{texts::tooManyArchives};
-    return TestRequest{parsed.operands.constFirst(), parsed.passwordFromStdin};
+Request parseTest(const QStringList &arguments) {
+    const Parsed parsed = readOptions(arguments, {}, {passwordOption});
+    if (const auto *help = std::get_if<HelpRequest>(&parsed))
+        return *help;
+    if (const auto *error = std::get_if<UsageError>(&parsed))
+        return *error;
+    const Options &options = std::get<Options>(parsed);
+    if (const auto error = notOneArchive(options))
+        return *error;
+    return TestRequest{options.operands.constFirst(), options.flags.contains(passwordOption)};
 }
 
 } // namespace
@@ -99,27 +163,15 @@ Request parseCommandLine(const QStringList &arguments) {
     const QString &command = arguments.constFirst();
     if (isHelp(command))
         return HelpRequest{};
-
-    using Build = Request (*)(const Parsed &);
-    struct Command {
-        QStringList valueOptions;
-        Build build;
-    };
-    static const QHash<QString, Command> commands{
-        {QStringLiteral("inspect"), {{QStringLiteral("--encoding")}, parseInspect}},
-        {QStringLiteral("create"), {{QStringLiteral("--format"), QStringLiteral("--preset")}, parseCreate}},
-        {QStringLiteral("test"), {{}, parseTest}},
-    };
-    const auto found = commands.constFind(command);
-    if (found == commands.cend())
-        return UsageError{texts::unknownCommand(command)};
-    const auto options = parseOptions(arguments.mid(1), found->valueOptions);
-    if (const auto *error = std::get_if<UsageError>(&options))
-        return *error;
-    const Parsed &parsed = std::get<Parsed>(options);
-    if (parsed.help)
-        return HelpRequest{};
-    return found->build(parsed);
+    if (command == QLatin1String("inspect"))
+        return parseInspect(arguments.mid(1));
+    if (command == QLatin1String("extract"))
+        return parseExtract(arguments.mid(1));
+    if (command == QLatin1String("create"))
+        return parseCreate(arguments.mid(1));
+    if (command == QLatin1String("test"))
+        return parseTest(arguments.mid(1));
+    return UsageError{texts::unknownCommand(command)};
 }
 
 } // namespace vorodorez::cli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ArchiveModel.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,17 @@ struct InspectRequest {
     QString archive;
     QString encoding = QStringLiteral("auto");
     bool passwordFromStdin = false;
+};
+
+// What "extract" was asked to do. Paths are still as the user typed them.
+struct ExtractRequest {
+    QString archive;
+    std::optional<QString> destination;
+    std::optional<QString> selection;
+    ConflictPolicy policy = ConflictPolicy::keepBoth;
+    QString encoding = QStringLiteral("auto");
+    bool passwordFromStdin = false;
+    bool acceptRisks = false;
 };
 
 // What "create" was asked to do; the paths are still as typed. The format is left to the engine to judge.
@@ -37,7 +50,8 @@ struct UsageError {
     QString reason;
 };
 
-using Request = std::variant<InspectRequest, CreateRequest, TestRequest, HelpRequest, UsageError>;
+using Request =
+    std::variant<InspectRequest, ExtractRequest, CreateRequest, TestRequest, HelpRequest, UsageError>;
 
 // Reads the arguments after the program name.
 Request parseCommandLine(const QStringList &arguments);

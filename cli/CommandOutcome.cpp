@@ -1,7 +1,7 @@
 #include "cli/CommandOutcome.h"
 
 #include "cli/CliTexts.h"
-#include "cli/ConsoleIo.h"
+#include "cli/Console.h"
 #include "cli/ExitStatus.h"
 #include "engine/ArchiveFailure.h"
 
@@ -9,10 +9,9 @@
 
 namespace vorodorez::cli {
 
-QCoro::Task<int> exitStatusOf(QCoro::Task<> work) {
+QCoro::Task<int> exitStatusOf(QCoro::Task<int> work) {
     try {
-        co_await std::move(work);
-        co_return exitstatus::success;
+        co_return co_await std::move(work);
     } catch (const ArchiveFailure &failure) {
         console::printError(failure.message());
         co_return exitstatus::archiveFailure;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <qcoro/qcorotask.h>
 
-#include <QString>
 #include <stdexcept>
 
 namespace vorodorez::cli {
@@ -13,8 +13,8 @@ public:
     explicit UsageFailure(const QString &reason) : std::runtime_error(reason.toStdString()) {}
 };
 
-// Runs a command's work to its end and turns how it ended into the exit status, with any failure
-// printed on standard error.
-QCoro::Task<int> exitStatusOf(QCoro::Task<> work);
+// Runs a command's work to its end: its own exit status, or the status of the failure that ended it, with
+// the failure printed on standard error.
+QCoro::Task<int> exitStatusOf(QCoro::Task<int> work);
 
 } // namespace vorodorez::cli

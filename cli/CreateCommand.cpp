@@ -1,58 +1,38 @@
 #include "cli/CreateCommand.h"
 
+#include "cli/CancelOnSignal.h"
 #include "cli/CliTexts.h"
 #include "cli/CommandOutcome.h"
-#include "cli/ConsoleIo.h"
+#include "cli/Console.h"
+#include "cli/ExitStatus.h"
+#include "cli/ProgressLine.h"
 #include "engine/ArchiveCore.h"
 
 #include <QDir>
-
-#include <cstdio>
-#include <optional>
-#include <unistd.h>
 
 namespace vorodorez::cli {
 
 namespace {
 
-// A percentage rewritten in place on a terminal; its line is ended when the work ends, however it ends,
-// before the result or the failure is printed.
-class TerminalProgress {
-public:
-    ~TerminalProgress() {
-        if (m_shown)
-            std::fputc('\n', stderr);
-    }
-    void show(double fraction) {
-        std::fprintf(stderr, "\r%3d%%", int(fraction * 100.0 + 0.5));
-        std::fflush(stderr);
-        m_shown = true;
-    }
-
-private:
-    bool m_shown = false;
-};
-
-QCoro::Task<> create(CreateRequest request) {
+QCoro::Task<int> create(CreateRequest request) {
     std::optional<QString> password;
     if (request.passwordFromStdin) {
         password = console::readPasswordLine();
+        // An empty line would make an archive that only looks protected.
         if (password->isEmpty())
             throw UsageFailure(texts::emptyPassword);
     }
     const QString output = QDir::cleanPath(QDir::current().absoluteFilePath(request.output));
     ArchiveCore engine;
+    // An interrupted creation still removes its intermediate tar.
+    CancelOnSignal interrupt([&engine] { engine.cancel(); });
     {
-        std::optional<TerminalProgress> progress;
-        ProgressCallback onProgress;
-        if (isatty(STDERR_FILENO)) {
-            TerminalProgress *shown = &progress.emplace();
-            onProgress = [shown](double fraction) { shown->show(fraction); };
-        }
+        ProgressLine progress;
         co_await engine.create(QDir::current().absoluteFilePath(request.source), output, request.format,
-                               std::move(onProgress), password, request.preset);
+                               progress.callback(), password, request.preset);
     }
     console::printLine(output);
+    co_return exitstatus::success;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "cli/InspectCommand.h"
 
 #include "cli/CommandOutcome.h"
-#include "cli/ConsoleIo.h"
+#include "cli/Console.h"
+#include "cli/ExitStatus.h"
 #include "cli/ScanJson.h"
 #include "engine/ArchiveCore.h"
 
@@ -13,7 +14,7 @@ namespace vorodorez::cli {
 
 namespace {
 
-QCoro::Task<> inspect(InspectRequest request) {
+QCoro::Task<int> inspect(InspectRequest request) {
     std::optional<QString> password;
     if (request.passwordFromStdin)
         password = console::readPasswordLine();
@@ -21,6 +22,7 @@ QCoro::Task<> inspect(InspectRequest request) {
     const ArchiveScan scan = co_await engine.inspect(QDir::current().absoluteFilePath(request.archive),
                                                      request.encoding, password);
     ScanJsonWriter(stdout).write(scan);
+    co_return exitstatus::success;
 }
 
 } // namespace

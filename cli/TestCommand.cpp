@@ -1,8 +1,10 @@
 #include "cli/TestCommand.h"
 
+#include "cli/CancelOnSignal.h"
 #include "cli/CliTexts.h"
 #include "cli/CommandOutcome.h"
-#include "cli/ConsoleIo.h"
+#include "cli/Console.h"
+#include "cli/ExitStatus.h"
 #include "engine/ArchiveCore.h"
 
 #include <QDir>
@@ -11,13 +13,16 @@ namespace vorodorez::cli {
 
 namespace {
 
-QCoro::Task<> test(TestRequest request) {
+QCoro::Task<int> test(TestRequest request) {
     std::optional<QString> password;
     if (request.passwordFromStdin)
         password = console::readPasswordLine();
     ArchiveCore engine;
+    // An interrupted test of a compressed tar still removes its staged copy.
+    CancelOnSignal interrupt([&engine] { engine.cancel(); });
     co_await engine.test(QDir::current().absoluteFilePath(request.archive), password);
     console::printLine(texts::testPassed);
+    co_return exitstatus::success;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/CreateCommand.h"
 #include "cli/ExitStatus.h"
+#include "cli/ExtractCommand.h"
 #include "cli/InspectCommand.h"
 #include "cli/TestCommand.h"
 
@@ -15,16 +16,18 @@ using namespace vorodorez::cli;
 
 namespace {
 
-QCoro::Task<int> commandFor(Request request) {
-    if (auto *inspect = std::get_if<InspectRequest>(&request))
-        return runInspect(std::move(*inspect));
+QCoro::Task<int> runCommand(Request request) {
+    if (auto *extract = std::get_if<ExtractRequest>(&request))
+        co_return co_await runExtract(std::move(*extract));
     if (auto *create = std::get_if<CreateRequest>(&request))
-        return runCreate(std::move(*create));
-    return runTest(std::get<TestRequest>(std::move(request)));
+        co_return co_await runCreate(std::move(*create));
+    if (auto *test = std::get_if<TestRequest>(&request))
+        co_return co_await runTest(std::move(*test));
+    co_return co_await runInspect(std::get<InspectRequest>(std::move(request)));
 }
 
-QCoro::Task<> runToEnd(QCoro::Task<int> command, int *status, QEventLoop *loop, bool *finished) {
-    *status = co_await std::move(command);
+QCoro::Task<> runToEnd(Request request, int *status, QEventLoop *loop, bool *finished) {
+    *status = co_await runCommand(std::move(request));
     *finished = true;
     loop->quit();
 }
@@ -46,7 +49,7 @@ int main(int argc, char **argv) {
     int status = exitstatus::otherFailure;
     QEventLoop loop;
     bool finished = false;
-    runToEnd(commandFor(request), &status, &loop, &finished);
+    runToEnd(request, &status, &loop, &finished);
     if (!finished)
         loop.exec();
     return status;

@@ -2,14 +2,17 @@
 #include "tests/engine/ListingFixtures.h"
 #include "tests/support/TestTools.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <pty.h>
 #include <unistd.h>
@@ -169,6 +172,34 @@ private Q_SLOTS:
         QCOMPARE(scan.value(QLatin1String("requiresConsent")), QJsonValue(false));
     }
 
+    // 7-Zip stores the instant; the companion shows it as the wall clock of the local zone.
+    void modifiedIsLocalWallClock_data() {
+        QTest::addColumn<QDateTime>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("after 1970") << QDateTime(QDate(2021, 5, 6), QTime(7, 8, 9, 999), Qt::UTC)
+                                    << "2021-05-06 16:08:09";
+        QTest::newRow("before 1970, across a day")
+            << QDateTime(QDate(1969, 7, 20), QTime(20, 17, 40), Qt::UTC) << "1969-07-21 05:17:40";
+    }
+    void modifiedIsLocalWallClock() {
+        QFETCH(QDateTime, stored);
+        QFETCH(QString, shown);
+        const QString source = at(QStringLiteral("time/") + QTest::currentDataTag() + QStringLiteral(".txt"));
+        writeFile(source, "t");
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(stored, QFileDevice::FileModificationTime));
+        file.close();
+        const QString archive = source + QStringLiteral(".7z");
+        QCOMPARE(runCommand(QStringLiteral("7zz"), {"a", "-bd", archive, source}).exitCode, 0);
+        qputenv("TZ", "Asia/Tokyo");
+        const CommandResult result = cli({"inspect", archive});
+        qunsetenv("TZ");
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject entry = scanOf(result).value(QLatin1String("entries")).toArray().at(0).toObject();
+        QCOMPARE(entry.value(QLatin1String("modified")).toString(), shown);
+    }
+
     void unsafeArchive() {
         const QString tar =
             pythonTar(at("evil.tar"), {"ok.txt", "../../outside.txt", "quote\"back\\slash\ttab"});
@@ -324,7 +355,7 @@ private Q_SLOTS:
             cliOnTerminal({"create", "--format", "7z", at("big"), at("made/progress.7z")});
         QCOMPARE(shown.exitCode, 0);
         QCOMPARE(shown.output, (at("made/progress.7z") + QLatin1Char('\n')).toUtf8());
-        QVERIFY2(QRegularExpression(QStringLiteral("^(\r *\\d{1,3}%)+\r?\n$"))
+        QVERIFY2(QRegularExpression(QStringLiteral("^(\r *\\d{1,3}%)+\r     \r$"))
                      .match(QString::fromUtf8(shown.errors))
                      .hasMatch(),
                  shown.errors.constData());
@@ -332,6 +363,32 @@ private Q_SLOTS:
         const CommandResult failed = cliOnTerminal({"create", at("big"), at("made/progress.7z")});
         QCOMPARE(failed.exitCode, 2);
         QVERIFY(failed.errors.endsWith((texts::outputExists + QStringLiteral("\r\n")).toUtf8()));
+    }
+
+    // An interrupt while the tar is compressed ends as a cancellation that leaves no intermediate tar.
+    void interruptedCreation() {
+        QByteArray noise(48 << 20, Qt::Uninitialized);
+        QRandomGenerator(5).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        writeFile(at("noisy/noise.bin"), noise);
+        QDir().mkpath(at("stopped"));
+        QProcess process;
+        process.start(
+            helperPath(QStringLiteral("vorodorez-archive-cli")),
+            {"create", "--format", "tar.xz", "--preset", "smallest", at("noisy"), at("stopped/n.tar.xz")});
+        QVERIFY(process.waitForStarted(-1));
+        // The output appears once the tar is built and compression begins.
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFileInfo::exists(at("stopped/n.tar.xz")) && process.state() == QProcess::Running &&
+               clock.elapsed() < 60000)
+            QTest::qWait(5);
+        kill(pid_t(process.processId()), SIGINT);
+        QVERIFY(process.waitForFinished(-1));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), texts::cancelled + '\n');
+        QCOMPARE(QDir(at("stopped")).entryList({".vorodorez-create-*"}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
     }
 
     void unwritableOutputIsAnOtherError() {

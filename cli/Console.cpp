@@ -1,4 +1,4 @@
-#include "cli/ConsoleIo.h"
+#include "cli/Console.h"
 
 #include "cli/CliTexts.h"
 

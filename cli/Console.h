@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// What every command of the companion reads from and writes to its console.
+// What the commands share of the terminal: errors on standard error, the password on standard input.
 namespace vorodorez::cli::console {
 
 void printError(const QString &message);
