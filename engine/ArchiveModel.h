@@ -21,6 +21,13 @@ struct ArchiveEntry {
     bool operator==(const ArchiveEntry &) const = default;
 };
 
+} // namespace vorodorez
+
+// Every field moves by its bytes, so a list of a million entries grows in place instead of entry by entry.
+Q_DECLARE_TYPEINFO(vorodorez::ArchiveEntry, Q_RELOCATABLE_TYPE);
+
+namespace vorodorez {
+
 enum class ArchiveRisk { traversal, link, bomb, manyEntries, executable, disguisedName };
 
 QString riskName(ArchiveRisk risk);

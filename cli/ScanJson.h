@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ArchiveModel.h"
+
+#include <QTimeZone>
+
+#include <cstdio>
+#include <string>
+
+namespace vorodorez::cli {
+
+// Writes a scan as one JSON object, member by member through a small buffer, so a listing of a
+// million members never exists a second time as text in memory. Throws when the output fails.
+class ScanJsonWriter {
+public:
+    explicit ScanJsonWriter(std::FILE *output);
+    void write(const ArchiveScan &scan);
+
+private:
+    void writeEntry(const ArchiveEntry &entry);
+    void text(const QString &value);
+    void number(qint64 value);
+    void boolean(bool value);
+    void time(const std::optional<QDateTime> &value);
+    void raw(const char *bytes);
+    void flushIfFull();
+    void flush();
+
+    std::FILE *m_output;
+    std::string m_buffer;
+    QTimeZone m_localZone;
+};
+
+} // namespace vorodorez::cli

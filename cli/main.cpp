@@ -1,0 +1,43 @@
+// vorodorez-archive-cli: the engine from the command line.
+#include "cli/CliTexts.h"
+#include "cli/CommandLine.h"
+#include "cli/ExitStatus.h"
+#include "cli/InspectCommand.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <cstdio>
+
+using namespace vorodorez::cli;
+
+namespace {
+
+QCoro::Task<> runToEnd(InspectRequest request, int *status, QEventLoop *loop, bool *finished) {
+    *status = co_await runInspect(std::move(request));
+    *finished = true;
+    loop->quit();
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication application(argc, argv);
+    const Request request = parseCommandLine(QCoreApplication::arguments().mid(1));
+    if (std::holds_alternative<HelpRequest>(request)) {
+        std::fputs(texts::usage.toUtf8().constData(), stdout);
+        return exitstatus::success;
+    }
+    if (const auto *error = std::get_if<UsageError>(&request)) {
+        std::fprintf(stderr, "%s\n\n%s", error->reason.toUtf8().constData(),
+                     texts::usage.toUtf8().constData());
+        return exitstatus::usage;
+    }
+    int status = exitstatus::otherFailure;
+    QEventLoop loop;
+    bool finished = false;
+    runToEnd(std::get<InspectRequest>(request), &status, &loop, &finished);
+    if (!finished)
+        loop.exec();
+    return status;
+}

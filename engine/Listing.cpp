@@ -1,0 +1,140 @@
+#include "engine/ArchiveCore.h"
+#include "engine/ArchiveFailure.h"
+#include "engine/EngineTexts.h"
+#include "engine/FilenameEncoding.h"
+#include "engine/ListingParser.h"
+#include "engine/SafetyRules.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcoro/qcorofuture.h>
+
+#include <exception>
+#include <filesystem>
+
+namespace vorodorez {
+
+namespace {
+
+bool isZipFamily(const QString &path) {
+    static const QRegularExpression zip(QStringLiteral("\\.(zip|zipx|jar|apk)$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return zip.match(path).hasMatch();
+}
+
+bool isRarName(const QString &path) {
+    return path.endsWith(QLatin1String(".rar"), Qt::CaseInsensitive);
+}
+
+// RAR before version 5 stores names in a code page; RAR 5 always in UTF-8.
+bool hasOldRarSignature(const QString &path) {
+    static const QByteArray signature("Rar!\x1a\x07\x00", 7);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(8).startsWith(signature);
+}
+
+// The staged tree may hold names in any bytes, so it is removed without a round trip through text.
+void removeTree(const QString &folder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(folder).toStdString()), ignored);
+}
+
+ArchiveScan withRepairedNames(ArchiveScan scan, const ZipNameRepair &repair) {
+    for (qsizetype i = 0; i < scan.entries.size(); ++i) {
+        ArchiveEntry renamed = scan.entries.at(i);
+        renamed.path = repair.names.at(i);
+        scan.entries[i] = std::move(renamed);
+    }
+    scan.encoding = repair.encoding;
+    return scan;
+}
+
+} // namespace
+
+QStringList ArchiveCore::_encodingArgs(const QString &encoding) {
+    const std::optional<encodings::FilenameEncoding> known = encodings::find(encoding);
+    if (!known)
+        throw ArchiveFailure(texts::unsupportedEncoding);
+    if (known->codePage.isEmpty())
+        return {};
+    return {QStringLiteral("-mcp=") + known->codePage};
+}
+
+QStringList ArchiveCore::_encodingArgsForArchive(const QString &path, const QString &encoding) {
+    QStringList switches = _encodingArgs(encoding);
+    if (switches.isEmpty() || isZipFamily(path))
+        return switches;
+    if (isRarName(path) && hasOldRarSignature(path))
+        return switches;
+    return {};
+}
+
+QCoro::Task<ArchiveScan> ArchiveCore::inspect(QString archivePath, QString encoding,
+                                              std::optional<QString> password) {
+    const QString resolved = co_await _resolveFirstVolume(archivePath);
+    if (!_isTarStream(resolved))
+        co_return co_await _inspectSingle(resolved, encoding, password);
+
+    // The inner listing would refuse the key anyway; refusing it now spares decompressing the stream.
+    _encodingArgs(encoding);
+    const TarStage stage = co_await _materializeTar(resolved);
+    std::exception_ptr failure;
+    ArchiveScan scan;
+    try {
+        scan = co_await _inspectSingle(stage.tarFile, encoding, password);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Made outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+    QFuture<void> removal = QtConcurrent::run(removeTree, stage.folder);
+    co_await removal;
+    if (failure)
+        std::rethrow_exception(failure);
+
+    // Risks are measured against what the user holds: the compressed stream, not the staged tar.
+    scan.archiveSize = QFileInfo(resolved).size();
+    safety::addSizeRisk(scan.risks, scan.unpackedBytes(), scan.archiveSize);
+    co_return scan;
+}
+
+QCoro::Task<ArchiveScan> ArchiveCore::_inspectSingle(QString path, QString encoding,
+                                                     std::optional<QString> password) {
+    if (!QFileInfo(path).isFile())
+        throw ArchiveFailure(texts::archiveMissing);
+    if (path.endsWith(QLatin1String(".ar"), Qt::CaseInsensitive)) {
+        if (std::optional<ArchiveScan> arScan = co_await _inspectAr(path))
+            co_return std::move(*arScan);
+    }
+
+    ToolRun run;
+    run.arguments = QStringList{QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"),
+                                QStringLiteral("-sccUTF-8")} +
+                    _encodingArgsForArchive(path, encoding) + QStringList{path};
+    run.password = password;
+    ListingParser parser(path);
+    run.onOutput = [&parser](QByteArrayView chunk) { parser.feed(chunk); };
+    co_await _run(std::move(run));
+    parser.finish();
+
+    ArchiveScan scan;
+    scan.entries = parser.takeEntries();
+    if (scan.entries.isEmpty())
+        throw ArchiveFailure(texts::emptyListing);
+    if (isZipFamily(path)) {
+        if (const std::optional<ZipNameRepair> repair =
+                co_await _repairZipNames(path, scan.entries, encoding))
+            scan = withRepairedNames(std::move(scan), *repair);
+    }
+    for (const ArchiveEntry &entry : std::as_const(scan.entries))
+        safety::addMemberRisks(scan.risks, entry);
+    scan.archiveSize = QFileInfo(path).size();
+    safety::addSizeRisk(scan.risks, scan.unpackedBytes(), scan.archiveSize);
+    safety::addCountRisk(scan.risks, scan.entries.size());
+    co_return scan;
+}
+
+} // namespace vorodorez

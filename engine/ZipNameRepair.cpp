@@ -1,0 +1,174 @@
+#include "engine/ZipNameRepair.h"
+
+#include "engine/ArchiveFailure.h"
+#include "engine/FilenameEncoding.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <qcoro/qcorosignal.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace vorodorez {
+
+namespace zipnames {
+
+namespace {
+
+const QString bsdtarPath = QStringLiteral("/usr/bin/bsdtar");
+
+// bsdtar writes names in its locale's character set and they are read back as UTF-8, so its locale
+// must be a UTF-8 one whatever locale this program runs in.
+#ifdef Q_OS_MACOS
+const QString utf8Locale = QStringLiteral("en_US.UTF-8");
+#else
+const QString utf8Locale = QStringLiteral("C.UTF-8");
+#endif
+
+constexpr qint64 worstScore = -1000000;
+
+// All three score ranges and both garbled ranges lie in the basic plane, and surrogates fall in none of
+// them, so walking UTF-16 units scores exactly like walking code points.
+bool isGarbled(char16_t unit) {
+    return unit == 0xFFFD || (unit >= 0xE000 && unit <= 0xF8FF);
+}
+
+// Sorted, each code point once, for a binary search.
+const QList<char16_t> &commonIdeographs() {
+    static const QList<char16_t> sorted = [] {
+        const QString listed = QStringLiteral("的一是在不了人我有他这中大来上国个到说们为子和地出道你时生华文"
+                                              "日語本語中文解压文件資料学校会社圧縮書庫");
+        QList<char16_t> units(listed.utf16(), listed.utf16() + listed.size());
+        std::sort(units.begin(), units.end());
+        units.erase(std::unique(units.begin(), units.end()), units.end());
+        return units;
+    }();
+    return sorted;
+}
+
+qint64 pointsFor(char16_t unit) {
+    if (isGarbled(unit))
+        return -12;
+    if (unit >= 0x3040 && unit <= 0x30FF)
+        return 3;
+    if (unit >= 0x4E00 && unit <= 0x9FFF) {
+        const auto &common = commonIdeographs();
+        return std::binary_search(common.cbegin(), common.cend(), unit) ? 5 : 1;
+    }
+    return 0;
+}
+
+QStringList candidatesFor(const QString &encoding) {
+    if (encoding == encodings::automatic)
+        return {QStringLiteral("gb18030"), QStringLiteral("big5"), QStringLiteral("shift_jis")};
+    return {encoding};
+}
+
+QCoro::Task<bool> started(QProcess *process) {
+    while (process->state() == QProcess::Starting)
+        co_await qCoro(process, &QProcess::stateChanged);
+    co_return process->state() == QProcess::Running;
+}
+
+} // namespace
+
+bool looksGarbled(const QString &name) {
+    return std::any_of(name.cbegin(), name.cend(), [](QChar unit) { return isGarbled(unit.unicode()); });
+}
+
+qint64 score(const QStringList &names) {
+    qint64 total = 0;
+    for (const QString &name : names)
+        for (QChar unit : name)
+            total += pointsFor(unit.unicode());
+    return total;
+}
+
+QStringList namesFromListing(const QByteArray &output) {
+    const QString text = QString::fromUtf8(output);
+    QStringList names;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar unit = text.at(at);
+        if (unit != QLatin1Char('\n') && unit != QLatin1Char('\r'))
+            continue;
+        names.append(text.mid(start, at - start));
+        if (unit == QLatin1Char('\r') && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\n'))
+            ++at;
+        start = at + 1;
+    }
+    if (start < text.size())
+        names.append(text.mid(start));
+    for (QString &name : names)
+        if (name.endsWith(QLatin1Char('/')))
+            name.chop(1);
+    return names;
+}
+
+QCoro::Task<std::optional<ZipNameRepair>> repair(QList<ArchiveEntry> entries, QString encoding,
+                                                 NameLister lister) {
+    const bool garbled = std::any_of(entries.cbegin(), entries.cend(),
+                                     [](const ArchiveEntry &entry) { return looksGarbled(entry.path); });
+    if (encoding == encodings::automatic && !garbled)
+        co_return std::nullopt;
+
+    qint64 bestScore = worstScore;
+    std::optional<ZipNameRepair> best;
+    for (const QString &key : candidatesFor(encoding)) {
+        const std::optional<encodings::FilenameEncoding> candidate = encodings::find(key);
+        if (!candidate || candidate->charset.isEmpty())
+            continue;
+        const std::optional<QByteArray> output = co_await lister(candidate->charset);
+        if (!output)
+            continue;
+        // Names are matched to entries by position, so a listing of another length cannot be used.
+        QStringList names = namesFromListing(*output);
+        if (names.size() != entries.size())
+            continue;
+        if (encoding != encodings::automatic)
+            co_return ZipNameRepair{key, std::move(names)};
+        // Ties keep the earlier key: the candidate order is also the order of preference.
+        const qint64 points = score(names);
+        if (points > bestScore) {
+            bestScore = points;
+            best = ZipNameRepair{key, std::move(names)};
+        }
+    }
+    co_return best;
+}
+
+QCoro::Task<std::optional<QByteArray>> listWithBsdtar(QString archive, QString charset) {
+    bool finished = false; // outlives the process, whose end may still report to it
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), utf8Locale);
+    process->setProcessEnvironment(environment);
+    process->setProgram(bsdtarPath);
+    process->setArguments({QStringLiteral("--options"), QStringLiteral("hdrcharset=") + charset,
+                           QStringLiteral("-tf"), archive});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process.get(), &QProcess::finished, process.get(), [&finished] { finished = true; });
+
+    process->start(QIODevice::ReadOnly);
+    if (!co_await started(process.get()))
+        throw ToolStartError(QStringLiteral("%1: %2").arg(bsdtarPath, process->errorString()).toStdString());
+    if (!finished)
+        co_await qCoro(process.get(), &QProcess::finished);
+    if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
+        co_return std::nullopt;
+    co_return process->readAllStandardOutput();
+}
+
+} // namespace zipnames
+
+QCoro::Task<std::optional<ZipNameRepair>>
+ArchiveCore::_repairZipNames(QString path, QList<ArchiveEntry> entries, QString encoding) {
+    zipnames::NameLister lister = [path](QString charset) {
+        return zipnames::listWithBsdtar(path, std::move(charset));
+    };
+    co_return co_await zipnames::repair(std::move(entries), std::move(encoding), std::move(lister));
+}
+
+} // namespace vorodorez

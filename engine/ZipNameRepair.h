@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ArchiveCore.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Re-decoding of ZIP member names stored in a legacy code page without saying so.
+namespace vorodorez::zipnames {
+
+// Lists an archive's member names decoded with one bsdtar character set: the raw output, or none when
+// that listing failed.
+using NameLister = std::function<QCoro::Task<std::optional<QByteArray>>(QString charset)>;
+
+// True when a name holds a replacement sign or a private-use code point, the marks of a wrong decoding.
+bool looksGarbled(const QString &name);
+
+// How much a decoding looks like Chinese or Japanese text; garbled code points cost much more than
+// ideographs and kana earn.
+qint64 score(const QStringList &names);
+
+// One name per output line, with the folder mark "/" taken off so names match the archiver's.
+QStringList namesFromListing(const QByteArray &output);
+
+// Detects garbled names (or takes the user's key) and picks the best decoding among the candidates.
+QCoro::Task<std::optional<ZipNameRepair>> repair(QList<ArchiveEntry> entries, QString encoding,
+                                                 NameLister lister);
+
+// The name listing through /usr/bin/bsdtar, run beside the tool runner rather than through it.
+QCoro::Task<std::optional<QByteArray>> listWithBsdtar(QString archive, QString charset);
+
+} // namespace vorodorez::zipnames

@@ -1,0 +1,202 @@
+#include "engine/EngineTexts.h"
+#include "tests/engine/ListingFixtures.h"
+#include "tests/support/TestTools.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vorodorez;
+using namespace vorodorez::testing;
+
+namespace {
+
+CommandResult cli(const QStringList &arguments, const QByteArray &input = {}, const QString &folder = {}) {
+    return runCommand(helperPath(QStringLiteral("vorodorez-archive-cli")), arguments, input, folder);
+}
+
+QJsonObject scanOf(const CommandResult &result) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(result.output, &error);
+    return error.error == QJsonParseError::NoError ? document.object() : QJsonObject();
+}
+
+QStringList pathsOf(const QJsonObject &scan) {
+    QStringList paths;
+    for (const QJsonValue &entry : scan.value(QLatin1String("entries")).toArray())
+        paths.append(entry.toObject().value(QLatin1String("path")).toString());
+    return paths;
+}
+
+} // namespace
+
+class CliTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    QString at(const QString &name) const { return m_folder.filePath(name); }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_folder.isValid());
+        writeFile(at("src/docs/a.txt"), "hello");
+        QVERIFY(
+            runCommand(QStringLiteral("/usr/bin/bsdtar"), {"-cf", at("plain.tar"), "-C", at("src"), "docs"})
+                .exitCode == 0);
+        QVERIFY(runCommand(QStringLiteral("7zz"),
+                           {"a", "-bd", "-mhe=on", "-pswordfish", at("secret.7z"), at("src/docs/a.txt")})
+                    .exitCode == 0);
+    }
+
+    void usageErrors_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("unknown command") << QStringList{"list", "a.zip"};
+        QTest::newRow("no archive") << QStringList{"inspect"};
+        QTest::newRow("two archives") << QStringList{"inspect", "a.zip", "b.zip"};
+        QTest::newRow("unknown option") << QStringList{"inspect", "--verbose", "a.zip"};
+        QTest::newRow("encoding without value") << QStringList{"inspect", "a.zip", "--encoding"};
+        QTest::newRow("encoding twice")
+            << QStringList{"inspect", "--encoding", "utf8", "--encoding=big5", "a.zip"};
+        QTest::newRow("no password on the command line")
+            << QStringList{"inspect", "--password", "x", "a.zip"};
+    }
+    void usageErrors() {
+        QFETCH(QStringList, arguments);
+        const CommandResult result = cli(arguments);
+        QCOMPARE(result.exitCode, 64);
+        QVERIFY(result.output.isEmpty());
+        QVERIFY(result.errors.contains("Usage: vorodorez-archive-cli inspect"));
+    }
+
+    void help() {
+        const CommandResult result = cli({"--help"});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.output.startsWith("Usage: "));
+    }
+
+    void archiveFailures_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing archive") << QStringList{"inspect", "absent.zip"} << texts::archiveMissing;
+        QTest::newRow("unknown encoding passed on unchanged")
+            << QStringList{"inspect", "--encoding", "Latin1", "plain.tar"} << texts::unsupportedEncoding;
+        QTest::newRow("password needed") << QStringList{"inspect", "secret.7z"} << texts::passwordRequired;
+    }
+    void archiveFailures() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const CommandResult result = cli(arguments, {}, m_folder.path());
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(result.errors), message + QLatin1Char('\n'));
+        QVERIFY(result.output.isEmpty());
+    }
+
+    // A relative path is taken from the current folder; every field of the scan is present.
+    void scanAsJson() {
+        const CommandResult result =
+            cli({"inspect", "--encoding=auto", "--", "plain.tar"}, {}, m_folder.path());
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.errors.isEmpty());
+        const QJsonObject scan = scanOf(result);
+        QCOMPARE(pathsOf(scan), (QStringList{"docs", "docs/a.txt"}));
+        const QJsonObject file = scan.value(QLatin1String("entries")).toArray().at(1).toObject();
+        QCOMPARE(file.value(QLatin1String("size")).toInteger(), 5);
+        QCOMPARE(file.value(QLatin1String("packedSize")).toInteger(), 512);
+        QCOMPARE(file.value(QLatin1String("isFolder")), QJsonValue(false));
+        QCOMPARE(file.value(QLatin1String("encrypted")), QJsonValue(false));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))
+                    .match(file.value(QLatin1String("modified")).toString())
+                    .hasMatch());
+        QCOMPARE(file.value(QLatin1String("attributes")).toString(), QStringLiteral("-rw-r--r--"));
+        QVERIFY(file.value(QLatin1String("dataOffset")).isNull());
+        QVERIFY(scan.value(QLatin1String("entries"))
+                    .toArray()
+                    .at(0)
+                    .toObject()
+                    .value(QLatin1String("isFolder"))
+                    .toBool());
+        QCOMPARE(scan.value(QLatin1String("risks")).toArray(), QJsonArray());
+        QCOMPARE(scan.value(QLatin1String("archiveSize")).toInteger(), QFileInfo(at("plain.tar")).size());
+        QCOMPARE(scan.value(QLatin1String("encoding")).toString(), QStringLiteral("auto"));
+        QCOMPARE(scan.value(QLatin1String("unpackedBytes")).toInteger(), 5);
+        QCOMPARE(scan.value(QLatin1String("unsafe")), QJsonValue(false));
+        QCOMPARE(scan.value(QLatin1String("requiresConsent")), QJsonValue(false));
+    }
+
+    void unsafeArchive() {
+        const QString tar =
+            pythonTar(at("evil.tar"), {"ok.txt", "../../outside.txt", "quote\"back\\slash\ttab"});
+        QVERIFY(!tar.isEmpty());
+        const CommandResult result = cli({"inspect", tar});
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject scan = scanOf(result);
+        QCOMPARE(pathsOf(scan), (QStringList{"ok.txt", "../../outside.txt", "quote\"back\\slash\ttab"}));
+        QCOMPARE(scan.value(QLatin1String("risks")).toArray(), QJsonArray{QStringLiteral("traversal")});
+        QCOMPARE(scan.value(QLatin1String("unsafe")), QJsonValue(true));
+    }
+
+    void legacyNamesRepaired() {
+        const QString zip =
+            legacyZip(m_folder.path(), QStringLiteral("legacy.zip"), QStringLiteral("GB18030"),
+                      {QStringLiteral("中文/"), QStringLiteral("中文/文件.txt")});
+        QVERIFY(!zip.isEmpty());
+        const CommandResult result = cli({"inspect", zip});
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject scan = scanOf(result);
+        QCOMPARE(scan.value(QLatin1String("encoding")).toString(), QStringLiteral("gb18030"));
+        QCOMPARE(pathsOf(scan), (QStringList{"中文", "中文/文件.txt"}));
+    }
+
+    void arMembersCarryTheirOffsets() {
+        writeFile(at("ar/a_rather_long_member_name.o"), "abc");
+        QCOMPARE(runCommand(QStringLiteral("ar"), {"rc", at("lib.ar"), "a_rather_long_member_name.o"}, {},
+                            at("ar"))
+                     .exitCode,
+                 0);
+        const CommandResult result = cli({"inspect", at("lib.ar")});
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject scan = scanOf(result);
+        QCOMPARE(pathsOf(scan), QStringList{"a_rather_long_member_name.o"});
+        const QJsonObject member = scan.value(QLatin1String("entries")).toArray().at(0).toObject();
+        const qint64 offset = member.value(QLatin1String("dataOffset")).toInteger(-1);
+        QCOMPARE(readFile(at("lib.ar")).mid(offset, 3), QByteArray("abc"));
+        QVERIFY(member.value(QLatin1String("modified")).isNull());
+    }
+
+    void passwordFromStandardInput_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("status");
+        QTest::newRow("first line") << QByteArray("swordfish\nignored\n") << 0;
+        QTest::newRow("CRLF line") << QByteArray("swordfish\r\n") << 0;
+        QTest::newRow("no line ending") << QByteArray("swordfish") << 0;
+        QTest::newRow("wrong") << QByteArray("trout\n") << 2;
+        QTest::newRow("no input is an empty password") << QByteArray() << 2;
+    }
+    void passwordFromStandardInput() {
+        QFETCH(QByteArray, input);
+        QFETCH(int, status);
+        const CommandResult result = cli({"inspect", "--password-stdin", at("secret.7z")}, input);
+        QCOMPARE(result.exitCode, status);
+        if (status == 0)
+            QCOMPARE(pathsOf(scanOf(result)), QStringList{"a.txt"});
+        else
+            QVERIFY(result.errors.contains("password"));
+    }
+
+    void unwritableOutputIsAnOtherError() {
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(helperPath(QStringLiteral("vorodorez-archive-cli")), {"inspect", at("plain.tar")});
+        QVERIFY(process.waitForFinished(-1));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(!process.readAllStandardError().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "tst_cli.moc"

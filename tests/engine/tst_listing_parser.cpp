@@ -1,0 +1,170 @@
+#include "engine/ListingParser.h"
+
+#include <QTest>
+
+using namespace vorodorez;
+
+namespace {
+
+// One line per entry: path | size/packed | folder, encrypted | modified | [attributes].
+QString describe(const ArchiveEntry &entry) {
+    return QStringLiteral("%1|%2/%3|%4%5|%6|[%7]")
+        .arg(entry.path)
+        .arg(entry.size)
+        .arg(entry.packedSize)
+        .arg(entry.isFolder ? QLatin1Char('F') : QLatin1Char('-'))
+        .arg(entry.encrypted ? QLatin1Char('E') : QLatin1Char('-'))
+        .arg(entry.modified ? entry.modified->toUTC().toString(Qt::ISODateWithMs) : QStringLiteral("none"))
+        .arg(entry.attributes);
+}
+
+QStringList describeAll(const QList<ArchiveEntry> &entries) {
+    QStringList lines;
+    for (const ArchiveEntry &entry : entries)
+        lines.append(describe(entry));
+    return lines;
+}
+
+QList<ArchiveEntry> parseWhole(const QString &archive, QByteArrayView listing) {
+    ListingParser parser(archive, QTimeZone::utc());
+    parser.feed(listing);
+    parser.finish();
+    return parser.takeEntries();
+}
+
+const QByteArray mixedListing = "Path = a = b\r\nSize = 10\r\nModified = 2024-02-29 13:14:15.1234567\r\n"
+                                "Attributes = A\r\n\r\n"
+                                "Path = d\rFolder = +\rMode = drwxr-xr-x\r\r"
+                                "Path = l\nSymbolic Link = target\nSize = 5\n\n"
+                                "Path = last\nEncrypted = +";
+
+} // namespace
+
+class ListingParserTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void records_data() {
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<QByteArray>("listing");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("separator inside a value")
+            << "x.7z" << QByteArray("Path = a = b\nSize = 3 = 4\n\n") << QStringList{"a = b|0/0|--|none|[]"};
+        QTest::newRow("repeated key keeps the later value")
+            << "x.7z" << QByteArray("Path = first\nSize = 1\nPath = second\nSize = 2\n\n")
+            << QStringList{"second|2/0|--|none|[]"};
+        QTest::newRow("keys and values are not trimmed, other lines ignored")
+            << "x.7z" << QByteArray(" = lead\nno separator\nPath  = wide\nPath =  spaced \nSize = 4 \n\n")
+            << QStringList{" spaced |0/0|--|none|[]"};
+        QTest::newRow("flags only for exactly +")
+            << "x.7z"
+            << QByteArray("Path = a\nFolder = +\nEncrypted = + \n\nPath = b\nFolder = -\nEncrypted = +\n")
+            << QStringList{"a|0/0|F-|none|[]", "b|0/0|-E|none|[]"};
+        QTest::newRow("sizes that are not decimal integers are 0")
+            << "x.7z"
+            << QByteArray("Path = a\nSize = 12abc\nPacked Size = 99999999999999999999\n\n"
+                          "Path = b\nSize = 8589934592\nPacked Size = 7\n\n")
+            << QStringList{"a|0/0|--|none|[]", "b|8589934592/7|--|none|[]"};
+        QTest::newRow("xz without path is named after the file")
+            << "/in/Data.tar.XZ" << QByteArray("Size = 3\nPacked Size = 60\nMethod = LZMA2:23\n\n")
+            << QStringList{"Data.tar|3/60|--|none|[]"};
+        QTest::newRow("bz2 and zst likewise")
+            << "/in/notes.txt.bz2" << QByteArray("Size = 7\n") << QStringList{"notes.txt|7/0|--|none|[]"};
+        QTest::newRow("zst") << "z.zst" << QByteArray("Size = 1\n\n") << QStringList{"z|1/0|--|none|[]"};
+        QTest::newRow("gz without path makes no entry")
+            << "a.gz" << QByteArray("Size = 3\n\n") << QStringList{};
+        QTest::newRow("xz record without size makes no entry")
+            << "a.xz" << QByteArray("Method = LZMA2\n\n") << QStringList{};
+        QTest::newRow("a record without path leaves its values to the next")
+            << "x.7z" << QByteArray("Size = 9\nFolder = +\n\nPath = a\n\nPath = b\n\n")
+            << QStringList{"a|9/0|F-|none|[]", "b|0/0|--|none|[]"};
+        QTest::newRow("attributes before mode, link markers")
+            << "x.7z"
+            << QByteArray("Path = a\nMode = -rw-r--r--\nAttributes = A\n\n"
+                          "Path = b\nMode = lrwxrwxrwx\nSymbolic Link = t\n\n"
+                          "Path = c\nHard Link = h\n\n"
+                          "Path = d\nAttributes = A\nCopy Link = x\n\n"
+                          "Path = e\nAttributes = A\nSymbolic Link = \nHard Link = \n\n")
+            << QStringList{"a|0/0|--|none|[A]", "b|0/0|--|none|[lrwxrwxrwx Link]", "c|0/0|--|none|[ Link]",
+                           "d|0/0|--|none|[A Link]", "e|0/0|--|none|[A]"};
+        QTest::newRow("line endings LF, CRLF, lone CR; last record unterminated")
+            << "x.7z" << mixedListing
+            << QStringList{"a = b|10/0|--|2024-02-29T13:14:15.123Z|[A]", "d|0/0|F-|none|[drwxr-xr-x]",
+                           "l|5/0|--|none|[ Link]", "last|0/0|-E|none|[]"};
+        QTest::newRow("invalid UTF-8 becomes replacement signs")
+            << "x.zip" << QByteArray("Path = \xd6\xd0/a\n\n")
+            << QStringList{QStringLiteral("\uFFFD\uFFFD/a|0/0|--|none|[]")};
+    }
+    void records() {
+        QFETCH(QString, archive);
+        QFETCH(QByteArray, listing);
+        QFETCH(QStringList, entries);
+        QCOMPARE(describeAll(parseWhole(archive, listing)), entries);
+    }
+
+    // Output arrives in pieces of any size: every cut must give the entries of the whole text.
+    void chunkingDoesNotChangeEntries() {
+        const QStringList whole = describeAll(parseWhole(QStringLiteral("x.7z"), mixedListing));
+        for (qsizetype cut = 0; cut <= mixedListing.size(); ++cut) {
+            ListingParser parser(QStringLiteral("x.7z"), QTimeZone::utc());
+            parser.feed(QByteArrayView(mixedListing).first(cut));
+            parser.feed(QByteArrayView(mixedListing).sliced(cut));
+            parser.finish();
+            QCOMPARE(describeAll(parser.takeEntries()), whole);
+        }
+        ListingParser bytewise(QStringLiteral("x.7z"), QTimeZone::utc());
+        for (char byte : mixedListing)
+            bytewise.feed(QByteArrayView(&byte, 1));
+        bytewise.finish();
+        QCOMPARE(describeAll(bytewise.takeEntries()), whole);
+    }
+
+    void times_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("utc"); // empty: does not parse
+        QTest::newRow("seconds") << QByteArray("2024-01-02 03:04:05") << "2024-01-02T03:04:05.000Z";
+        QTest::newRow("seven fraction digits")
+            << QByteArray("2023-12-31 23:59:59.9876543") << "2023-12-31T23:59:59.987Z";
+        QTest::newRow("one fraction digit")
+            << QByteArray("2023-06-01 00:00:00.5") << "2023-06-01T00:00:00.500Z";
+        QTest::newRow("leap day") << QByteArray("2024-02-29 12:00:00") << "2024-02-29T12:00:00.000Z";
+        QTest::newRow("no such day") << QByteArray("2023-02-29 12:00:00") << "";
+        QTest::newRow("no such hour") << QByteArray("2023-02-01 24:00:00") << "";
+        QTest::newRow("dot without digits") << QByteArray("2023-02-01 10:00:00.") << "";
+        QTest::newRow("T separator") << QByteArray("2023-02-01T10:00:00") << "";
+        QTest::newRow("trailing text") << QByteArray("2023-02-01 10:00:00 UTC") << "";
+        QTest::newRow("empty") << QByteArray("") << "";
+    }
+    void times() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, utc);
+        const std::optional<QDateTime> parsed =
+            listing::parseTime(std::string_view(text.constData(), text.size()), QTimeZone::utc());
+        QCOMPARE(parsed ? parsed->toUTC().toString(Qt::ISODateWithMs) : QString(), utc);
+    }
+
+    // Listed times are wall-clock times of the zone the parser was given, as 7-Zip prints local time.
+    void timesAreWallClockInTheZone() {
+        const QTimeZone tokyo("Asia/Tokyo");
+        QVERIFY(tokyo.isValid());
+        const std::optional<QDateTime> parsed = listing::parseTime("2024-01-02 03:04:05", tokyo);
+        QVERIFY(parsed);
+        QCOMPARE(parsed->toUTC(), QDateTime(QDate(2024, 1, 1), QTime(18, 4, 5), Qt::UTC));
+        QCOMPARE(parsed->time(), QTime(3, 4, 5));
+    }
+
+    void systemZoneIsTheLocalTime() {
+        qputenv("TZ", "America/New_York");
+        ListingParser parser(QStringLiteral("x.7z"));
+        parser.feed("Path = a\nModified = 2024-07-04 12:30:00\n");
+        parser.finish();
+        const QList<ArchiveEntry> entries = parser.takeEntries();
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(*entries.first().modified, QDateTime(QDate(2024, 7, 4), QTime(12, 30), Qt::LocalTime));
+        QCOMPARE(entries.first().modified->toUTC().time(), QTime(16, 30));
+        qunsetenv("TZ");
+    }
+};
+
+QTEST_GUILESS_MAIN(ListingParserTest)
+#include "tst_listing_parser.moc"
