@@ -84,7 +84,8 @@ public:
 
     // Opening: without a path the open dialog asks for one.
     QCoro::Task<> _open(std::optional<QString> path = std::nullopt);
-    // Runs one archive task with the busy state, progress and the failure notice.
+    // Runs one archive task with the busy state, progress and the failure notice. Callers name the
+    // task before awaiting: GCC 12 destroys a lambda made inside a co_await expression twice.
     QCoro::Task<> _work(std::function<QCoro::Task<>()> task);
 
     // Browse.

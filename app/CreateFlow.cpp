@@ -41,9 +41,10 @@ QCoro::Task<> ArchiveAppState::_create() {
     std::optional<QString> password;
     if (encryptable(createFormat) && !passwordBuffer.isEmpty())
         password = passwordBuffer;
-    co_await _work([=, this, format = createFormat, preset = createPreset] {
+    std::function<QCoro::Task<>()> task = [=, this, format = createFormat, preset = createPreset] {
         return _createTask(source, *output, format, password, preset);
-    });
+    };
+    co_await _work(std::move(task));
 }
 
 QCoro::Task<> ArchiveAppState::_createTask(QString source, QString output, QString format,

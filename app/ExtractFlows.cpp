@@ -62,7 +62,10 @@ QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
     } else {
         destination = engine.extractionDirectory(archive, destinationOverride);
     }
-    co_await _work([=, this] { return _extractTask(archive, destination, password, scan, target, preview); });
+    std::function<QCoro::Task<>()> task = [=, this] {
+        return _extractTask(archive, destination, password, scan, target, preview);
+    };
+    co_await _work(std::move(task));
 }
 
 QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination,
@@ -111,7 +114,8 @@ QCoro::Task<> ArchiveAppState::_test() {
         if (gone(self) || !password)
             co_return;
     }
-    co_await _work([=, this] { return _testTask(archive, password); });
+    std::function<QCoro::Task<>()> task = [=, this] { return _testTask(archive, password); };
+    co_await _work(std::move(task));
 }
 
 QCoro::Task<> ArchiveAppState::_testTask(QString archive, std::optional<QString> password) {

@@ -39,7 +39,8 @@ QCoro::Task<> ArchiveAppState::_open(std::optional<QString> path) {
             queuedPath = path;
         co_return;
     }
-    co_await _work([this, target = *path] { return _openTask(target); });
+    std::function<QCoro::Task<>()> task = [this, target = *path] { return _openTask(target); };
+    co_await _work(std::move(task));
 }
 
 QCoro::Task<> ArchiveAppState::_openTask(QString path) {
@@ -66,8 +67,8 @@ QCoro::Task<> ArchiveAppState::_openTask(QString path) {
     if (gone(self))
         co_return;
     // Indexing a huge listing takes a moment: off the UI thread, while the progress line still runs.
-    std::shared_ptr<const FolderIndex> index =
-        co_await QtConcurrent::run([listing = *scan] { return FolderIndex::build(listing); });
+    QFuture<std::shared_ptr<const FolderIndex>> indexing = QtConcurrent::run(&FolderIndex::build, *scan);
+    std::shared_ptr<const FolderIndex> index = co_await indexing;
     if (gone(self))
         co_return;
     currentArchive = path;

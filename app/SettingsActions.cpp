@@ -45,7 +45,8 @@ QCoro::Task<> ArchiveAppState::_clearPreviewFiles() {
     const QPointer<ArchiveAppState> self(this);
     const QStringList folders = previewFolders;
     for (const QString &folder : folders) {
-        const bool removed = co_await QtConcurrent::run([folder] { return previewfolders::remove(folder); });
+        QFuture<bool> removal = QtConcurrent::run(&previewfolders::remove, folder);
+        const bool removed = co_await removal;
         if (!removed || gone(self))
             co_return;
     }

@@ -12,12 +12,11 @@ namespace vorodorez::testing {
 
 namespace {
 
-template <typename T> std::optional<T> takeFront(std::deque<std::optional<T>> &queue) {
-    if (queue.empty())
+std::optional<QString> takeFront(QStringList &queue) {
+    const QString answer = queue.isEmpty() ? QString() : queue.takeFirst();
+    if (answer.isNull())
         return std::nullopt;
-    std::optional<T> front = std::move(queue.front());
-    queue.pop_front();
-    return front;
+    return answer;
 }
 
 } // namespace
@@ -39,7 +38,8 @@ QCoro::Task<std::optional<QString>> ScriptedDialogs::chooseSaveLocation(QString 
     co_return takeFront(saveAnswers);
 }
 
-AppHarness::AppHarness(const QStringList &arguments, bool show) {
+AppHarness::AppHarness(const QStringList &arguments, bool show,
+                       const std::function<void(EmbeddingView &)> &beforeStart) {
     auto scriptedDrop = std::make_unique<ScriptedDropTarget>();
     drop = scriptedDrop.get();
     view.registry().registrarForPlugin(DropTarget::pluginName()).registerPlugin(std::move(scriptedDrop));
@@ -47,9 +47,18 @@ AppHarness::AppHarness(const QStringList &arguments, bool show) {
     dialogs = scriptedDialogs.get();
     view.registry().registrarForPlugin(FileDialogs::pluginName()).registerPlugin(std::move(scriptedDialogs));
     view.setLauncher(std::make_unique<ScriptedLauncher>(&opened));
+    if (beforeStart)
+        beforeStart(view);
     root = vorodorez::main(arguments, view);
     view.setRootWidget(root);
     state = root->findChild<ArchiveAppState *>();
+    QObject::connect(state, &ArchiveAppState::changed, root,
+                     [this, shownIndex = std::shared_ptr<const void>()]() mutable {
+                         if (state->folderIndex && state->folderIndex != shownIndex) {
+                             shownIndex = state->folderIndex;
+                             openedArchives.append(state->currentArchive.value_or(QString()));
+                         }
+                     });
     QObject::connect(&state->dialogHost, &DialogHost::dialogShown, root, [this](QDialog *dialog) {
         QString shown = dialog->windowTitle();
         if (const auto *message = dialog->findChild<QLabel *>(QStringLiteral("message")))

@@ -15,15 +15,16 @@
 
 namespace vorodorez::testing {
 
-// File dialogs that answer from queues instead of asking anyone; an empty queue answers "cancelled".
+// File dialogs that answer from queues instead of asking anyone; a null text, or an empty queue, answers
+// "cancelled".
 class ScriptedDialogs : public FileDialogs {
     Q_OBJECT
 public:
     using FileDialogs::FileDialogs;
 
-    std::deque<std::optional<QString>> openAnswers;
-    std::deque<std::optional<QString>> folderAnswers;
-    std::deque<std::optional<QString>> saveAnswers;
+    QStringList openAnswers;
+    QStringList folderAnswers;
+    QStringList saveAnswers;
 
     QList<std::optional<FileTypeGroup>> openRequests;
     QStringList folderRequests; // confirm text and initial folder, joined by "|"
@@ -60,7 +61,9 @@ private:
 // The App in a view of its own, with scripted plug-ins, shown under the offscreen platform.
 class AppHarness {
 public:
-    explicit AppHarness(const QStringList &arguments = {}, bool show = true);
+    // beforeStart runs on the view before the App exists (a host's channel handler, say).
+    explicit AppHarness(const QStringList &arguments = {}, bool show = true,
+                        const std::function<void(EmbeddingView &)> &beforeStart = {});
     ~AppHarness();
 
     EmbeddingView view;
@@ -75,6 +78,8 @@ public:
     bool dialogsAnswered() const { return m_answers.empty(); }
     // Titles of the dialogs shown so far, with their message (if any) after a "|".
     QStringList shownDialogs;
+    // Every archive installed by a successful open, in order (the same path twice if opened twice).
+    QStringList openedArchives;
 
     template <typename T> T *find(const QString &name) const { return root->findChild<T *>(name); }
     // Runs the task to its end; false when it raised.

@@ -77,8 +77,21 @@ bool save(const QImage &image, const QString &folder, const QString &name) {
 }
 
 QDialog *awaitDialog(ArchiveAppState &state) {
-    QTest::qWaitFor([&state] { return state.dialogHost.current() != nullptr; }, 5000);
+    if (!QTest::qWaitFor([&state] { return state.dialogHost.current() != nullptr; }, 5000))
+        return nullptr;
     return state.dialogHost.current();
+}
+
+bool awaitDialogClosed(ArchiveAppState &state) {
+    return QTest::qWaitFor([&state] { return state.dialogHost.current() == nullptr; }, 5000);
+}
+
+QCoro::Task<> askPassword(ArchiveAppState &state) {
+    co_await state._passwordDialog();
+}
+
+QCoro::Task<> askConsent(ArchiveAppState &state) {
+    co_await state._riskDialog(*state.currentScan, std::nullopt);
 }
 
 bool renderLanguage(const QString &language, const QString &archive, const QString &source,
@@ -106,23 +119,20 @@ bool renderLanguage(const QString &language, const QString &archive, const QStri
     ok &= save(windowImage(harness), output, QStringLiteral("settings-") + language);
 
     state._showPage(1);
-    runDetached(state._passwordDialog());
+    runDetached(askPassword(state));
     if (QDialog *dialog = awaitDialog(state)) {
         if (auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("passwordField")))
             QTest::keyClicks(field, QStringLiteral("correct horse"));
         ok &= save(withDialog(harness, dialog), output, QStringLiteral("password-") + language);
         dialog->reject();
     }
-    QTest::qWaitFor([&state] { return state.dialogHost.current() == nullptr; }, 5000);
-    runDetached([](ArchiveAppState &s) -> QCoro::Task<> {
-        co_await s._riskDialog(*s.currentScan, std::nullopt);
-    }(state));
+    ok &= awaitDialogClosed(state);
+    runDetached(askConsent(state));
     if (QDialog *dialog = awaitDialog(state)) {
         ok &= save(withDialog(harness, dialog), output, QStringLiteral("consent-") + language);
         dialog->reject();
     }
-    QTest::qWaitFor([&state] { return state.dialogHost.current() == nullptr; }, 5000);
-    return ok;
+    return ok && awaitDialogClosed(state);
 }
 
 } // namespace
