@@ -1,65 +1,67 @@
 #include "app/FolderIndex.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vorodorez {
 
 namespace {
-
-// A name inside one folder; the name is a view into a member's path, which the index keeps alive.
-struct ChildKey {
-    qint32 folder;
-    QStringView name;
-    friend bool operator==(const ChildKey &a, const ChildKey &b) {
-        return a.folder == b.folder && a.name == b.name;
-    }
-};
-
-[[maybe_unused]] size_t qHash(const ChildKey &key, size_t seed = 0) {
-    return qHashMulti(seed, key.folder, key.name);
-}
-
-// What a folder already shows under a name: the row's place in the build list, and the folder of that
-// name if members lie inside it.
-struct ChildSlot {
-    qsizetype placed;
-    qint32 folder;
-};
 
 struct PlacedRow {
     qint32 folder;
     FolderIndex::Row row;
 };
 
-struct SortKey {
-    FolderIndex::Row row;
-    bool folder;
-    // True when text is ASCII and still needs lower-casing; otherwise text is already lower-cased.
-    bool ascii;
-    QStringView text;
+// A folder of the previous member's path: reused while the next member lies in it too.
+struct Level {
+    qint32 folder;
+    qsizetype length;
 };
 
 bool isAscii(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-char16_t lowered(char16_t c, bool ascii) {
-    return ascii && c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-}
+// A row with its sort text, lower-cased, in a buffer shared by the rows of one folder.
+struct SortKey {
+    FolderIndex::Row row;
+    quint32 offset;
+    quint32 length;
+    bool folder;
+};
 
-// Folders first, then by lower-cased text, code unit by code unit.
-bool shownBefore(const SortKey &a, const SortKey &b) {
-    if (a.folder != b.folder)
-        return a.folder;
-    const qsizetype common = std::min(a.text.size(), b.text.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        const char16_t x = lowered(a.text[i].unicode(), a.ascii);
-        const char16_t y = lowered(b.text[i].unicode(), b.ascii);
-        if (x != y)
-            return x < y;
+// Comparing the stored bytes compares the texts code unit by code unit: one byte per unit when every
+// text of the folder is ASCII, else two, the high byte first.
+class SortTexts {
+public:
+    SortTexts(size_t units, bool ascii) : m_ascii(ascii) { m_bytes.reserve(units * (ascii ? 1 : 2)); }
+
+    std::pair<quint32, quint32> add(QStringView text) {
+        const auto offset = quint32(m_bytes.size());
+        if (m_ascii) {
+            for (const QChar c : text) {
+                const char16_t unit = c.unicode();
+                m_bytes.push_back(uchar(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit));
+            }
+        } else {
+            for (const QChar c : text.toString().toLower()) {
+                m_bytes.push_back(uchar(c.unicode() >> 8));
+                m_bytes.push_back(uchar(c.unicode() & 0xff));
+            }
+        }
+        return {offset, quint32(m_bytes.size()) - offset};
     }
-    return a.text.size() < b.text.size();
-}
+
+    int compare(const SortKey &a, const SortKey &b) const {
+        const int order =
+            std::memcmp(m_bytes.data() + a.offset, m_bytes.data() + b.offset, std::min(a.length, b.length));
+        return order != 0 ? order : (a.length == b.length ? 0 : (a.length < b.length ? -1 : 1));
+    }
+
+private:
+    bool m_ascii;
+    std::vector<uchar> m_bytes;
+};
 
 } // namespace
 
@@ -100,99 +102,143 @@ void FolderIndex::index() {
     }
     m_unpackedBytes = m_scan.unpackedBytes();
 
+    // Every member becomes a row of its folder, and every folder a row of its parent when first seen.
+    // Names that occur twice in a folder are settled afterwards, per folder.
     m_folders.push_back({-1, 0, -1});
-    QHash<ChildKey, ChildSlot> children;
-    children.reserve(count);
     std::vector<PlacedRow> placed;
     placed.reserve(size_t(count));
-    const auto addFolder = [this](qint32 source, qsizetype length, qint32 parent) {
-        const auto folder = qint32(m_folders.size());
-        m_folders.push_back({source, qint32(length), parent});
-        m_folderByPath.insert(separated(source).first(length), folder);
-        return folder;
-    };
-
+    std::vector<Level> chain{{0, 0}};
+    QStringView previous;
     for (qint32 member = 0; member < count; ++member) {
         const QStringView path = separated(member);
-        qint32 folder = 0;
-        qsizetype start = 0;
-        for (;;) {
-            const qsizetype slash = path.indexOf(u'/', start);
-            if (slash < 0) {
-                // Nothing after the last "/": the entry of the folder itself, not a row of it.
-                if (start == path.size())
-                    break;
-                const ChildKey key{folder, path.sliced(start)};
-                const auto existing = children.constFind(key);
-                if (existing != children.cend()) {
-                    // A member takes the place of a made-up folder row, and of an earlier member, by name.
-                    placed[size_t(existing->placed)].row = member;
-                } else {
-                    children.insert(key, {qsizetype(placed.size()), noFolder});
-                    placed.push_back({folder, member});
-                }
-                break;
-            }
-            const ChildKey key{folder, path.sliced(start, slash - start)};
-            auto existing = children.find(key);
-            if (existing == children.end()) {
-                const qint32 child = addFolder(member, slash + 1, folder);
-                children.insert(key, {qsizetype(placed.size()), child});
+        const qsizetype common =
+            std::mismatch(path.begin(), path.begin() + std::min(path.size(), previous.size()),
+                          previous.begin())
+                .first -
+            path.begin();
+        while (chain.size() > 1 && chain.back().length > common)
+            chain.pop_back();
+        qint32 folder = chain.back().folder;
+        qsizetype start = chain.back().length;
+        for (qsizetype slash = path.indexOf(u'/', start); slash >= 0; slash = path.indexOf(u'/', start)) {
+            const QStringView folderPath = path.first(slash + 1);
+            qint32 child = m_folderByPath.value(folderPath, noFolder);
+            if (child == noFolder) {
+                child = qint32(m_folders.size());
+                m_folders.push_back({member, qint32(slash + 1), folder});
+                m_folderByPath.insert(folderPath, child);
                 placed.push_back({folder, -1 - child});
-                folder = child;
-            } else {
-                // A member row of this name stays; the folder is still there to be entered.
-                if (existing->folder == noFolder)
-                    existing->folder = addFolder(member, slash + 1, folder);
-                folder = existing->folder;
             }
+            folder = child;
+            chain.push_back({folder, slash + 1});
             start = slash + 1;
         }
+        // Nothing after the last "/": the entry of the folder itself, not a row of it.
+        if (start < path.size())
+            placed.push_back({folder, member});
+        previous = path;
     }
-    children = {};
+
+    std::vector<qint32> offsets(m_folders.size() + 1, 0);
+    for (const PlacedRow &row : placed)
+        ++offsets[size_t(row.folder) + 1];
+    for (size_t f = 1; f < offsets.size(); ++f)
+        offsets[f] += offsets[f - 1];
+    std::vector<Row> grouped(placed.size());
+    {
+        std::vector<qint32> next(offsets.begin(), offsets.end() - 1);
+        for (const PlacedRow &row : placed)
+            grouped[size_t(next[size_t(row.folder)]++)] = row.row;
+    }
+    placed = {};
 
     m_offsets.assign(m_folders.size() + 1, 0);
-    for (const PlacedRow &row : placed)
-        ++m_offsets[size_t(row.folder) + 1];
-    for (size_t f = 1; f < m_offsets.size(); ++f)
-        m_offsets[f] += m_offsets[f - 1];
-    m_rows.resize(placed.size());
-    std::vector<qint32> next(m_offsets.begin(), m_offsets.end() - 1);
-    for (const PlacedRow &row : placed)
-        m_rows[size_t(next[size_t(row.folder)]++)] = row.row;
-    placed = {};
-    next = {};
-
-    for (qint32 folder = 0; folder < qint32(m_folders.size()); ++folder)
-        sortRows(folder);
+    m_rows.reserve(grouped.size());
+    for (qint32 folder = 0; folder < qint32(m_folders.size()); ++folder) {
+        m_offsets[size_t(folder)] = qint32(m_rows.size());
+        orderRows(std::span<const Row>(grouped.data() + offsets[size_t(folder)],
+                                       size_t(offsets[size_t(folder) + 1] - offsets[size_t(folder)])));
+    }
+    m_offsets.back() = qint32(m_rows.size());
+    m_rows.shrink_to_fit();
 }
 
-void FolderIndex::sortRows(qint32 folder) {
-    const auto first = m_rows.begin() + m_offsets[size_t(folder)];
-    const auto last = m_rows.begin() + m_offsets[size_t(folder) + 1];
-    if (last - first < 2)
+void FolderIndex::orderRows(std::span<const Row> rows) {
+    if (rows.size() < 2) {
+        m_rows.insert(m_rows.end(), rows.begin(), rows.end());
         return;
+    }
     // Rows of one folder share its path, so their names decide; only a member listed with "\" where the
     // others have "/" makes the whole paths differ before the names.
-    const bool wholePaths =
-        std::any_of(first, last, [this](Row row) { return row >= 0 && m_backslashed[size_t(row)]; });
-    std::vector<QString> lowerCopies;
-    std::vector<SortKey> keys;
-    keys.reserve(size_t(last - first));
-    for (auto it = first; it != last; ++it) {
-        const Row row = *it;
-        QStringView text = name(row);
-        if (wholePaths)
-            text = row >= 0 ? QStringView(m_scan.entries.at(row).path) : folderPath(-1 - row).chopped(1);
-        const bool ascii = isAscii(text);
-        if (!ascii) {
-            lowerCopies.push_back(text.toString().toLower());
-            text = lowerCopies.back();
-        }
-        keys.push_back({row, isFolder(row), ascii, text});
+    const bool wholePaths = std::any_of(rows.begin(), rows.end(),
+                                        [this](Row row) { return row >= 0 && m_backslashed[size_t(row)]; });
+    const auto sortText = [this, wholePaths](Row row) -> QStringView {
+        if (!wholePaths)
+            return name(row);
+        if (row >= 0)
+            return m_scan.entries.at(row).path;
+        return folderPath(-1 - row).chopped(1);
+    };
+    size_t units = 0;
+    bool ascii = true;
+    for (const Row row : rows) {
+        const QStringView text = sortText(row);
+        units += size_t(text.size());
+        ascii = ascii && isAscii(text);
     }
-    std::sort(keys.begin(), keys.end(), shownBefore);
-    std::transform(keys.begin(), keys.end(), first, [](const SortKey &key) { return key.row; });
+    SortTexts texts(units, ascii);
+    std::vector<SortKey> keys;
+    keys.reserve(rows.size());
+    for (const Row row : rows) {
+        const auto [offset, length] = texts.add(sortText(row));
+        keys.push_back({row, offset, length, isFolder(row)});
+    }
+
+    // One row per name: a member takes the place of a made-up folder, and a later member that of an
+    // earlier one, as when the rows are collected member by member.
+    const auto chosenOf = [](auto first, auto last) {
+        auto chosen = first;
+        for (auto it = first; it != last; ++it) {
+            if (it->row >= 0 && (chosen->row < 0 || it->row > chosen->row))
+                chosen = it;
+        }
+        return *chosen;
+    };
+    if (wholePaths) {
+        QHash<QStringView, std::vector<SortKey>> byName;
+        for (const SortKey &key : keys)
+            byName[name(key.row)].push_back(key);
+        std::vector<SortKey> kept;
+        for (auto it = byName.begin(); it != byName.end(); ++it)
+            kept.push_back(chosenOf(it->begin(), it->end()));
+        std::sort(kept.begin(), kept.end(), [&texts](const SortKey &a, const SortKey &b) {
+            return a.folder != b.folder ? a.folder : texts.compare(a, b) < 0;
+        });
+        for (const SortKey &key : kept)
+            m_rows.push_back(key.row);
+        return;
+    }
+    // Lower-cased order with the exact names as tie-break puts the rows of one name side by side.
+    std::sort(keys.begin(), keys.end(), [this, &texts](const SortKey &a, const SortKey &b) {
+        const int order = texts.compare(a, b);
+        return order != 0 ? order < 0 : name(a.row) < name(b.row);
+    });
+    // Folders first, each kind in that order.
+    std::vector<Row> files;
+    for (auto first = keys.begin(); first != keys.end();) {
+        const QStringView shared = name(first->row);
+        const auto last =
+            std::find_if(first + 1, keys.end(), [this, &texts, &first, shared](const SortKey &key) {
+                return texts.compare(key, *first) != 0 || name(key.row) != shared;
+            });
+        const SortKey chosen = chosenOf(first, last);
+        if (chosen.folder)
+            m_rows.push_back(chosen.row);
+        else
+            files.push_back(chosen.row);
+        first = last;
+    }
+    m_rows.insert(m_rows.end(), files.begin(), files.end());
 }
 
 qint32 FolderIndex::folderNamed(const QString &folder) const {

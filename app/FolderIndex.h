@@ -63,7 +63,8 @@ private:
     QStringView separated(qint32 member) const;
     QStringView folderPath(qint32 folder) const;
     void index();
-    void sortRows(qint32 folder);
+    // Appends the folder's rows, one per name, in display order.
+    void orderRows(std::span<const Row> rows);
 
     ArchiveScan m_scan;
     // Separated copies of the few paths that hold a "\"; all other paths are used as listed.
