@@ -151,8 +151,9 @@ private Q_SLOTS:
         const auto other = replyOf(MethodChannel(&window.view().appMessenger(), channels::openFile),
                                    QStringLiteral("openFile"));
         QVERIFY(other && other->isNotImplemented());
+        // The vault answers its three methods (the account suites test them); any other is not implemented.
         const auto vault = replyOf(MethodChannel(&window.view().appMessenger(), channels::accountVault),
-                                   QStringLiteral("read"));
+                                   QStringLiteral("list"));
         QVERIFY(vault && vault->isNotImplemented());
         QVERIFY(!delegate.openReceiverReady());
     }
