@@ -48,17 +48,27 @@ QTableView {
     background: #191b1f; alternate-background-color: #1c1f23; border: 1px solid #2a2e35;
     border-radius: 8px; selection-background-color: #263f66; selection-color: #ffffff;
 }
+QTableView::item { padding: 0 10px; border: none; }
 QHeaderView::section {
     background: #1e2024; color: #9aa1ac; border: none; border-bottom: 1px solid #2a2e35;
-    padding: 6px 8px; font-weight: 600;
+    padding: 6px 10px; font-weight: 600;
 }
 QLineEdit {
     background: #16181b; border: 1px solid #3a3f47; border-radius: 8px; padding: 7px 10px;
     lineedit-password-character: 8226;
 }
 QLineEdit:focus { border-color: #3d8bfd; }
-QComboBox { background: #2a2e35; border: 1px solid #3a3f47; border-radius: 8px; padding: 5px 10px; }
-QComboBox:disabled { color: #656c77; }
+QComboBox {
+    background: #2a2e35; color: #e6e8eb; border: 1px solid #3a3f47; border-radius: 8px;
+    padding: 5px 10px; min-height: 20px;
+}
+QComboBox:hover { background: #323740; }
+QComboBox:disabled { color: #656c77; background: #24272c; border-color: #2e3238; }
+QComboBox::drop-down { border: none; width: 26px; }
+QComboBox::down-arrow { image: url(:/app/chevron-down.png); width: 12px; height: 8px; }
+QComboBox QAbstractItemView {
+    background: #23262b; border: 1px solid #3a3f47; selection-background-color: #263f66; outline: none;
+}
 QToolButton[role="back"] { background: transparent; border: none; border-radius: 6px; padding: 3px; }
 QToolButton[role="back"]:hover { background: #2a2e35; }
 QFrame[role="separator"] { background: #2a2e35; max-height: 1px; min-height: 1px; border: none; }

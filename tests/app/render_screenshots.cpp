@@ -34,8 +34,16 @@ QString makeSampleArchive(const QString &folder) {
         {"README.txt", 1460},
         {"notes.md", 3321},
     };
-    for (const auto &[name, size] : files)
-        writeFile(source + QLatin1Char('/') + QLatin1String(name), QByteArray(size, 'v'));
+    // Noise, as photos and documents barely compress.
+    quint32 seed = 20240309;
+    for (const auto &[name, size] : files) {
+        QByteArray content(size, Qt::Uninitialized);
+        for (char &byte : content) {
+            seed = seed * 1664525u + 1013904223u;
+            byte = char(seed >> 24);
+        }
+        writeFile(source + QLatin1Char('/') + QLatin1String(name), content);
+    }
     const QString archive = folder + QStringLiteral("/Holiday photos.zip");
     runCommand(helperPath(QStringLiteral("7zz")),
                {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-bso0"),
