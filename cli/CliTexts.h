@@ -7,13 +7,22 @@ namespace vorodorez::cli::texts {
 
 inline const QString usage = QStringLiteral(
     "Usage: vorodorez-archive-cli inspect [--encoding KEY] [--password-stdin] ARCHIVE\n"
+    "       vorodorez-archive-cli extract [--to DIR] [--select PATH] [--policy skip|replace|keepBoth|newer]\n"
+    "                                     [--encoding KEY] [--password-stdin] [--accept-risks] ARCHIVE\n"
     "\n"
     "  inspect   List an archive's members and its safety check as one JSON object.\n"
+    "  extract   Check an archive, then write it whole or the selected member or folder, and print\n"
+    "            each file written on its own line.\n"
     "\n"
     "  --encoding KEY     Filename encoding: auto, utf8, gb18030, big5 or shift_jis (default auto).\n"
     "  --password-stdin   Read the archive password from the first line of standard input.\n"
+    "  --to DIR           Destination folder (default: the folder that holds the archive).\n"
+    "  --select PATH      One member or folder, exactly as inspect lists it.\n"
+    "  --policy NAME      When a file exists: skip, replace, keepBoth (default) or newer.\n"
+    "  --accept-risks     Extract although the safety check found risks. An archive with unsafe paths or\n"
+    "                     links is never extracted whole.\n"
     "\n"
-    "Exit status: 0 success, 1 unexpected error, 2 archive failure, 64 usage error.\n");
+    "Exit status: 0 success, 1 unexpected error, 2 archive failure, 3 risks not accepted, 64 usage error.\n");
 
 inline const QString missingCommand = QStringLiteral("No command given.");
 inline QString unknownCommand(const QString &name) {
@@ -28,6 +37,11 @@ inline QString missingValue(const QString &name) {
 inline QString repeatedOption(const QString &name) {
     return QStringLiteral("Option given twice: %1").arg(name);
 }
+inline QString unknownPolicy(const QString &name) {
+    return QStringLiteral("Unknown conflict policy: %1").arg(name);
+}
+inline const QString risksNotAccepted = QStringLiteral(
+    "The safety check found these risks; nothing was written. Add --accept-risks to extract anyway:");
 inline const QString missingArchive = QStringLiteral("No archive given.");
 inline const QString tooManyArchives = QStringLiteral("Only one archive can be given.");
 inline const QString outputFailed = QStringLiteral("Cannot write to standard output.");

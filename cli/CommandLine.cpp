@@ -2,6 +2,9 @@
 
 #include "cli/CliTexts.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace vorodorez::cli {
 
 namespace {
@@ -10,35 +13,46 @@ bool isHelp(const QString &argument) {
     return argument == QLatin1String("--help") || argument == QLatin1String("-h");
 }
 
-Request parseInspect(const QStringList &arguments) {
-    InspectRequest request;
-    bool encodingGiven = false;
+// The options of one command, each given at most once, and its one archive.
+struct Options {
+    QHash<QString, QString> values;
+    QSet<QString> flags;
+    QString archive;
+};
+
+using Parsed = std::variant<Options, HelpRequest, UsageError>;
+
+Parsed readOptions(const QStringList &arguments, const QStringList &valueNames,
+                   const QStringList &flagNames) {
+    Options options;
     QStringList archives;
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
             archives.append(argument);
-        } else if (argument == QLatin1String("--")) {
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
             optionsEnded = true;
-        } else if (isHelp(argument)) {
+            continue;
+        }
+        if (isHelp(argument))
             return HelpRequest{};
-        } else if (argument == QLatin1String("--password-stdin")) {
-            if (request.passwordFromStdin)
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        if (flagNames.contains(argument)) {
+            if (options.flags.contains(argument))
                 return UsageError{texts::repeatedOption(argument)};
-            request.passwordFromStdin = true;
-        } else if (argument == QLatin1String("--encoding") ||
-                   argument.startsWith(QLatin1String("--encoding="))) {
-            if (encodingGiven)
-                return UsageError{texts::repeatedOption(QStringLiteral("--encoding"))};
-            encodingGiven = true;
-            if (argument.contains(QLatin1Char('='))) {
-                request.encoding = argument.section(QLatin1Char('='), 1);
-            } else if (i + 1 < arguments.size()) {
-                request.encoding = arguments.at(++i);
-            } else {
+            options.flags.insert(argument);
+        } else if (valueNames.contains(name)) {
+            if (options.values.contains(name))
+                return UsageError{texts::repeatedOption(name)};
+            if (argument.contains(QLatin1Char('=')))
+                options.values.insert(name, argument.section(QLatin1Char('='), 1));
+            else if (i + 1 < arguments.size())
+                options.values.insert(name, arguments.at(++i));
+            else
                 return UsageError{texts::missingValue(argument)};
-            }
         } else {
             return UsageError{texts::unknownOption(argument)};
         }
@@ -47,7 +61,54 @@ Request parseInspect(const QStringList &arguments) {
         return UsageError{texts::missingArchive};
     if (archives.size() > 1)
         return UsageError{texts::tooManyArchives};
-    request.archive = archives.constFirst();
+    options.archive = archives.constFirst();
+    return options;
+}
+
+const QString encodingOption = QStringLiteral("--encoding");
+const QString passwordOption = QStringLiteral("--password-stdin");
+
+Request parseInspect(const QStringList &arguments) {
+    const Parsed parsed = readOptions(arguments, {encodingOption}, {passwordOption});
+    if (const auto *help = std::get_if<HelpRequest>(&parsed))
+        return *help;
+    if (const auto *error = std::get_if<UsageError>(&parsed))
+        return *error;
+    const Options &options = std::get<Options>(parsed);
+    InspectRequest request;
+    request.archive = options.archive;
+    request.encoding = options.values.value(encodingOption, request.encoding);
+    request.passwordFromStdin = options.flags.contains(passwordOption);
+    return request;
+}
+
+Request parseExtract(const QStringList &arguments) {
+    const QString to = QStringLiteral("--to");
+    const QString select = QStringLiteral("--select");
+    const QString policy = QStringLiteral("--policy");
+    const QString acceptRisks = QStringLiteral("--accept-risks");
+    const Parsed parsed =
+        readOptions(arguments, {to, select, policy, encodingOption}, {passwordOption, acceptRisks});
+    if (const auto *help = std::get_if<HelpRequest>(&parsed))
+        return *help;
+    if (const auto *error = std::get_if<UsageError>(&parsed))
+        return *error;
+    const Options &options = std::get<Options>(parsed);
+    ExtractRequest request;
+    request.archive = options.archive;
+    if (options.values.contains(to))
+        request.destination = options.values.value(to);
+    if (options.values.contains(select))
+        request.selection = options.values.value(select);
+    if (options.values.contains(policy)) {
+        const std::optional<ConflictPolicy> chosen = conflictPolicyFromName(options.values.value(policy));
+        if (!chosen)
+            return UsageError{texts::unknownPolicy(options.values.value(policy))};
+        request.policy = *chosen;
+    }
+    request.encoding = options.values.value(encodingOption, request.encoding);
+    request.passwordFromStdin = options.flags.contains(passwordOption);
+    request.acceptRisks = options.flags.contains(acceptRisks);
     return request;
 }
 
@@ -61,6 +122,8 @@ Request parseCommandLine(const QStringList &arguments) {
         return HelpRequest{};
     if (command == QLatin1String("inspect"))
         return parseInspect(arguments.mid(1));
+    if (command == QLatin1String("extract"))
+        return parseExtract(arguments.mid(1));
     return UsageError{texts::unknownCommand(command)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/CliTexts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -11,31 +12,63 @@ namespace {
 
 constexpr std::size_t flushSize = 1 << 16;
 
-void appendUtf8(std::string &out, char32_t point) {
+// Writes one code point as UTF-8 at out and returns the position after it.
+char *putUtf8(char *out, char32_t point) {
     if (point < 0x80) {
-        out += char(point);
+        *out++ = char(point);
     } else if (point < 0x800) {
-        out += char(0xC0 | (point >> 6));
-        out += char(0x80 | (point & 0x3F));
+        *out++ = char(0xC0 | (point >> 6));
+        *out++ = char(0x80 | (point & 0x3F));
     } else if (point < 0x10000) {
-        out += char(0xE0 | (point >> 12));
-        out += char(0x80 | ((point >> 6) & 0x3F));
-        out += char(0x80 | (point & 0x3F));
+        *out++ = char(0xE0 | (point >> 12));
+        *out++ = char(0x80 | ((point >> 6) & 0x3F));
+        *out++ = char(0x80 | (point & 0x3F));
     } else {
-        out += char(0xF0 | (point >> 18));
-        out += char(0x80 | ((point >> 12) & 0x3F));
-        out += char(0x80 | ((point >> 6) & 0x3F));
-        out += char(0x80 | (point & 0x3F));
+        *out++ = char(0xF0 | (point >> 18));
+        *out++ = char(0x80 | ((point >> 12) & 0x3F));
+        *out++ = char(0x80 | ((point >> 6) & 0x3F));
+        *out++ = char(0x80 | (point & 0x3F));
+    }
+    return out;
+}
+
+// The escape of a character JSON does not allow raw, or none.
+const char *escapeOf(char16_t unit) {
+    switch (unit) {
+    case u'"':
+        return "\\\"";
+    case u'\\':
+        return "\\\\";
+    case u'\n':
+        return "\\n";
+    case u'\r':
+        return "\\r";
+    case u'\t':
+        return "\\t";
+    default:
+        return nullptr;
     }
 }
 
-void appendDigits(std::string &out, int value, int width) {
-    char digits[8];
+char *putDigits(char *out, int value, int width) {
     for (int i = width - 1; i >= 0; --i) {
-        digits[i] = char('0' + value % 10);
+        out[i] = char('0' + value % 10);
         value /= 10;
     }
-    out.append(digits, width);
+    return out + width;
+}
+
+// Year, month and day of a count of days since 1970-01-01 in the proleptic Gregorian calendar.
+void civilFromDays(qint64 days, int &year, int &month, int &day) {
+    days += 719468;
+    const qint64 era = (days >= 0 ? days : days - 146096) / 146097;
+    const qint64 dayOfEra = days - era * 146097;
+    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 shiftedMonth = (5 * dayOfYear + 2) / 153;
+    day = int(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    month = int(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    year = int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
 }
 
 } // namespace
@@ -49,7 +82,9 @@ void ScanJsonWriter::write(const ArchiveScan &scan) {
     raw("{\"entries\":[");
     bool first = true;
     for (const ArchiveEntry &entry : scan.entries) {
-        raw(first ? "\n" : ",\n");
+        if (!first)
+            raw(",");
+        raw("\n");
         first = false;
         writeEntry(entry);
         flushIfFull();
@@ -100,45 +135,36 @@ void ScanJsonWriter::writeEntry(const ArchiveEntry &entry) {
 }
 
 void ScanJsonWriter::text(const QString &value) {
-    m_buffer += '"';
     const qsizetype length = value.size();
     const char16_t *units = reinterpret_cast<const char16_t *>(value.utf16());
+    // Room for the worst case, six bytes per unit ("\u001f"), so the loop writes without checks.
+    const std::size_t start = m_buffer.size();
+    m_buffer.resize(start + 2 + 6 * std::size_t(length));
+    char *out = m_buffer.data() + start;
+    *out++ = '"';
     for (qsizetype i = 0; i < length; ++i) {
         const char16_t unit = units[i];
-        switch (unit) {
-        case u'"':
-            m_buffer += "\\\"";
-            continue;
-        case u'\\':
-            m_buffer += "\\\\";
-            continue;
-        case u'\n':
-            m_buffer += "\\n";
-            continue;
-        case u'\r':
-            m_buffer += "\\r";
-            continue;
-        case u'\t':
-            m_buffer += "\\t";
-            continue;
-        default:
-            break;
-        }
-        if (unit < 0x20) {
+        if (unit >= 0x20 && unit < 0x80 && unit != u'"' && unit != u'\\') {
+            *out++ = char(unit);
+        } else if (const char *escape = escapeOf(unit)) {
+            *out++ = escape[0];
+            *out++ = escape[1];
+        } else if (unit < 0x20) {
             static const char hex[] = "0123456789abcdef";
-            m_buffer += "\\u00";
-            m_buffer += hex[unit >> 4];
-            m_buffer += hex[unit & 0xF];
+            out = std::copy_n("\\u00", 4, out);
+            *out++ = hex[unit >> 4];
+            *out++ = hex[unit & 0xF];
         } else if (QChar::isHighSurrogate(unit) && i + 1 < length && QChar::isLowSurrogate(units[i + 1])) {
-            appendUtf8(m_buffer, QChar::surrogateToUcs4(unit, units[i + 1]));
+            out = putUtf8(out, QChar::surrogateToUcs4(unit, units[i + 1]));
             ++i;
         } else if (QChar::isSurrogate(unit)) {
-            appendUtf8(m_buffer, 0xFFFD); // a lone half of a pair has no UTF-8 form
+            out = putUtf8(out, 0xFFFD); // a lone half of a pair has no UTF-8 form
         } else {
-            appendUtf8(m_buffer, unit);
+            out = putUtf8(out, unit);
         }
     }
-    m_buffer += '"';
+    *out++ = '"';
+    m_buffer.resize(std::size_t(out - m_buffer.data()));
 }
 
 void ScanJsonWriter::number(qint64 value) {
@@ -148,7 +174,10 @@ void ScanJsonWriter::number(qint64 value) {
 }
 
 void ScanJsonWriter::boolean(bool value) {
-    raw(value ? "true" : "false");
+    if (value)
+        raw("true");
+    else
+        raw("false");
 }
 
 void ScanJsonWriter::time(const std::optional<QDateTime> &value) {
@@ -156,33 +185,36 @@ void ScanJsonWriter::time(const std::optional<QDateTime> &value) {
         raw("null");
         return;
     }
-    // Listed times are already wall-clock times of the local zone; anything else is converted.
+    // Listed times are already in the local zone; anything else is converted first.
     const bool local = value->timeSpec() == Qt::LocalTime ||
                        (value->timeSpec() == Qt::TimeZone && value->timeZone() == m_localZone);
     const QDateTime shown = local ? *value : value->toTimeZone(m_localZone);
-    const QDate date = shown.date();
-    const QTime clock = shown.time();
-    if (date.year() < 0 || date.year() > 9999) {
+    constexpr qint64 msecsPerDay = 86400000;
+    const qint64 wallClock = shown.toMSecsSinceEpoch() + qint64(shown.offsetFromUtc()) * 1000;
+    const qint64 days = wallClock >= 0 ? wallClock / msecsPerDay : (wallClock + 1) / msecsPerDay - 1;
+    const qint64 secondOfDay = (wallClock - days * msecsPerDay) / 1000;
+    int year = 0, month = 0, day = 0;
+    civilFromDays(days, year, month, day);
+    if (year < 0 || year > 9999) {
         raw("null"); // no four-digit year to show
         return;
     }
-    m_buffer += '"';
-    appendDigits(m_buffer, date.year(), 4);
-    m_buffer += '-';
-    appendDigits(m_buffer, date.month(), 2);
-    m_buffer += '-';
-    appendDigits(m_buffer, date.day(), 2);
-    m_buffer += ' ';
-    appendDigits(m_buffer, clock.hour(), 2);
-    m_buffer += ':';
-    appendDigits(m_buffer, clock.minute(), 2);
-    m_buffer += ':';
-    appendDigits(m_buffer, clock.second(), 2);
-    m_buffer += '"';
-}
-
-void ScanJsonWriter::raw(const char *bytes) {
-    m_buffer += bytes;
+    const std::size_t start = m_buffer.size();
+    m_buffer.resize(start + 21);
+    char *out = m_buffer.data() + start;
+    *out++ = '"';
+    out = putDigits(out, year, 4);
+    *out++ = '-';
+    out = putDigits(out, month, 2);
+    *out++ = '-';
+    out = putDigits(out, day, 2);
+    *out++ = ' ';
+    out = putDigits(out, int(secondOfDay / 3600), 2);
+    *out++ = ':';
+    out = putDigits(out, int(secondOfDay / 60 % 60), 2);
+    *out++ = ':';
+    out = putDigits(out, int(secondOfDay % 60), 2);
+    *out = '"';
 }
 
 void ScanJsonWriter::flushIfFull() {

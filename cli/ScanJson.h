@@ -22,7 +22,7 @@ private:
     void number(qint64 value);
     void boolean(bool value);
     void time(const std::optional<QDateTime> &value);
-    void raw(const char *bytes);
+    template <std::size_t size> void raw(const char (&bytes)[size]) { m_buffer.append(bytes, size - 1); }
     void flushIfFull();
     void flush();
 

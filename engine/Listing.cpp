@@ -43,12 +43,25 @@ void removeTree(const QString &folder) {
     std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(folder).toStdString()), ignored);
 }
 
-ArchiveScan withRepairedNames(ArchiveScan scan, const ZipNameRepair &repair) {
-    for (qsizetype i = 0; i < scan.entries.size(); ++i) {
-        ArchiveEntry renamed = scan.entries.at(i);
-        renamed.path = repair.names.at(i);
-        scan.entries[i] = std::move(renamed);
+// Applies the per-member rules to entries as they are parsed, so the rules run while the tool is still
+// printing instead of after it; the risks come out in the same order either way.
+class MemberRiskCheck {
+public:
+    void catchUp(const QList<ArchiveEntry> &entries) {
+        for (; m_checked < entries.size(); ++m_checked)
+            safety::addMemberRisks(m_risks, entries.at(m_checked));
     }
+    RiskSet risks() const { return m_risks; }
+
+private:
+    RiskSet m_risks;
+    qsizetype m_checked = 0;
+};
+
+// Repair gives one name per entry, in entry order; everything else of an entry stays as listed.
+ArchiveScan withRepairedNames(ArchiveScan scan, const ZipNameRepair &repair) {
+    for (qsizetype i = 0; i < scan.entries.size(); ++i)
+        scan.entries[i].path = repair.names.at(i);
     scan.encoding = repair.encoding;
     return scan;
 }
@@ -116,21 +129,29 @@ QCoro::Task<ArchiveScan> ArchiveCore::_inspectSingle(QString path, QString encod
                     _encodingArgsForArchive(path, encoding) + QStringList{path};
     run.password = password;
     ListingParser parser(path);
-    run.onOutput = [&parser](QByteArrayView chunk) { parser.feed(chunk); };
+    MemberRiskCheck listedRisks;
+    run.onOutput = [&parser, &listedRisks](QByteArrayView chunk) {
+        parser.feed(chunk);
+        listedRisks.catchUp(parser.entries());
+    };
     co_await _run(std::move(run));
     parser.finish();
+    listedRisks.catchUp(parser.entries());
 
     ArchiveScan scan;
     scan.entries = parser.takeEntries();
     if (scan.entries.isEmpty())
         throw ArchiveFailure(texts::emptyListing);
+    scan.risks = listedRisks.risks();
     if (isZipFamily(path)) {
         if (const std::optional<ZipNameRepair> repair =
-                co_await _repairZipNames(path, scan.entries, encoding))
+                co_await _repairZipNames(path, scan.entries, encoding)) {
             scan = withRepairedNames(std::move(scan), *repair);
+            MemberRiskCheck repairedRisks; // the rules must judge the names that will be written
+            repairedRisks.catchUp(scan.entries);
+            scan.risks = repairedRisks.risks();
+        }
     }
-    for (const ArchiveEntry &entry : std::as_const(scan.entries))
-        safety::addMemberRisks(scan.risks, entry);
     scan.archiveSize = QFileInfo(path).size();
     safety::addSizeRisk(scan.risks, scan.unpackedBytes(), scan.archiveSize);
     safety::addCountRisk(scan.risks, scan.entries.size());

@@ -27,7 +27,7 @@ public:
     // The output has ended: takes a last unterminated line and the last record.
     void finish();
 
-    qsizetype entryCount() const { return m_entries.size(); }
+    const QList<ArchiveEntry> &entries() const { return m_entries; }
     QList<ArchiveEntry> takeEntries() { return std::move(m_entries); }
 
 private:

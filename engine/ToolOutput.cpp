@@ -5,15 +5,18 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <array>
+#include <string_view>
 
 namespace vorodorez::tooloutput {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-constexpr std::array<QByteArrayView, 5> markers{"Enter password", "Missing volume", "ERROR:", "Error:",
-                                                 "Wrong password"};
+constexpr std::array<QByteArrayView, 5> markers{"Enter password", "Missing volume",
+                                                "ERROR:", "Error:", "Wrong password"};
 
 } // namespace
 
@@ -37,8 +40,10 @@ std::optional<double> progressIn(QByteArrayView chunk) {
 }
 
 bool isMarkerLine(QByteArrayView line) {
+    // Every line of a huge listing passes here; the standard search skips ahead by the first byte.
+    const std::string_view text(line.data(), std::size_t(line.size()));
     for (QByteArrayView marker : markers)
-        if (line.contains(marker))
+        if (text.find(std::string_view(marker.data(), std::size_t(marker.size()))) != std::string_view::npos)
             return true;
     return false;
 }

@@ -128,6 +128,34 @@ private Q_SLOTS:
         QCOMPARE(scan.value(QLatin1String("requiresConsent")), QJsonValue(false));
     }
 
+    // 7-Zip stores the instant; the companion shows it as the wall clock of the local zone.
+    void modifiedIsLocalWallClock_data() {
+        QTest::addColumn<QDateTime>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("after 1970") << QDateTime(QDate(2021, 5, 6), QTime(7, 8, 9, 999), Qt::UTC)
+                                    << "2021-05-06 16:08:09";
+        QTest::newRow("before 1970, across a day")
+            << QDateTime(QDate(1969, 7, 20), QTime(20, 17, 40), Qt::UTC) << "1969-07-21 05:17:40";
+    }
+    void modifiedIsLocalWallClock() {
+        QFETCH(QDateTime, stored);
+        QFETCH(QString, shown);
+        const QString source = at(QStringLiteral("time/") + QTest::currentDataTag() + QStringLiteral(".txt"));
+        writeFile(source, "t");
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(stored, QFileDevice::FileModificationTime));
+        file.close();
+        const QString archive = source + QStringLiteral(".7z");
+        QCOMPARE(runCommand(QStringLiteral("7zz"), {"a", "-bd", archive, source}).exitCode, 0);
+        qputenv("TZ", "Asia/Tokyo");
+        const CommandResult result = cli({"inspect", archive});
+        qunsetenv("TZ");
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject entry = scanOf(result).value(QLatin1String("entries")).toArray().at(0).toObject();
+        QCOMPARE(entry.value(QLatin1String("modified")).toString(), shown);
+    }
+
     void unsafeArchive() {
         const QString tar =
             pythonTar(at("evil.tar"), {"ok.txt", "../../outside.txt", "quote\"back\\slash\ttab"});

@@ -248,7 +248,7 @@ private Q_SLOTS:
         QVERIFY(QFile::rename(at("junk/inner.tar.gz"), at("junk.tar.gz")));
         ArchiveCore engine;
         const auto result = finish(engine.inspect(at("junk.tar.gz"), QStringLiteral("auto")));
-        QVERIFY(!result.failure().isEmpty());
+        QVERIFY(result.failure().contains(QLatin1String("vorodorez-tar-"))); // the staged tar failed to list
         QVERIFY(tarStages().isEmpty());
         QVERIFY(!engine.runningProcess());
     }

@@ -149,6 +149,20 @@ private Q_SLOTS:
         QCOMPARE(paths, expected);
     }
 
+    // In Shift_JIS the second byte of 表 is a backslash: read raw, the folder name ends in a separator and
+    // looks like traversal. The safety rules must judge the repaired names, not the raw ones.
+    void risksJudgeRepairedNames() {
+        QTemporaryDir folder;
+        const QString zip = legacyZip(folder.path(), QStringLiteral("sjis.zip"), QStringLiteral("SHIFT_JIS"),
+                                      {QStringLiteral("表/"), QStringLiteral("表/ファイル.txt")});
+        ArchiveCore engine;
+        const auto scan = finish(engine.inspect(zip, QStringLiteral("auto")));
+        QVERIFY(!scan.error);
+        QCOMPARE(scan.value->encoding, QStringLiteral("shift_jis"));
+        QCOMPARE(scan.value->entries.at(1).path, QStringLiteral("表/ファイル.txt"));
+        QVERIFY(scan.value->risks.isEmpty());
+    }
+
     void pickedKeyReplacesNamesOfAnyArchive() {
         QTemporaryDir folder;
         const QString zip = legacyZip(folder.path(), QStringLiteral("gb.zip"), QStringLiteral("GB18030"),
