@@ -61,6 +61,10 @@ void AppWindow::refresh() {
     if (!m_state)
         return;
     const ArchiveAppState &state = *m_state;
+    // The title bar, where the system shows one, names the product in the chosen language too.
+    setWindowTitle(state._t(QStringLiteral("name")));
+    if (QWidget *top = window(); top != this)
+        top->setWindowTitle(windowTitle());
     m_sidebar->refresh();
     m_progress->refresh();
     m_banner->refresh();

@@ -46,7 +46,7 @@ AppHarness::AppHarness(const QStringList &arguments, bool show,
     auto scriptedDialogs = std::make_unique<ScriptedDialogs>();
     dialogs = scriptedDialogs.get();
     view.registry().registrarForPlugin(FileDialogs::pluginName()).registerPlugin(std::move(scriptedDialogs));
-    view.setLauncher(std::make_unique<ScriptedLauncher>(&opened));
+    view.setLauncher(std::make_unique<ScriptedLauncher>(&opened, &launcherStarts));
     if (beforeStart)
         beforeStart(view);
     root = vorodorez::main(arguments, view);

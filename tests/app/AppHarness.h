@@ -45,17 +45,18 @@ public:
     void attach(QWidget *target) override { area = target; }
 };
 
-// Records what would have been shown with the default application.
+// Records what would have been shown with the default application; fails to start when told to.
 class ScriptedLauncher : public Launcher {
 public:
-    explicit ScriptedLauncher(QStringList *opened) : m_opened(opened) {}
+    ScriptedLauncher(QStringList *opened, const bool *starts) : m_opened(opened), m_starts(starts) {}
     bool open(const QString &target) override {
         m_opened->append(target);
-        return true;
+        return *m_starts;
     }
 
 private:
     QStringList *m_opened;
+    const bool *m_starts;
 };
 
 // The App in a view of its own, with scripted plug-ins, shown under the offscreen platform.
@@ -70,6 +71,7 @@ public:
     ScriptedDialogs *dialogs;
     ScriptedDropTarget *drop;
     QStringList opened;
+    bool launcherStarts = true;
     QWidget *root = nullptr;
     ArchiveAppState *state = nullptr;
 

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -408,8 +407,15 @@ private Q_SLOTS:
         QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": 2")));
     }
 
+    void previewOpensTheOneFile_data() {
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("the default application starts") << true;
+        QTest::newRow("it cannot be started") << false;
+    }
     void previewOpensTheOneFile() {
+        QFETCH(bool, starts);
         AppHarness app;
+        app.launcherStarts = starts;
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(m_plain)));
         auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
@@ -423,6 +429,10 @@ private Q_SLOTS:
         QCOMPARE(app.opened.size(), 1);
         QVERIFY(app.opened.constFirst().startsWith(folder + u'/'));
         QCOMPARE(readFile(app.opened.constFirst()), QByteArray("top"));
+        if (!starts) {
+            QCOMPARE(state.notice, std::optional<QString>(t(state, "error")));
+            return;
+        }
         QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": 1")));
         QCOMPARE(state.lastOutputFolder, std::optional<QString>(folder));
     }
@@ -578,11 +588,13 @@ private Q_SLOTS:
         {
             AppHarness app;
             ArchiveAppState &state = *app.state;
-            QSignalSpy stored(state.preferences.get(), &ArchivePreferences::changed);
+            const QString file = state.preferences->preferencesFile;
             state._showPage(2);
             QTest::mouseClick(app.find<QPushButton>(QStringLiteral("format-7z")), Qt::LeftButton);
             QTest::mouseClick(app.find<QPushButton>(QStringLiteral("preset-smallest")), Qt::LeftButton);
-            QTRY_VERIFY(stored.size() >= 3);
+            QCOMPARE(state.createFormat, QStringLiteral("7z"));
+            QTRY_VERIFY(readFile(file).contains("\"format\":\"7z\"") &&
+                        readFile(file).contains("\"smallest\""));
         }
         AppHarness app;
         QTRY_COMPARE(app.state->createFormat, QStringLiteral("7z"));
@@ -597,7 +609,7 @@ private Q_SLOTS:
         {
             AppHarness app;
             ArchiveAppState &state = *app.state;
-            QSignalSpy stored(state.preferences.get(), &ArchivePreferences::changed);
+            const QString file = state.preferences->preferencesFile;
             state._showPage(3);
             auto *languages = app.find<QComboBox>(QStringLiteral("languageBox"));
             const int german = int(languageCodes().indexOf(QStringLiteral("de")));
@@ -611,7 +623,8 @@ private Q_SLOTS:
             QCOMPARE(app.find<QPushButton>(QStringLiteral("startButton"))->text(),
                      de.get(QStringLiteral("start")));
             QCOMPARE(app.find<QLabel>(QStringLiteral("emptyText"))->text(), de.get(QStringLiteral("empty")));
-            QTRY_VERIFY(stored.size() >= 2);
+            QTRY_VERIFY(readFile(file).contains("\"language\":\"de\"") &&
+                        readFile(QFileInfo(file).dir().filePath(QStringLiteral("locale.txt"))) == "de\n");
         }
         AppHarness app;
         QTRY_COMPARE(app.state->words.language(), QStringLiteral("de"));
@@ -629,10 +642,12 @@ private Q_SLOTS:
         QFile::remove(locale);
         AppHarness app;
         ArchiveAppState &state = *app.state;
-        QSignalSpy loaded(state.preferences.get(), &ArchivePreferences::changed);
-        state._chooseLanguage(QStringLiteral("ko"));
-        QTRY_VERIFY(loaded.size() >= 2);
-        QCOMPARE(state.words.language(), QStringLiteral("ko"));
+        state._chooseLanguage(QStringLiteral("ja"));
+        QCOMPARE(app.view.windowTitle(), Words(QStringLiteral("ja")).get(QStringLiteral("name")));
+        // The stored format in the preferences' values shows that the late load has been applied.
+        QTRY_COMPARE(state.preferences->values.value(QStringLiteral("format")), QStringLiteral("7z"));
+        QTest::qWait(100);
+        QCOMPARE(state.words.language(), QStringLiteral("ja"));
         QCOMPARE(state.createFormat, QStringLiteral("zip"));
         QCOMPARE(state.createPreset, QStringLiteral("balanced"));
         QFile::remove(locale);
