@@ -15,6 +15,8 @@ inline const QString accountRateLimited = QStringLiteral("accountRateLimited");
 inline const QString accountUnavailable = QStringLiteral("accountUnavailable");
 inline const QString accountStorage = QStringLiteral("accountStorage");
 inline const QString syncUnavailable = QStringLiteral("syncUnavailable");
+// Not a failure: the outcome of a synchronisation that went through.
+inline const QString syncDone = QStringLiteral("syncDone");
 // Shared with the preferences, which reject stored or synchronised values with the same code.
 inline const QString &syncInvalid = settingstexts::syncInvalid;
 

@@ -1,21 +1,32 @@
 #include "app/AppMain.h"
+#include "account/ArchiveAccount.h"
+#include "account/DeviceAccountVault.h"
 #include "app/ArchiveApp.h"
 #include "app/ArchiveAppState.h"
+#include "embedding/EmbeddingView.h"
 
 namespace vorodorez {
 
-ArchiveAppState *ArchiveApp::createState(EmbeddingView &view) const {
-    return new ArchiveAppState(initialPath, view);
+ArchiveApp ArchiveApp::fromArguments(const QStringList &arguments) {
+    return ArchiveApp{arguments.size() == 1 ? std::optional<QString>(arguments.constFirst()) : std::nullopt, {}};
 }
 
-QWidget *main(const QStringList &arguments, EmbeddingView &view) {
-    // Exactly one argument is a path to open; any other count opens nothing.
-    const ArchiveApp app{arguments.size() == 1 ? std::optional<QString>(arguments.constFirst())
-                                               : std::nullopt};
+ArchiveAppState *ArchiveApp::createState(EmbeddingView &view) const {
+    std::unique_ptr<ArchiveAccount> account =
+        makeAccount ? makeAccount(view)
+                    : std::make_unique<ArchiveAccount>(std::make_unique<DeviceAccountVault>(&view.appMessenger()));
+    return new ArchiveAppState(initialPath, view, std::move(account));
+}
+
+QWidget *start(const ArchiveApp &app, EmbeddingView &view) {
     ArchiveAppState *state = app.createState(view);
     QWidget *window = state->build();
     state->initState();
     return window;
+}
+
+QWidget *main(const QStringList &arguments, EmbeddingView &view) {
+    return start(ArchiveApp::fromArguments(arguments), view);
 }
 
 } // namespace vorodorez

@@ -38,6 +38,10 @@ QPushButton[role="chip"] {
 QPushButton[role="chip"]:hover { background: #262a30; }
 QPushButton[role="chip"]:checked { background: #263f66; border-color: #3d8bfd; color: #ffffff; }
 QPushButton[role="source"] { text-align: left; padding: 10px 14px; }
+QPushButton[role="entry"] {
+    background: #23262b; border: 1px solid #2e3238; border-radius: 10px; padding: 0; text-align: left;
+}
+QPushButton[role="entry"]:hover { background: #282c32; border-color: #3a3f47; }
 QFrame#banner { background: #1f2f46; border: 1px solid #2f4d78; border-radius: 10px; }
 QFrame#banner QLabel { color: #e6eefb; }
 QFrame#banner QPushButton { padding: 5px 12px; }

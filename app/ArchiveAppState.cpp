@@ -30,10 +30,11 @@ void runDetached(QCoro::Task<> task) {
     swallowFailures(std::move(task));
 }
 
-ArchiveAppState::ArchiveAppState(std::optional<QString> initialPath, EmbeddingView &view, QObject *parent)
+ArchiveAppState::ArchiveAppState(std::optional<QString> initialPath, EmbeddingView &view,
+                                 std::unique_ptr<ArchiveAccount> account, QObject *parent)
     : QObject(parent), initialPath(std::move(initialPath)),
-      preferences(std::make_unique<ArchivePreferences>()), words(Words::detectLocale(systemLocaleName())),
-      m_view(&view) {}
+      preferences(std::make_unique<ArchivePreferences>()), account(std::move(account)),
+      words(Words::detectLocale(systemLocaleName())), m_view(&view) {}
 
 ArchiveAppState::~ArchiveAppState() {
     dispose();
@@ -44,6 +45,11 @@ void ArchiveAppState::initState() {
     if (initialPath)
         afterNextFrame([self, path = *initialPath] { runDetached(self->_open(path)); });
     runDetached(_loadPreferences());
+    // The account restores in the background; the window follows it through the listener.
+    if (account) {
+        connect(account.get(), &ArchiveAccount::changed, this, &ArchiveAppState::_accountChanged);
+        runDetached(account->restore());
+    }
     _installOpenFileHandler();
 }
 
@@ -64,6 +70,10 @@ void ArchiveAppState::dispose() {
     if (m_disposed)
         return;
     m_disposed = true;
+    if (account) {
+        disconnect(account.get(), &ArchiveAccount::changed, this, &ArchiveAppState::_accountChanged);
+        account.reset();
+    }
     _removeOpenFileHandler();
     preferences.reset();
     engine.cancel();
@@ -80,6 +90,10 @@ void ArchiveAppState::_applyPreferences() {
     words = Words(languageCodes().contains(language) ? language : Words::detectLocale(systemLocaleName()));
     createFormat = preferences->values.value(QStringLiteral("format"));
     createPreset = preferences->values.value(QStringLiteral("preset"));
+    redraw();
+}
+
+void ArchiveAppState::_accountChanged() {
     redraw();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/ArchiveAccount.h"
+#include "app/DetachedTask.h"
 #include "app/DialogHost.h"
 #include "app/FolderIndex.h"
 #include "embedding/MethodChannel.h"
@@ -29,7 +31,8 @@ class AppWindow;
 class VORODOREZ_EXPORT ArchiveAppState : public QObject {
     Q_OBJECT
 public:
-    ArchiveAppState(std::optional<QString> initialPath, EmbeddingView &view, QObject *parent = nullptr);
+    ArchiveAppState(std::optional<QString> initialPath, EmbeddingView &view,
+                    std::unique_ptr<ArchiveAccount> account, QObject *parent = nullptr);
     ~ArchiveAppState() override;
 
     // The command-line path, opened once the window has been drawn.
@@ -38,6 +41,8 @@ public:
     DialogHost dialogHost;
     ArchiveCore engine;
     std::unique_ptr<ArchivePreferences> preferences;
+    // The only account client; released first at shut-down.
+    std::unique_ptr<ArchiveAccount> account;
     Words words;
     bool languageChosen = false;
     // 0 Home, 1 Browse, 2 Create, 3 Settings; any other value shows Settings.
@@ -124,6 +129,11 @@ public:
     void _chooseLanguage(const QString &code);
     QCoro::Task<> _clearPreviewFiles();
 
+    // The optional account.
+    void _accountChanged();
+    // Shows the account dialog and completes once it is closed, the stored preferences applied.
+    QCoro::Task<> _accountDialog();
+
     // The window frame.
     void _showPage(int number);
     void _closeNotice();
@@ -159,8 +169,5 @@ private:
     std::vector<std::function<void()>> m_frameSteps;
     bool m_disposed = false;
 };
-
-// Runs a task that nobody awaits; whatever it raises stops there.
-VORODOREZ_EXPORT void runDetached(QCoro::Task<> task);
 
 } // namespace vorodorez

@@ -14,7 +14,8 @@ namespace vorodorez {
 
 SettingsPage::SettingsPage(ArchiveAppState &state, QWidget *parent)
     : QWidget(parent), m_state(&state), m_title(new QLabel), m_language(new QComboBox), m_privacy(new QLabel),
-      m_local(new QLabel), m_accountSlot(new QVBoxLayout), m_cache(new QPushButton) {
+      m_local(new QLabel), m_accountSlot(new QVBoxLayout), m_accountEntry(new QPushButton),
+      m_accountTitle(new QLabel), m_accountLine(new QLabel), m_cache(new QPushButton) {
     setObjectName(QStringLiteral("settingsPage"));
     auto *column = new QWidget(this);
     column->setMaximumWidth(720);
@@ -46,6 +47,31 @@ SettingsPage::SettingsPage(ArchiveAppState &state, QWidget *parent)
     privacy->addWidget(icon, 0, Qt::AlignTop);
     privacy->addLayout(privacyTexts, 1);
 
+    // The account entry: a person, the title and the account's state, an arrow at its end.
+    m_accountEntry->setObjectName(QStringLiteral("accountEntry"));
+    appstyle::setRole(m_accountEntry, "entry");
+    m_accountEntry->setCursor(Qt::PointingHandCursor);
+    auto *person = new QLabel;
+    person->setPixmap(symbolPixmap(Symbol::person, appstyle::accent, 24, devicePixelRatioF()));
+    auto *arrow = new QLabel;
+    arrow->setPixmap(symbolPixmap(Symbol::forward, appstyle::mutedText, 18, devicePixelRatioF()));
+    m_accountTitle->setObjectName(QStringLiteral("accountEntryTitle"));
+    m_accountLine->setObjectName(QStringLiteral("accountEntryLine"));
+    appstyle::setRole(m_accountLine, "muted");
+    auto *accountTexts = new QVBoxLayout;
+    accountTexts->setSpacing(4);
+    accountTexts->addWidget(m_accountTitle);
+    accountTexts->addWidget(m_accountLine);
+    auto *entry = new QHBoxLayout(m_accountEntry);
+    entry->setContentsMargins(16, 12, 14, 12);
+    entry->setSpacing(12);
+    entry->addWidget(person);
+    entry->addLayout(accountTexts, 1);
+    entry->addWidget(arrow);
+    for (QLabel *part : {person, arrow, m_accountTitle, m_accountLine})
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_accountSlot->addWidget(m_accountEntry);
+
     m_cache->setObjectName(QStringLiteral("cacheButton"));
 
     auto *layout = new QVBoxLayout(column);
@@ -70,6 +96,10 @@ SettingsPage::SettingsPage(ArchiveAppState &state, QWidget *parent)
         if (m_state)
             m_state->_chooseLanguage(languageCodes().value(index));
     });
+    connect(m_accountEntry, &QPushButton::clicked, this, [this] {
+        if (m_state)
+            runDetached(m_state->_accountDialog());
+    });
     // Stays usable while a task runs, a running preview's folder included.
     connect(m_cache, &QPushButton::clicked, this, [this] {
         if (m_state)
@@ -87,6 +117,10 @@ void SettingsPage::refresh() {
     m_language->setCurrentIndex(int(languageIndex(state.words.language())));
     m_privacy->setText(state._t(QStringLiteral("privacy")));
     m_local->setText(state._t(QStringLiteral("local")));
+    const ArchiveAccount *account = state.account.get();
+    m_accountTitle->setText(state._t(QStringLiteral("account")));
+    m_accountLine->setText(account && account->isSignedIn() ? *account->username()
+                                                            : state._t(QStringLiteral("accountOptional")));
     m_cache->setText(state._t(QStringLiteral("cache")));
 }
 

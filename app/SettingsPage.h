@@ -30,6 +30,9 @@ private:
     QLabel *m_privacy;
     QLabel *m_local;
     QVBoxLayout *m_accountSlot;
+    QPushButton *m_accountEntry;
+    QLabel *m_accountTitle;
+    QLabel *m_accountLine;
     QPushButton *m_cache;
 };
 

@@ -178,6 +178,17 @@ void drawSymbol(QPainter &p, Symbol symbol, const QColor &color) {
         path.moveTo(12, 14.2);
         path.lineTo(12, 16.8);
         break;
+    case Symbol::person:
+        path.addEllipse(QPointF(12, 8), 3.8, 3.8);
+        path.moveTo(4.5, 20.5);
+        path.cubicTo(5.2, 16.2, 8.2, 14, 12, 14);
+        path.cubicTo(15.8, 14, 18.8, 16.2, 19.5, 20.5);
+        break;
+    case Symbol::forward:
+        path.moveTo(9.5, 5.5);
+        path.lineTo(16, 12);
+        path.lineTo(9.5, 18.5);
+        break;
     }
     p.drawPath(path);
 }

@@ -22,6 +22,8 @@ enum class Symbol {
     eyeCrossed,
     back,
     privacy,
+    person,
+    forward,
 };
 
 // A symbol from the desktop's icon theme when it has one, otherwise drawn here in the given colour;

@@ -39,7 +39,8 @@ QCoro::Task<std::optional<QString>> ScriptedDialogs::chooseSaveLocation(QString 
 }
 
 AppHarness::AppHarness(const QStringList &arguments, bool show,
-                       const std::function<void(EmbeddingView &)> &beforeStart) {
+                       const std::function<void(EmbeddingView &)> &beforeStart,
+                       const ArchiveApp::AccountMaker &makeAccount) {
     auto scriptedDrop = std::make_unique<ScriptedDropTarget>();
     drop = scriptedDrop.get();
     view.registry().registrarForPlugin(DropTarget::pluginName()).registerPlugin(std::move(scriptedDrop));
@@ -49,7 +50,13 @@ AppHarness::AppHarness(const QStringList &arguments, bool show,
     view.setLauncher(std::make_unique<ScriptedLauncher>(&opened, &launcherStarts));
     if (beforeStart)
         beforeStart(view);
-    root = vorodorez::main(arguments, view);
+    if (makeAccount) {
+        ArchiveApp app = ArchiveApp::fromArguments(arguments);
+        app.makeAccount = makeAccount;
+        root = vorodorez::start(app, view);
+    } else {
+        root = vorodorez::main(arguments, view);
+    }
     view.setRootWidget(root);
     state = root->findChild<ArchiveAppState *>();
     QObject::connect(state, &ArchiveAppState::changed, root,

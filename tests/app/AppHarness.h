@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ArchiveApp.h"
 #include "app/ArchiveAppState.h"
 #include "embedding/DropTarget.h"
 #include "embedding/EmbeddingView.h"
@@ -62,9 +63,11 @@ private:
 // The App in a view of its own, with scripted plug-ins, shown under the offscreen platform.
 class AppHarness {
 public:
-    // beforeStart runs on the view before the App exists (a host's channel handler, say).
+    // beforeStart runs on the view before the App exists (a host's channel handler, say); makeAccount,
+    // when given, makes the controller's account (one on a test service, say).
     explicit AppHarness(const QStringList &arguments = {}, bool show = true,
-                        const std::function<void(EmbeddingView &)> &beforeStart = {});
+                        const std::function<void(EmbeddingView &)> &beforeStart = {},
+                        const ArchiveApp::AccountMaker &makeAccount = {});
     ~AppHarness();
 
     EmbeddingView view;

@@ -1,8 +1,10 @@
 // Renders the window's pages and dialogs to PNG files under the offscreen platform:
 //   render_screenshots OUTPUT_FOLDER [LANGUAGE ...]     (default languages: en zh)
+#include "account/AccountPaths.h"
 #include "app/ArchiveAppState.h"
 #include "host/DarkPalette.h"
 #include "settings/AllowedValues.h"
+#include "tests/account/AccountTestTools.h"
 #include "tests/app/AppHarness.h"
 #include "tests/support/TaskResult.h"
 #include "tests/support/TestTools.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,9 +105,50 @@ QCoro::Task<> askConsent(ArchiveAppState &state) {
     co_await state._riskDialog(*state.currentScan, std::nullopt);
 }
 
+// The account dialog in its three views, driven through a scripted account service.
+bool renderAccount(AppHarness &harness, AccountTestService &service, const QString &language,
+                   const QString &output) {
+    ArchiveAppState &state = *harness.state;
+    service.script(accountpaths::login,
+                   ScriptedAnswer::json({{"status", "mfa_required"}, {"challenge_id", "screens-challenge-0001"}}));
+    service.script(accountpaths::loginMfa, ScriptedAnswer::json({{"session_token", QString(64, u'S')}}));
+    service.script(accountpaths::profile,
+                   ScriptedAnswer::json({{"username", "mira.k"}, {"email", "mira@example.net"}}));
+    state._showPage(3);
+    runDetached(state._accountDialog());
+    QDialog *dialog = awaitDialog(state);
+    if (!dialog)
+        return false;
+    bool ok = true;
+    auto *username = dialog->findChild<QLineEdit *>(QStringLiteral("usernameInput"));
+    auto *password = dialog->findChild<QLineEdit *>(QStringLiteral("passwordInput"));
+    auto *code = dialog->findChild<QLineEdit *>(QStringLiteral("codeInput"));
+    auto *signIn = dialog->findChild<QPushButton *>(QStringLiteral("signInButton"));
+    QTest::keyClicks(username, QStringLiteral("mira.k"));
+    QTest::keyClicks(password, QStringLiteral("correct horse"));
+    ok &= save(withDialog(harness, dialog), output, QStringLiteral("account-signed-out-") + language);
+
+    QTest::mouseClick(signIn, Qt::LeftButton);
+    ok &= QTest::qWaitFor([code] { return code->isVisible(); }, 15000);
+    QTest::keyClicks(code, QStringLiteral("482913"));
+    ok &= save(withDialog(harness, dialog), output, QStringLiteral("account-code-") + language);
+
+    QTest::mouseClick(signIn, Qt::LeftButton);
+    ok &= QTest::qWaitFor([&state] { return state.account->isSignedIn() && !state.account->busy(); }, 15000);
+    if (auto *syncSwitch = dialog->findChild<QAbstractButton *>(QStringLiteral("syncSwitch")))
+        QTest::mouseClick(syncSwitch, Qt::LeftButton);
+    ok &= save(withDialog(harness, dialog), output, QStringLiteral("account-signed-in-") + language);
+    dialog->reject();
+    service.forget();
+    return ok && awaitDialogClosed(state);
+}
+
 bool renderLanguage(const QString &language, const QString &archive, const QString &source,
-                    const QString &output) {
-    AppHarness harness;
+                    const QString &output, AccountTestService &service, const TestCertificates &certificates) {
+    AppHarness harness({}, true, {}, [&service, &certificates](EmbeddingView &) {
+        return std::make_unique<ArchiveAccount>(std::make_unique<MemoryVault>(std::make_shared<MemoryVault::State>()),
+                                                service.origin(), QList<QSslCertificate>{certificates.authority});
+    });
     ArchiveAppState &state = *harness.state;
     state._chooseLanguage(language);
     bool ok = true;
@@ -140,7 +184,8 @@ bool renderLanguage(const QString &language, const QString &archive, const QStri
         ok &= save(withDialog(harness, dialog), output, QStringLiteral("consent-") + language);
         dialog->reject();
     }
-    return ok && awaitDialogClosed(state);
+    ok &= awaitDialogClosed(state);
+    return renderAccount(harness, service, language, output) && ok;
 }
 
 } // namespace
@@ -151,6 +196,7 @@ int main(int argc, char *argv[]) {
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+    withoutProxies();
     QApplication application(argc, argv);
     vorodorez::host::applyDarkScheme(application);
     QStringList arguments = QApplication::arguments().mid(1);
@@ -167,13 +213,24 @@ int main(int argc, char *argv[]) {
 
     QTemporaryDir work;
     const QString archive = makeSampleArchive(work.path());
+    const std::optional<TestCertificates> certificates = TestCertificates::make(work.path());
+    if (!certificates) {
+        QTextStream(stderr) << "openssl could not make the account service's certificate\n";
+        return 1;
+    }
+    AccountTestService service(*certificates);
+    if (!service.start()) {
+        QTextStream(stderr) << "the account service could not start\n";
+        return 1;
+    }
     bool ok = true;
     for (const QString &language : std::as_const(arguments)) {
         if (!languageCodes().contains(language)) {
             QTextStream(stderr) << "unknown language " << language << '\n';
             return 64;
         }
-        ok &= renderLanguage(language, archive, work.path() + QStringLiteral("/Holiday photos"), output);
+        ok &= renderLanguage(language, archive, work.path() + QStringLiteral("/Holiday photos"), output, service,
+                             *certificates);
     }
     return ok ? 0 : 1;
 }
