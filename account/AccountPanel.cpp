@@ -212,8 +212,9 @@ void AccountPanel::refresh() {
     m_progress->setVisible(busy || preferences.syncing);
 
     // The panel's own failure first, then the account's, then the last synchronisation's.
-    const std::optional<QString> status =
-        m_panelError ? m_panelError : account.errorCode() ? account.errorCode() : preferences.syncStatus;
+    const std::optional<QString> status = m_panelError          ? m_panelError
+                                          : account.errorCode() ? account.errorCode()
+                                                                : preferences.syncStatus;
     m_status->setText(status ? m_t(*status) : QString());
     m_status->setVisible(status.has_value());
 

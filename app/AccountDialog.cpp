@@ -42,8 +42,7 @@ QCoro::Task<> ArchiveAppState::_accountDialog() {
     header->addWidget(title, 1);
 
     auto *panel = new AccountPanel(
-        *account, *preferences,
-        [self](const QString &key) { return self ? self->_t(key) : key; },
+        *account, *preferences, [self](const QString &key) { return self ? self->_t(key) : key; },
         [view = m_view](const QString &url) { return view && view->launcher().open(url); }, dialog);
 
     auto *close = new QPushButton(_t(QStringLiteral("close")), dialog);

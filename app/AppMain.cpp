@@ -8,13 +8,15 @@
 namespace vorodorez {
 
 ArchiveApp ArchiveApp::fromArguments(const QStringList &arguments) {
-    return ArchiveApp{arguments.size() == 1 ? std::optional<QString>(arguments.constFirst()) : std::nullopt, {}};
+    return ArchiveApp{arguments.size() == 1 ? std::optional<QString>(arguments.constFirst()) : std::nullopt,
+                      {}};
 }
 
 ArchiveAppState *ArchiveApp::createState(EmbeddingView &view) const {
     std::unique_ptr<ArchiveAccount> account =
-        makeAccount ? makeAccount(view)
-                    : std::make_unique<ArchiveAccount>(std::make_unique<DeviceAccountVault>(&view.appMessenger()));
+        makeAccount
+            ? makeAccount(view)
+            : std::make_unique<ArchiveAccount>(std::make_unique<DeviceAccountVault>(&view.appMessenger()));
     return new ArchiveAppState(initialPath, view, std::move(account));
 }
 

@@ -12,9 +12,23 @@
 
 namespace vorodorez {
 
+namespace {
+
+// A button whose content is a layout of its own, and as large as that layout asks.
+class EntryButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QPushButton::sizeHint(); }
+    QSize minimumSizeHint() const override {
+        return layout() ? layout()->minimumSize() : QPushButton::minimumSizeHint();
+    }
+};
+
+} // namespace
+
 SettingsPage::SettingsPage(ArchiveAppState &state, QWidget *parent)
     : QWidget(parent), m_state(&state), m_title(new QLabel), m_language(new QComboBox), m_privacy(new QLabel),
-      m_local(new QLabel), m_accountSlot(new QVBoxLayout), m_accountEntry(new QPushButton),
+      m_local(new QLabel), m_accountSlot(new QVBoxLayout), m_accountEntry(new EntryButton),
       m_accountTitle(new QLabel), m_accountLine(new QLabel), m_cache(new QPushButton) {
     setObjectName(QStringLiteral("settingsPage"));
     auto *column = new QWidget(this);

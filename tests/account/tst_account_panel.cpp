@@ -33,7 +33,8 @@ QString supportFolder() {
 
 // Stored preferences every test starts from; the format "7z" shows that they have been loaded.
 QByteArray storedPreferences(bool syncEnabled) {
-    return QByteArrayLiteral(R"({"preferences":{"language":"en","format":"7z","preset":"balanced"},"syncEnabled":)") +
+    return QByteArrayLiteral(
+               R"({"preferences":{"language":"en","format":"7z","preset":"balanced"},"syncEnabled":)") +
            (syncEnabled ? "true}" : "false}");
 }
 
@@ -79,7 +80,8 @@ class AccountPanelTest : public QObject {
 
     ArchiveApp::AccountMaker memoryAccount() {
         return [this](EmbeddingView &) {
-            return std::make_unique<ArchiveAccount>(std::make_unique<MemoryVault>(m_vault), m_service->origin(),
+            return std::make_unique<ArchiveAccount>(std::make_unique<MemoryVault>(m_vault),
+                                                    m_service->origin(),
                                                     QList<QSslCertificate>{m_certificates->authority});
         };
     }
@@ -110,7 +112,8 @@ class AccountPanelTest : public QObject {
         ArchiveAppState &state = *app.state;
         state._showPage(3);
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("accountEntry")), Qt::LeftButton);
-        QTest::qWaitFor([&state] { return state.dialogHost.current() != nullptr; }, 5000);
+        if (!QTest::qWaitFor([&state] { return state.dialogHost.current() != nullptr; }, 5000))
+            return nullptr;
         return state.dialogHost.current();
     }
 
@@ -155,7 +158,8 @@ private Q_SLOTS:
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         for (QLineEdit *input : {username, password, code})
             QVERIFY(input->inputMethodHints() & Qt::ImhNoPredictiveText);
-        QVERIFY(username->isVisible() && !code->isVisible() && !progress->isVisible() && !status->isVisible());
+        QVERIFY(username->isVisible() && !code->isVisible() && !progress->isVisible() &&
+                !status->isVisible());
 
         service().script(accountpaths::login,
                          ScriptedAnswer::json({{"status", "mfa_required"}, {"challenge_id", challenge}}));
@@ -204,8 +208,9 @@ private Q_SLOTS:
         QCOMPARE(name->text(), QStringLiteral("reader"));
         QCOMPARE(part<QLabel>(dialog, "accountEmail")->text(), QStringLiteral("r***@example.net"));
         QVERIFY(!code->isVisible() && !username->isVisible() && !signIn->isVisible() && !status->isVisible());
-        QCOMPARE(bodyOf(requestsTo(service(), accountpaths::loginMfa).constLast()).value("otp_code").toString(),
-                 QStringLiteral("123456"));
+        QCOMPARE(
+            bodyOf(requestsTo(service(), accountpaths::loginMfa).constLast()).value("otp_code").toString(),
+            QStringLiteral("123456"));
         QCOMPARE(m_vault->token, std::optional<QString>(goodToken));
     }
 
@@ -270,7 +275,8 @@ private Q_SLOTS:
         ArchiveAppState &state = *app->state;
         QDialog *dialog = openDialog(*app);
         QVERIFY(dialog);
-        service().script(accountpaths::sync, ScriptedAnswer::json({{"preferences", QJsonObject{{"language", "ja"}}}}));
+        service().script(accountpaths::sync,
+                         ScriptedAnswer::json({{"preferences", QJsonObject{{"language", "ja"}}}}));
         QTest::mouseClick(part<QPushButton>(dialog, "syncRestoreButton"), Qt::LeftButton);
         auto *status = part<QLabel>(dialog, "accountStatus");
         QTRY_COMPARE(status->text(), QStringLiteral("Synced"));
@@ -287,7 +293,8 @@ private Q_SLOTS:
         QTRY_COMPARE(state.words.language(), QStringLiteral("ja"));
         const Words ja(QStringLiteral("ja"));
         QCOMPARE(app->find<QToolButton>(QStringLiteral("nav0"))->text(), ja.get(QStringLiteral("home")));
-        QCOMPARE(app->find<QLabel>(QStringLiteral("accountEntryTitle"))->text(), ja.get(QStringLiteral("account")));
+        QCOMPARE(app->find<QLabel>(QStringLiteral("accountEntryTitle"))->text(),
+                 ja.get(QStringLiteral("account")));
         QCOMPARE(state.createFormat, QStringLiteral("7z"));
         QCOMPARE(state.createPreset, QStringLiteral("balanced"));
     }
@@ -305,14 +312,15 @@ private Q_SLOTS:
         QTest::newRow("upload: answer without preferences")
             << true << ScriptedAnswer::json({{"ok", true}}) << syncUnavailableText << "balanced";
         QTest::newRow("restore: a format outside the list")
-            << false << ScriptedAnswer::json({{"preferences", QJsonObject{{"preset", "fast"}, {"format", "rar"}}}})
+            << false
+            << ScriptedAnswer::json({{"preferences", QJsonObject{{"preset", "fast"}, {"format", "rar"}}}})
             << syncUnavailableText << "balanced";
         QTest::newRow("restore: rate limited")
-            << false << ScriptedAnswer::json({{"ok", false}, {"error", "rate_limited"}}) << syncUnavailableText
-            << "balanced";
+            << false << ScriptedAnswer::json({{"ok", false}, {"error", "rate_limited"}})
+            << syncUnavailableText << "balanced";
         QTest::newRow("upload: session no longer accepted")
-            << true << ScriptedAnswer::json({{"error", "authentication_required"}}, 401) << syncUnavailableText
-            << "balanced";
+            << true << ScriptedAnswer::json({{"error", "authentication_required"}}, 401)
+            << syncUnavailableText << "balanced";
     }
     void synchronizeOutcomes() {
         QFETCH(bool, upload);
@@ -334,12 +342,14 @@ private Q_SLOTS:
         QCOMPARE(sync.size(), 1);
         QCOMPARE(sync.constFirst().method, upload ? QByteArray("POST") : QByteArray("GET"));
         if (upload) {
-            const QJsonObject sent{{"preferences", QJsonObject{{"language", "en"}, {"format", "7z"}, {"preset", "balanced"}}}};
+            const QJsonObject sent{
+                {"preferences", QJsonObject{{"language", "en"}, {"format", "7z"}, {"preset", "balanced"}}}};
             QCOMPARE(bodyOf(sync.constFirst()), sent);
         }
         const OrderedTextMap expected{{"language", "en"}, {"format", "7z"}, {"preset", preset}};
         QVERIFY(state.preferences->values == expected);
-        QTRY_VERIFY(readFile(state.preferences->preferencesFile).contains("\"preset\":\"" + preset.toUtf8() + '"'));
+        QTRY_VERIFY(
+            readFile(state.preferences->preferencesFile).contains("\"preset\":\"" + preset.toUtf8() + '"'));
         // A failed synchronisation never signs the account out.
         QVERIFY(state.account->isSignedIn());
     }
@@ -383,8 +393,8 @@ private Q_SLOTS:
         const QString exchange = QStringLiteral("/api/account/web-sso/exchange?ticket=t-1");
         QTest::newRow("create account, Traditional Chinese")
             << "zh_Hant" << false << QString() << true << "{origin}/zh/support/account/" << false;
-        QTest::newRow("create account, Korean") << "ko" << false << QString() << true
-                                                << "{origin}/en/support/account/" << false;
+        QTest::newRow("create account, Korean")
+            << "ko" << false << QString() << true << "{origin}/en/support/account/" << false;
         QTest::newRow("create account, the browser cannot start")
             << "fr" << false << QString() << false << "{origin}/en/support/account/" << true;
         QTest::newRow("manage account, Japanese")
@@ -409,9 +419,11 @@ private Q_SLOTS:
         QDialog *dialog = openDialog(*app);
         QVERIFY(dialog);
         if (manage)
-            service().script(accountpaths::webSsoTicket,
-                             ScriptedAnswer::json({{"exchange_url", QString(exchangeUrl).replace("{origin}", origin)}}));
-        QTest::mouseClick(part<QPushButton>(dialog, manage ? "manageButton" : "registerButton"), Qt::LeftButton);
+            service().script(
+                accountpaths::webSsoTicket,
+                ScriptedAnswer::json({{"exchange_url", QString(exchangeUrl).replace("{origin}", origin)}}));
+        QTest::mouseClick(part<QPushButton>(dialog, manage ? "manageButton" : "registerButton"),
+                          Qt::LeftButton);
 
         auto *status = part<QLabel>(dialog, "accountStatus");
         const QStringList expected =
@@ -435,9 +447,9 @@ private Q_SLOTS:
         if (!inPrivateKeyring())
             QSKIP("needs the private keyring that the suite's launcher starts");
         const auto deviceAccount = [this](EmbeddingView &view) {
-            return std::make_unique<ArchiveAccount>(std::make_unique<DeviceAccountVault>(&view.appMessenger()),
-                                                    m_service->origin(),
-                                                    QList<QSslCertificate>{m_certificates->authority});
+            return std::make_unique<ArchiveAccount>(
+                std::make_unique<DeviceAccountVault>(&view.appMessenger()), m_service->origin(),
+                QList<QSslCertificate>{m_certificates->authority});
         };
         const auto host = [](EmbeddingView &view) {
             host::installAccountVaultHandler(MethodChannel(&view.messenger(), channels::accountVault));
@@ -469,7 +481,8 @@ private Q_SLOTS:
             QVERIFY(dialog);
             QTest::mouseClick(part<QPushButton>(dialog, "signOutButton"), Qt::LeftButton);
             QTRY_VERIFY(part<QLineEdit>(dialog, "usernameInput")->isVisible());
-            QCOMPARE(app->find<QLabel>(QStringLiteral("accountEntryLine"))->text(), t(state, "accountOptional"));
+            QCOMPARE(app->find<QLabel>(QStringLiteral("accountEntryLine"))->text(),
+                     t(state, "accountOptional"));
         }
         service().forget();
         auto app = startApp(deviceAccount, host);

@@ -12,8 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -109,8 +109,8 @@ QCoro::Task<> askConsent(ArchiveAppState &state) {
 bool renderAccount(AppHarness &harness, AccountTestService &service, const QString &language,
                    const QString &output) {
     ArchiveAppState &state = *harness.state;
-    service.script(accountpaths::login,
-                   ScriptedAnswer::json({{"status", "mfa_required"}, {"challenge_id", "screens-challenge-0001"}}));
+    service.script(accountpaths::login, ScriptedAnswer::json({{"status", "mfa_required"},
+                                                              {"challenge_id", "screens-challenge-0001"}}));
     service.script(accountpaths::loginMfa, ScriptedAnswer::json({{"session_token", QString(64, u'S')}}));
     service.script(accountpaths::profile,
                    ScriptedAnswer::json({{"username", "mira.k"}, {"email", "mira@example.net"}}));
@@ -144,10 +144,12 @@ bool renderAccount(AppHarness &harness, AccountTestService &service, const QStri
 }
 
 bool renderLanguage(const QString &language, const QString &archive, const QString &source,
-                    const QString &output, AccountTestService &service, const TestCertificates &certificates) {
+                    const QString &output, AccountTestService &service,
+                    const TestCertificates &certificates) {
     AppHarness harness({}, true, {}, [&service, &certificates](EmbeddingView &) {
-        return std::make_unique<ArchiveAccount>(std::make_unique<MemoryVault>(std::make_shared<MemoryVault::State>()),
-                                                service.origin(), QList<QSslCertificate>{certificates.authority});
+        return std::make_unique<ArchiveAccount>(
+            std::make_unique<MemoryVault>(std::make_shared<MemoryVault::State>()), service.origin(),
+            QList<QSslCertificate>{certificates.authority});
     });
     ArchiveAppState &state = *harness.state;
     state._chooseLanguage(language);
@@ -229,8 +231,8 @@ int main(int argc, char *argv[]) {
             QTextStream(stderr) << "unknown language " << language << '\n';
             return 64;
         }
-        ok &= renderLanguage(language, archive, work.path() + QStringLiteral("/Holiday photos"), output, service,
-                             *certificates);
+        ok &= renderLanguage(language, archive, work.path() + QStringLiteral("/Holiday photos"), output,
+                             service, *certificates);
     }
     return ok ? 0 : 1;
 }
