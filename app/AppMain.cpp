@@ -20,15 +20,11 @@ ArchiveAppState *ArchiveApp::createState(EmbeddingView &view) const {
     return new ArchiveAppState(initialPath, view, std::move(account));
 }
 
-QWidget *start(const ArchiveApp &app, EmbeddingView &view) {
-    ArchiveAppState *state = app.createState(view);
+QWidget *main(const QStringList &arguments, EmbeddingView &view) {
+    ArchiveAppState *state = ArchiveApp::fromArguments(arguments).createState(view);
     QWidget *window = state->build();
     state->initState();
     return window;
-}
-
-QWidget *main(const QStringList &arguments, EmbeddingView &view) {
-    return start(ArchiveApp::fromArguments(arguments), view);
 }
 
 } // namespace vorodorez

@@ -9,14 +9,10 @@ class QWidget;
 namespace vorodorez {
 
 class EmbeddingView;
-struct ArchiveApp;
 
 // The library's entry point: takes the program's arguments (without the program name and Qt's own
 // options) and the view it will live in (messengers, plug-ins, launcher), and returns the root widget
 // that the host places in that view.
 VORODOREZ_EXPORT QWidget *main(const QStringList &arguments, EmbeddingView &view);
-
-// Builds the window of an App and starts its controller; main with the App made from the arguments.
-VORODOREZ_EXPORT QWidget *start(const ArchiveApp &app, EmbeddingView &view);
 
 } // namespace vorodorez

@@ -1,5 +1,4 @@
 #include "tests/app/AppHarness.h"
-#include "app/AppMain.h"
 #include "tests/support/TaskResult.h"
 
 #include <QLabel>
@@ -50,15 +49,16 @@ AppHarness::AppHarness(const QStringList &arguments, bool show,
     view.setLauncher(std::make_unique<ScriptedLauncher>(&opened, &launcherStarts));
     if (beforeStart)
         beforeStart(view);
-    if (makeAccount) {
-        ArchiveApp app = ArchiveApp::fromArguments(arguments);
-        app.makeAccount = makeAccount;
-        root = vorodorez::start(app, view);
-    } else {
-        root = vorodorez::main(arguments, view);
-    }
+    // What the library's entry point does, with a look at the stored preferences being loaded.
+    ArchiveApp app = ArchiveApp::fromArguments(arguments);
+    app.makeAccount = makeAccount;
+    state = app.createState(view);
+    root = state->build();
+    bool loaded = false;
+    const QMetaObject::Connection loading = QObject::connect(
+        state->preferences.get(), &ArchivePreferences::changed, root, [&loaded] { loaded = true; });
+    state->initState();
     view.setRootWidget(root);
-    state = root->findChild<ArchiveAppState *>();
     QObject::connect(state, &ArchiveAppState::changed, root,
                      [this, shownIndex = std::shared_ptr<const void>()]() mutable {
                          if (state->folderIndex && state->folderIndex != shownIndex) {
@@ -84,6 +84,11 @@ AppHarness::AppHarness(const QStringList &arguments, bool show,
     view.resize(1100, 720);
     if (show)
         view.show();
+    // Tests start from a settled window: the stored preferences have been loaded and applied, so a late
+    // load never undoes what a test has just chosen.
+    if (!QTest::qWaitFor([&loaded] { return loaded; }, 5000))
+        qWarning("the stored preferences were not loaded");
+    QObject::disconnect(loading);
 }
 
 AppHarness::~AppHarness() {

@@ -60,7 +60,8 @@ private:
     const bool *m_starts;
 };
 
-// The App in a view of its own, with scripted plug-ins, shown under the offscreen platform.
+// The App in a view of its own, with scripted plug-ins, shown under the offscreen platform. Construction
+// returns once the stored preferences have been loaded.
 class AppHarness {
 public:
     // beforeStart runs on the view before the App exists (a host's channel handler, say); makeAccount,

@@ -155,6 +155,12 @@ private Q_SLOTS:
             QVERIFY2(QFile::exists(archive), qPrintable(archive));
     }
 
+    // Every test starts from the defaults; a test that needs stored preferences writes them itself.
+    void init() {
+        QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/VORODOREZ Archive"))
+            .removeRecursively();
+    }
+
     // ---- Start-up and opening ----
 
     void commandLine_data() {
@@ -633,7 +639,7 @@ private Q_SLOTS:
     }
 
     void languageChosenBeforeLoadingIsKept() {
-        // The harness can let the load finish before the choice is made, which makes this order a race.
+        // The harness returns only once the stored preferences are loaded, so the choice cannot come first.
         QSKIP("Order of choice and load is not yet controlled by the harness.");
         writeFile(
             QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) +
