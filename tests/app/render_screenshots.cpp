@@ -135,7 +135,9 @@ bool renderAccount(AppHarness &harness, AccountTestService &service, const QStri
 
     QTest::mouseClick(signIn, Qt::LeftButton);
     ok &= QTest::qWaitFor([&state] { return state.account->isSignedIn() && !state.account->busy(); }, 15000);
-    if (auto *syncSwitch = dialog->findChild<QAbstractButton *>(QStringLiteral("syncSwitch")))
+    // Shown on; the consent is stored, so a later language may find it on already.
+    auto *syncSwitch = dialog->findChild<QAbstractButton *>(QStringLiteral("syncSwitch"));
+    if (syncSwitch && !syncSwitch->isChecked())
         QTest::mouseClick(syncSwitch, Qt::LeftButton);
     ok &= save(withDialog(harness, dialog), output, QStringLiteral("account-signed-in-") + language);
     dialog->reject();
