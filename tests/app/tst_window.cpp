@@ -125,6 +125,24 @@ class WindowTest : public QObject {
     QString m_mixed;     // one plain and one encrypted member
     QString m_risky;     // invoice.pdf.exe: executable and disguised
     QString m_traversal; // ../evil.txt beside good.txt
+    QString m_big;       // noise.bin, 64 MB that do not compress: a task that lasts long enough to stop
+
+    QString bigArchive() {
+        if (m_big.isEmpty()) {
+            QByteArray noise(64 << 20, Qt::Uninitialized);
+            quint64 state = 0x9e3779b97f4a7c15u;
+            for (char &byte : noise) {
+                state ^= state << 13;
+                state ^= state >> 7;
+                state ^= state << 17;
+                byte = char(state >> 56);
+            }
+            m_big = makeArchive(m_fixtures.path(), QStringLiteral("big.7z"),
+                                {{QStringLiteral("noise.bin"), noise}},
+                                {QStringLiteral("-t7z"), QStringLiteral("-mx=1")});
+        }
+        return m_big;
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -438,13 +456,7 @@ private Q_SLOTS:
     }
 
     void cancelEndsTheTask() {
-        QTemporaryDir big;
-        QByteArray noise(48 << 20, Qt::Uninitialized);
-        for (qsizetype i = 0; i < noise.size(); ++i)
-            noise[i] = char((i * 2654435761u) >> 13);
-        const QString archive =
-            makeArchive(big.path(), QStringLiteral("big.7z"), {{QStringLiteral("noise.bin"), noise}},
-                        {QStringLiteral("-t7z"), QStringLiteral("-mx=1")});
+        const QString archive = bigArchive();
         AppHarness app;
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(archive)));
@@ -716,13 +728,7 @@ private Q_SLOTS:
     }
 
     void closingStopsTheTaskAndDeletesPreviews() {
-        QTemporaryDir big;
-        QByteArray noise(48 << 20, Qt::Uninitialized);
-        for (qsizetype i = 0; i < noise.size(); ++i)
-            noise[i] = char((i * 2654435761u) >> 11);
-        const QString archive =
-            makeArchive(big.path(), QStringLiteral("big.zip"), {{QStringLiteral("noise.bin"), noise}},
-                        {QStringLiteral("-tzip")});
+        const QString archive = bigArchive();
         auto app = std::make_unique<AppHarness>();
         ArchiveAppState &state = *app->state;
         QVERIFY(app->run(state._open(archive)));
