@@ -645,27 +645,25 @@ private Q_SLOTS:
     }
 
     void languageChosenBeforeLoadingIsKept() {
-        // The harness can let the load finish before the choice is made, which makes this order a race.
-        QSKIP("Order of choice and load is not yet controlled by the harness.");
-        writeFile(
-            QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) +
-                QStringLiteral("/VORODOREZ Archive/preferences.json"),
-            R"({"preferences":{"language":"fr","format":"7z","preset":"smallest"},"syncEnabled":false})");
-        const QString locale = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) +
-                               QStringLiteral("/VORODOREZ Archive/locale.txt");
-        QFile::remove(locale);
         AppHarness app;
         ArchiveAppState &state = *app.state;
+        const QString file = state.preferences->preferencesFile;
+        const QString locale = QFileInfo(file).dir().filePath(QStringLiteral("locale.txt"));
         state._chooseLanguage(QStringLiteral("ja"));
         QCOMPARE(app.view.windowTitle(), Words(QStringLiteral("ja")).get(QStringLiteral("name")));
-        // The stored format in the preferences' values shows that the late load has been applied.
-        QTRY_COMPARE(state.preferences->values.value(QStringLiteral("format")), QStringLiteral("7z"));
-        QTest::qWait(100);
+        QTRY_COMPARE(readFile(locale), QByteArray("ja\n"));
+        // Stored values that differ from the choices in use, arriving with a load that completes late.
+        writeFile(
+            file,
+            R"({"preferences":{"language":"fr","format":"7z","preset":"smallest"},"syncEnabled":false})");
+        writeFile(locale, "fr\n");
+        QVERIFY(app.run(state._loadPreferences()));
+        QCOMPARE(state.preferences->values.value(QStringLiteral("format")), QStringLiteral("7z"));
         QCOMPARE(state.words.language(), QStringLiteral("ja"));
         QCOMPARE(state.createFormat, QStringLiteral("zip"));
         QCOMPARE(state.createPreset, QStringLiteral("balanced"));
         QFile::remove(locale);
-        QFile::remove(QFileInfo(locale).dir().filePath(QStringLiteral("preferences.json")));
+        QFile::remove(file);
     }
 
     void clearingPreviewFiles() {
