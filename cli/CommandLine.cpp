@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/CliTexts.h"
+#include "settings/AllowedValues.h"
 
 #include <QHash>
 #include <QSet>
@@ -13,11 +14,11 @@ bool isHelp(const QString &argument) {
     return argument == QLatin1String("--help") || argument == QLatin1String("-h");
 }
 
-// The options of one command, each given at most once, and its one archive.
+// The options of one command, each given at most once, and its operands.
 struct Options {
     QHash<QString, QString> values;
     QSet<QString> flags;
-    QString archive;
+    QStringList operands;
 };
 
 using Parsed = std::variant<Options, HelpRequest, UsageError>;
@@ -25,12 +26,11 @@ using Parsed = std::variant<Options, HelpRequest, UsageError>;
 Parsed readOptions(const QStringList &arguments, const QStringList &valueNames,
                    const QStringList &flagNames) {
     Options options;
-    QStringList archives;
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
-            archives.append(argument);
+            options.operands.append(argument);
             continue;
         }
         if (argument == QLatin1String("--")) {
@@ -57,12 +57,16 @@ Parsed readOptions(const QStringList &arguments, const QStringList &valueNames,
             return UsageError{texts::unknownOption(argument)};
         }
     }
-    if (archives.isEmpty())
-        return UsageError{texts::missingArchive};
-    if (archives.size() > 1)
-        return UsageError{texts::tooManyArchives};
-    options.archive = archives.constFirst();
     return options;
+}
+
+// The commands that take one archive.
+std::optional<UsageError> notOneArchive(const Options &options) {
+    if (options.operands.isEmpty())
+        return UsageError{texts::missingArchive};
+    if (options.operands.size() > 1)
+        return UsageError{texts::tooManyArchives};
+    return std::nullopt;
 }
 
 const QString encodingOption = QStringLiteral("--encoding");
@@ -75,8 +79,10 @@ Request parseInspect(const QStringList &arguments) {
     if (const auto *error = std::get_if<UsageError>(&parsed))
         return *error;
     const Options &options = std::get<Options>(parsed);
+    if (const auto error = notOneArchive(options))
+        return *error;
     InspectRequest request;
-    request.archive = options.archive;
+    request.archive = options.operands.constFirst();
     request.encoding = options.values.value(encodingOption, request.encoding);
     request.passwordFromStdin = options.flags.contains(passwordOption);
     return request;
@@ -94,8 +100,10 @@ Request parseExtract(const QStringList &arguments) {
     if (const auto *error = std::get_if<UsageError>(&parsed))
         return *error;
     const Options &options = std::get<Options>(parsed);
+    if (const auto error = notOneArchive(options))
+        return *error;
     ExtractRequest request;
-    request.archive = options.archive;
+    request.archive = options.operands.constFirst();
     if (options.values.contains(to))
         request.destination = options.values.value(to);
     if (options.values.contains(select))
@@ -112,6 +120,41 @@ Request parseExtract(const QStringList &arguments) {
     return request;
 }
 
+Request parseCreate(const QStringList &arguments) {
+    const QString format = QStringLiteral("--format");
+    const QString preset = QStringLiteral("--preset");
+    const Parsed parsed = readOptions(arguments, {format, preset}, {passwordOption});
+    if (const auto *help = std::get_if<HelpRequest>(&parsed))
+        return *help;
+    if (const auto *error = std::get_if<UsageError>(&parsed))
+        return *error;
+    const Options &options = std::get<Options>(parsed);
+    if (options.operands.size() != 2)
+        return UsageError{texts::sourceAndOutput};
+    CreateRequest request;
+    request.source = options.operands.at(0);
+    request.output = options.operands.at(1);
+    request.format = options.values.value(format, request.format);
+    request.preset = options.values.value(preset, request.preset);
+    // The engine takes any unknown preset as the middle one; a typing mistake should not pass unnoticed here.
+    if (!compressionPresets().contains(request.preset))
+        return UsageError{texts::unknownPreset(request.preset)};
+    request.passwordFromStdin = options.flags.contains(passwordOption);
+    return request;
+}
+
+Request parseTest(const QStringList &arguments) {
+    const Parsed parsed = readOptions(arguments, {}, {passwordOption});
+    if (const auto *help = std::get_if<HelpRequest>(&parsed))
+        return *help;
+    if (const auto *error = std::get_if<UsageError>(&parsed))
+        return *error;
+    const Options &options = std::get<Options>(parsed);
+    if (const auto error = notOneArchive(options))
+        return *error;
+    return TestRequest{options.operands.constFirst(), options.flags.contains(passwordOption)};
+}
+
 } // namespace
 
 Request parseCommandLine(const QStringList &arguments) {
@@ -124,6 +167,10 @@ Request parseCommandLine(const QStringList &arguments) {
         return parseInspect(arguments.mid(1));
     if (command == QLatin1String("extract"))
         return parseExtract(arguments.mid(1));
+    if (command == QLatin1String("create"))
+        return parseCreate(arguments.mid(1));
+    if (command == QLatin1String("test"))
+        return parseTest(arguments.mid(1));
     return UsageError{texts::unknownCommand(command)};
 }
 

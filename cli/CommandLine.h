@@ -28,6 +28,21 @@ struct ExtractRequest {
     bool acceptRisks = false;
 };
 
+// What "create" was asked to do; the paths are still as typed. The format is left to the engine to judge.
+struct CreateRequest {
+    QString source;
+    QString output;
+    QString format = QStringLiteral("zip");
+    QString preset = QStringLiteral("balanced");
+    bool passwordFromStdin = false;
+};
+
+// What "test" was asked to do.
+struct TestRequest {
+    QString archive;
+    bool passwordFromStdin = false;
+};
+
 struct HelpRequest {};
 
 // A command line that cannot be run: the reason, for standard error.
@@ -35,7 +50,8 @@ struct UsageError {
     QString reason;
 };
 
-using Request = std::variant<InspectRequest, ExtractRequest, HelpRequest, UsageError>;
+using Request =
+    std::variant<InspectRequest, ExtractRequest, CreateRequest, TestRequest, HelpRequest, UsageError>;
 
 // Reads the arguments after the program name.
 Request parseCommandLine(const QStringList &arguments);

@@ -1,9 +1,11 @@
 // vorodorez-archive-cli: the engine from the command line.
 #include "cli/CliTexts.h"
 #include "cli/CommandLine.h"
+#include "cli/CreateCommand.h"
 #include "cli/ExitStatus.h"
 #include "cli/ExtractCommand.h"
 #include "cli/InspectCommand.h"
+#include "cli/TestCommand.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -17,6 +19,10 @@ namespace {
 QCoro::Task<int> runCommand(Request request) {
     if (auto *extract = std::get_if<ExtractRequest>(&request))
         co_return co_await runExtract(std::move(*extract));
+    if (auto *create = std::get_if<CreateRequest>(&request))
+        co_return co_await runCreate(std::move(*create));
+    if (auto *test = std::get_if<TestRequest>(&request))
+        co_return co_await runTest(std::move(*test));
     co_return co_await runInspect(std::get<InspectRequest>(std::move(request)));
 }
 

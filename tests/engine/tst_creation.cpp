@@ -12,6 +12,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+#include <map>
+#include <string>
+
 using namespace vorodorez;
 using namespace vorodorez::testing;
 
@@ -101,6 +105,30 @@ QList<QStringList> recordedRuns(const QString &log) {
          QString::fromUtf8(readFile(log)).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
         runs.append(block.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
     return runs;
+}
+
+// Every item below a folder by its relative path in bytes: a folder's mark or a file's contents. Links and
+// other kinds are marked so that they can never compare equal to a file.
+std::map<std::string, QByteArray> treeContents(const std::filesystem::path &root) {
+    std::map<std::string, QByteArray> items;
+    if (!std::filesystem::exists(root))
+        return items;
+    for (const auto &item : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string relative = item.path().lexically_relative(root).string();
+        if (item.is_symlink())
+            items[relative] = "<link>";
+        else if (item.is_directory())
+            items[relative] = "<folder>";
+        else if (item.is_regular_file())
+            items[relative] = readFile(QFile::decodeName(item.path().c_str()));
+        else
+            items[relative] = "<other>";
+    }
+    return items;
+}
+
+std::filesystem::path bytePath(const QString &path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 } // namespace
@@ -261,6 +289,93 @@ private Q_SLOTS:
         QVERIFY2(allUnder(members, memberRoot), qPrintable(members.join(QLatin1String(", "))));
         if (memberRoot == QLatin1String("photos"))
             QCOMPARE(members.size(), 9); // the root, five files, three folders
+    }
+
+    // Every format under every preset: what the engine makes, it lists and unpacks to the same tree. Half the
+    // rows name the source with a trailing slash.
+    void roundTrip_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<bool>("trailingSlash");
+        for (const char *format : {"zip", "7z", "tar", "tar.gz", "tar.xz", "tar.zst"})
+            for (const char *preset : {"fastest", "balanced", "smallest", "longterm"}) {
+                const bool slash = qstrcmp(preset, "balanced") == 0 || qstrcmp(preset, "longterm") == 0;
+                QTest::addRow("%s, %s%s", format, preset, slash ? ", trailing slash" : "")
+                    << QString::fromLatin1(format) << QString::fromLatin1(preset) << slash;
+            }
+    }
+    void roundTrip() {
+        QFETCH(QString, format);
+        QFETCH(QString, preset);
+        QFETCH(bool, trailingSlash);
+        const QString folder = freshFolder(QStringLiteral("round-trip"));
+        const QString source = m_sources + QStringLiteral("/photos");
+        const QString output = folder + QStringLiteral("/photos.") + format;
+        const auto made = finish(m_engine.create(source + (trailingSlash ? QStringLiteral("/") : QString()),
+                                                 output, format, {}, std::nullopt, preset));
+        QVERIFY2(!made.error, qPrintable(made.failure()));
+        QCOMPARE(stageFoldersIn(folder), QStringList());
+
+        const auto scan = finish(m_engine.inspect(output, QStringLiteral("auto")));
+        QVERIFY2(scan.value, qPrintable(scan.failure()));
+        QStringList paths;
+        for (const ArchiveEntry &entry : scan.value->entries)
+            paths.append(entry.path);
+        QVERIFY2(allUnder(paths, QStringLiteral("photos")), qPrintable(paths.join(QLatin1String(", "))));
+        QCOMPARE(paths.size(), 9);
+        QVERIFY(!scan.value->unsafe());
+
+        const QString destination = folder + QStringLiteral("/out");
+        const auto written = finish(m_engine.extract(output, destination, QStringLiteral("auto"), {},
+                                                     std::nullopt, ConflictPolicy::keepBoth, *scan.value));
+        QVERIFY2(written.value, qPrintable(written.failure()));
+        QCOMPARE(written.value->size(), 5);
+        QCOMPARE(treeContents(bytePath(destination + QStringLiteral("/photos"))),
+                 treeContents(bytePath(source)));
+    }
+
+    // 7z hides the names behind the password; ZIP shows them but locks every file.
+    void passwordsThroughTheEngine() {
+        const QString folder = freshFolder(QStringLiteral("passwords"));
+        const QString source = m_sources + QStringLiteral("/photos");
+        const QString sevenZ = folder + QStringLiteral("/names.7z");
+        const QString zip = folder + QStringLiteral("/aes.zip");
+        QVERIFY(
+            !finish(m_engine.create(source, sevenZ, "7z", {}, QStringLiteral("right"), "smallest")).error);
+        QVERIFY(!finish(m_engine.create(source, zip, "zip", {}, QStringLiteral("right"), "fastest")).error);
+
+        QCOMPARE(finish(m_engine.inspect(sevenZ, QStringLiteral("auto"))).failure(), texts::passwordRequired);
+        const auto named = finish(m_engine.inspect(sevenZ, QStringLiteral("auto"), QStringLiteral("right")));
+        QVERIFY2(named.value, qPrintable(named.failure()));
+        QCOMPARE(named.value->entries.size(), 9);
+
+        const auto listed = finish(m_engine.inspect(zip, QStringLiteral("auto")));
+        QVERIFY2(listed.value, qPrintable(listed.failure()));
+        QCOMPARE(listed.value->entries.size(), 9);
+        for (const ArchiveEntry &entry : listed.value->entries)
+            QCOMPARE(entry.encrypted, !entry.isFolder);
+
+        for (const std::optional<QString> &password :
+             {std::optional<QString>(), std::optional<QString>(QStringLiteral("wrong"))}) {
+            const QString destination = folder + QStringLiteral("/refused");
+            const auto extracted =
+                finish(m_engine.extract(zip, destination, QStringLiteral("auto"), {}, password,
+                                        ConflictPolicy::keepBoth, *listed.value));
+            QVERIFY2(extracted.failure().contains(QStringLiteral("password"), Qt::CaseInsensitive),
+                     qPrintable(extracted.failure()));
+            QCOMPARE(treeContents(bytePath(destination)).count("photos/with space.txt"), size_t(0));
+            const auto tested = finish(m_engine.test(zip, password));
+            QVERIFY2(tested.failure().contains(QStringLiteral("password"), Qt::CaseInsensitive),
+                     qPrintable(tested.failure()));
+        }
+        const QString destination = folder + QStringLiteral("/opened");
+        const auto extracted =
+            finish(m_engine.extract(zip, destination, QStringLiteral("auto"), {}, QStringLiteral("right"),
+                                    ConflictPolicy::keepBoth, *listed.value));
+        QVERIFY2(extracted.value, qPrintable(extracted.failure()));
+        QCOMPARE(treeContents(bytePath(destination + QStringLiteral("/photos"))),
+                 treeContents(bytePath(source)));
+        QVERIFY(!finish(m_engine.test(sevenZ, QStringLiteral("right"))).error);
     }
 
     // Checks in their order, each row failing the one under test and every later one; nothing is written
