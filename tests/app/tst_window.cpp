@@ -173,6 +173,14 @@ private Q_SLOTS:
             QVERIFY2(QFile::exists(archive), qPrintable(archive));
     }
 
+    void init() {
+        // Each case starts with nothing stored, whatever an earlier case or run left: a start-up load may
+        // apply before the case's first step.
+        const QString file = ArchivePreferences().preferencesFile;
+        QFile::remove(file);
+        QFile::remove(QFileInfo(file).dir().filePath(QStringLiteral("locale.txt")));
+    }
+
     // ---- Start-up and opening ----
 
     void commandLine_data() {
@@ -560,6 +568,7 @@ private Q_SLOTS:
         QCOMPARE(seen, QString());
         QCOMPARE(mode, QLineEdit::Password);
         QCOMPARE(answer.value, std::optional<std::optional<QString>>(QStringLiteral("  from dialog ")));
+        QCOMPARE(state.passwordBuffer, QStringLiteral("  from dialog "));
         QCOMPARE(field->text(), QStringLiteral("  from dialog "));
         QCOMPARE(field->echoMode(), QLineEdit::Password);
 
@@ -662,8 +671,6 @@ private Q_SLOTS:
         QCOMPARE(state.words.language(), QStringLiteral("ja"));
         QCOMPARE(state.createFormat, QStringLiteral("zip"));
         QCOMPARE(state.createPreset, QStringLiteral("balanced"));
-        QFile::remove(locale);
-        QFile::remove(file);
     }
 
     void clearingPreviewFiles() {
