@@ -669,6 +669,8 @@ private Q_SLOTS:
         QVERIFY(app.run(state._loadPreferences()));
         QCOMPARE(state.preferences->values.value(QStringLiteral("format")), QStringLiteral("7z"));
         QCOMPARE(state.words.language(), QStringLiteral("ja"));
+        QCOMPARE(state.preferences->values.value(QStringLiteral("language")), QStringLiteral("ja"));
+        QCOMPARE(readFile(locale), QByteArray("ja\n"));
         QCOMPARE(state.createFormat, QStringLiteral("zip"));
         QCOMPARE(state.createPreset, QStringLiteral("balanced"));
     }
