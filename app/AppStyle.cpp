@@ -55,7 +55,7 @@ QTableView {
 QTableView::item { padding: 0 10px; border: none; }
 QHeaderView::section {
     background: #1e2024; color: #9aa1ac; border: none; border-bottom: 1px solid #2a2e35;
-    padding: 6px 10px; font-weight: 600;
+    padding: 6px 13px; font-weight: 600;
 }
 QLineEdit {
     background: #16181b; border: 1px solid #3a3f47; border-radius: 8px; padding: 7px 10px;

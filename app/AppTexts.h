@@ -16,9 +16,7 @@ inline const QString previewFolderTemplate = QStringLiteral("vorodorez-preview-X
 // The suggested name of an archive of a source whose path has no name of its own ("/").
 inline const QString unnamedSource = QStringLiteral("Archive");
 
-// Failures of the window's own steps; they reach the user as the catalogue's "Operation failed".
+// A failure of the window's own: it reaches the user as the catalogue's "Operation failed".
 inline const QString launchFailed = QStringLiteral("The default application could not be started.");
-inline const QString previewFolderFailed = QStringLiteral("A preview folder could not be created.");
-inline const QString previewDeleteFailed = QStringLiteral("A preview folder could not be deleted.");
 
 } // namespace vorodorez::apptexts

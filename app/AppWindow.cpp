@@ -9,6 +9,7 @@
 #include "embedding/DropTarget.h"
 #include "embedding/EmbeddingView.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -61,14 +62,26 @@ void AppWindow::refresh() {
     if (!m_state)
         return;
     const ArchiveAppState &state = *m_state;
-    // The title bar, where the system shows one, names the product in the chosen language too.
-    setWindowTitle(state._t(QStringLiteral("name")));
-    if (QWidget *top = window(); top != this)
-        top->setWindowTitle(windowTitle());
+    showTitle();
     m_sidebar->refresh();
     m_progress->refresh();
     m_banner->refresh();
     m_pages->setCurrentIndex(state.page >= 0 && state.page <= 2 ? state.page : 3);
+}
+
+void AppWindow::showTitle() {
+    if (!m_state)
+        return;
+    // The title bar, where the system shows one, names the product in the chosen language too.
+    setWindowTitle(m_state->_t(QStringLiteral("name")));
+    if (QWidget *top = window(); top != this)
+        top->setWindowTitle(windowTitle());
+}
+
+void AppWindow::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ParentChange)
+        showTitle();
 }
 
 void AppWindow::paintEvent(QPaintEvent *event) {

@@ -27,9 +27,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void refresh();
+    void showTitle();
 
     QPointer<ArchiveAppState> m_state;
     Sidebar *m_sidebar;

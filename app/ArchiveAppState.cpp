@@ -61,9 +61,17 @@ QCoro::Task<> ArchiveAppState::_loadPreferences() {
         // The defaults stay.
         co_return;
     }
-    if (gone(self) || self->languageChosen)
+    if (gone(self))
         co_return;
-    _applyPreferences();
+    if (!self->languageChosen) {
+        _applyPreferences();
+        co_return;
+    }
+    // A load that finished after the choice brought the stored language back into the values; the next save
+    // would write it back, so the choice is stored again.
+    const QString chosen = words.language();
+    if (preferences && preferences->values.value(QStringLiteral("language")) != chosen)
+        co_await _storeLanguage(chosen);
 }
 
 void ArchiveAppState::dispose() {

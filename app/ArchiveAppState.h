@@ -82,6 +82,9 @@ public:
     void dispose();
     bool disposed() const { return m_disposed; }
     void _applyPreferences();
+    // The start-up's loading of the stored preferences: applied once loaded, unless the user has chosen a
+    // language meanwhile.
+    QCoro::Task<> _loadPreferences();
     QString _t(const QString &key) const { return words.get(key); }
     void redraw();
     // Runs the step once the window has been drawn once more, unless the window is gone by then.
@@ -154,7 +157,6 @@ private:
     void _removeOpenFileHandler();
     QCoro::Task<> _answerOpenFile(QString path, MethodResult result);
     QCoro::Task<> _openPendingFiles();
-    QCoro::Task<> _loadPreferences();
     QCoro::Task<> _storeLanguage(QString code);
     QCoro::Task<> _openTask(QString path);
     QCoro::Task<> _extractTask(QString archive, QString destination, std::optional<QString> password,

@@ -135,7 +135,8 @@ QCoro::Task<std::optional<QString>> ArchiveAppState::_passwordDialog() {
     const int answer = co_await dialogHost.show(new PasswordDialog(*this));
     if (gone(self) || answer != QDialog::Accepted)
         co_return std::nullopt;
-    co_return passwordBuffer;
+    // A copy: QCoro 0.8 moves out of an lvalue handed to co_return, which would empty the shared buffer.
+    co_return std::optional<QString>(passwordBuffer);
 }
 
 } // namespace vorodorez

@@ -125,6 +125,24 @@ class WindowTest : public QObject {
     QString m_mixed;     // one plain and one encrypted member
     QString m_risky;     // invoice.pdf.exe: executable and disguised
     QString m_traversal; // ../evil.txt beside good.txt
+    QString m_big;       // noise.bin, 64 MB that do not compress: a task that lasts long enough to stop
+
+    QString bigArchive() {
+        if (m_big.isEmpty()) {
+            QByteArray noise(64 << 20, Qt::Uninitialized);
+            quint64 state = 0x9e3779b97f4a7c15u;
+            for (char &byte : noise) {
+                state ^= state << 13;
+                state ^= state >> 7;
+                state ^= state << 17;
+                byte = char(state >> 56);
+            }
+            m_big = makeArchive(m_fixtures.path(), QStringLiteral("big.7z"),
+                                {{QStringLiteral("noise.bin"), noise}},
+                                {QStringLiteral("-t7z"), QStringLiteral("-mx=1")});
+        }
+        return m_big;
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -444,13 +462,7 @@ private Q_SLOTS:
     }
 
     void cancelEndsTheTask() {
-        QTemporaryDir big;
-        QByteArray noise(48 << 20, Qt::Uninitialized);
-        for (qsizetype i = 0; i < noise.size(); ++i)
-            noise[i] = char((i * 2654435761u) >> 13);
-        const QString archive =
-            makeArchive(big.path(), QStringLiteral("big.7z"), {{QStringLiteral("noise.bin"), noise}},
-                        {QStringLiteral("-t7z"), QStringLiteral("-mx=1")});
+        const QString archive = bigArchive();
         AppHarness app;
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(archive)));
@@ -554,6 +566,7 @@ private Q_SLOTS:
         QCOMPARE(seen, QString());
         QCOMPARE(mode, QLineEdit::Password);
         QCOMPARE(answer.value, std::optional<std::optional<QString>>(QStringLiteral("  from dialog ")));
+        QCOMPARE(state.passwordBuffer, QStringLiteral("  from dialog "));
         QCOMPARE(field->text(), QStringLiteral("  from dialog "));
         QCOMPARE(field->echoMode(), QLineEdit::Password);
 
@@ -639,27 +652,25 @@ private Q_SLOTS:
     }
 
     void languageChosenBeforeLoadingIsKept() {
-        // The harness returns only once the stored preferences are loaded, so the choice cannot come first.
-        QSKIP("Order of choice and load is not yet controlled by the harness.");
-        writeFile(
-            QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) +
-                QStringLiteral("/VORODOREZ Archive/preferences.json"),
-            R"({"preferences":{"language":"fr","format":"7z","preset":"smallest"},"syncEnabled":false})");
-        const QString locale = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) +
-                               QStringLiteral("/VORODOREZ Archive/locale.txt");
-        QFile::remove(locale);
         AppHarness app;
         ArchiveAppState &state = *app.state;
+        const QString file = state.preferences->preferencesFile;
+        const QString locale = QFileInfo(file).dir().filePath(QStringLiteral("locale.txt"));
         state._chooseLanguage(QStringLiteral("ja"));
         QCOMPARE(app.view.windowTitle(), Words(QStringLiteral("ja")).get(QStringLiteral("name")));
-        // The stored format in the preferences' values shows that the late load has been applied.
-        QTRY_COMPARE(state.preferences->values.value(QStringLiteral("format")), QStringLiteral("7z"));
-        QTest::qWait(100);
+        QTRY_COMPARE(readFile(locale), QByteArray("ja\n"));
+        // Stored values that differ from the choices in use, arriving with a load that completes late.
+        writeFile(
+            file,
+            R"({"preferences":{"language":"fr","format":"7z","preset":"smallest"},"syncEnabled":false})");
+        writeFile(locale, "fr\n");
+        QVERIFY(app.run(state._loadPreferences()));
+        QCOMPARE(state.preferences->values.value(QStringLiteral("format")), QStringLiteral("7z"));
         QCOMPARE(state.words.language(), QStringLiteral("ja"));
+        QCOMPARE(state.preferences->values.value(QStringLiteral("language")), QStringLiteral("ja"));
+        QCOMPARE(readFile(locale), QByteArray("ja\n"));
         QCOMPARE(state.createFormat, QStringLiteral("zip"));
         QCOMPARE(state.createPreset, QStringLiteral("balanced"));
-        QFile::remove(locale);
-        QFile::remove(QFileInfo(locale).dir().filePath(QStringLiteral("preferences.json")));
     }
 
     void clearingPreviewFiles() {
@@ -724,13 +735,7 @@ private Q_SLOTS:
     }
 
     void closingStopsTheTaskAndDeletesPreviews() {
-        QTemporaryDir big;
-        QByteArray noise(48 << 20, Qt::Uninitialized);
-        for (qsizetype i = 0; i < noise.size(); ++i)
-            noise[i] = char((i * 2654435761u) >> 11);
-        const QString archive =
-            makeArchive(big.path(), QStringLiteral("big.zip"), {{QStringLiteral("noise.bin"), noise}},
-                        {QStringLiteral("-tzip")});
+        const QString archive = bigArchive();
         auto app = std::make_unique<AppHarness>();
         ArchiveAppState &state = *app->state;
         QVERIFY(app->run(state._open(archive)));
