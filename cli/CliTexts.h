@@ -7,13 +7,31 @@ namespace vorodorez::cli::texts {
 
 inline const QString usage = QStringLiteral(
     "Usage: vorodorez-archive-cli inspect [--encoding KEY] [--password-stdin] ARCHIVE\n"
+    "       vorodorez-archive-cli extract [--to DIR] [--select PATH] [--policy skip|replace|keepBoth|newer]\n"
+    "                                     [--encoding KEY] [--password-stdin] [--accept-risks] ARCHIVE\n"
+    "       vorodorez-archive-cli create [--format zip|7z|tar|tar.gz|tar.xz|tar.zst]\n"
+    "                                    [--preset fastest|balanced|smallest|longterm] [--password-stdin]\n"
+    "                                    SOURCE OUTPUT\n"
+    "       vorodorez-archive-cli test [--password-stdin] ARCHIVE\n"
     "\n"
     "  inspect   List an archive's members and its safety check as one JSON object.\n"
+    "  extract   Check an archive, then write it whole or the selected member or folder, and print\n"
+    "            each file written on its own line.\n"
+    "  create    Put a folder or a file into a new archive and print the archive's path.\n"
+    "  test      Check that every member of an archive can be read, writing nothing.\n"
     "\n"
     "  --encoding KEY     Filename encoding: auto, utf8, gb18030, big5 or shift_jis (default auto).\n"
-    "  --password-stdin   Read the archive password from the first line of standard input.\n"
+    "  --password-stdin   Read the archive password from the first line of standard input (create:\n"
+    "                     ZIP and 7z only).\n"
+    "  --to DIR           Destination folder (default: the folder that holds the archive).\n"
+    "  --select PATH      One member or folder, exactly as inspect lists it.\n"
+    "  --policy NAME      When a file exists: skip, replace, keepBoth (default) or newer.\n"
+    "  --accept-risks     Extract although the safety check found risks. An archive with unsafe paths or\n"
+    "                     links is never extracted whole.\n"
+    "  --format FORMAT    The new archive's format (default zip).\n"
+    "  --preset PRESET    Compression: fastest, balanced (default), smallest or longterm.\n"
     "\n"
-    "Exit status: 0 success, 1 unexpected error, 2 archive failure, 64 usage error.\n");
+    "Exit status: 0 success, 1 unexpected error, 2 archive failure, 3 risks not accepted, 64 usage error.\n");
 
 inline const QString missingCommand = QStringLiteral("No command given.");
 inline QString unknownCommand(const QString &name) {
@@ -28,6 +46,17 @@ inline QString missingValue(const QString &name) {
 inline QString repeatedOption(const QString &name) {
     return QStringLiteral("Option given twice: %1").arg(name);
 }
+inline QString unknownPolicy(const QString &name) {
+    return QStringLiteral("Unknown conflict policy: %1").arg(name);
+}
+inline const QString risksNotAccepted = QStringLiteral(
+    "The safety check found these risks; nothing was written. Add --accept-risks to extract anyway:");
+inline const QString sourceAndOutput = QStringLiteral("Give one source and one output.");
+inline QString unknownPreset(const QString &name) {
+    return QStringLiteral("Unknown preset: %1").arg(name);
+}
+inline const QString emptyPassword = QStringLiteral("The password read from standard input is empty.");
+inline const QString testPassed = QStringLiteral("Archive test passed.");
 inline const QString missingArchive = QStringLiteral("No archive given.");
 inline const QString tooManyArchives = QStringLiteral("Only one archive can be given.");
 inline const QString outputFailed = QStringLiteral("Cannot write to standard output.");

@@ -1,6 +1,10 @@
 #include "cli/CommandLine.h"
 
 #include "cli/CliTexts.h"
+#include "settings/AllowedValues.h"
+
+#include <QHash>
+#include <QSet>
 
 namespace vorodorez::cli {
 
@@ -10,45 +14,145 @@ bool isHelp(const QString &argument) {
     return argument == QLatin1String("--help") || argument == QLatin1String("-h");
 }
 
-Request parseInspect(const QStringList &arguments) {
-    InspectRequest request;
-    bool encodingGiven = false;
-    QStringList archives;
+// The options of one command, each given at most once, and its operands.
+struct Options {
+    QHash<QString, QString> values;
+    QSet<QString> flags;
+    QStringList operands;
+};
+
+using Parsed = std::variant<Options, HelpRequest, UsageError>;
+
+Parsed readOptions(const QStringList &arguments, const QStringList &valueNames,
+                   const QStringList &flagNames) {
+    Options options;
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
-            archives.append(argument);
-        } else if (argument == QLatin1String("--")) {
+            options.operands.append(argument);
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
             optionsEnded = true;
-        } else if (isHelp(argument)) {
+            continue;
+        }
+        if (isHelp(argument))
             return HelpRequest{};
-        } else if (argument == QLatin1String("--password-stdin")) {
-            if (request.passwordFromStdin)
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        if (flagNames.contains(argument)) {
+            if (options.flags.contains(argument))
                 return UsageError{texts::repeatedOption(argument)};
-            request.passwordFromStdin = true;
-        } else if (argument == QLatin1String("--encoding") ||
-                   argument.startsWith(QLatin1String("--encoding="))) {
-            if (encodingGiven)
-                return UsageError{texts::repeatedOption(QStringLiteral("--encoding"))};
-            encodingGiven = true;
-            if (argument.contains(QLatin1Char('='))) {
-                request.encoding = argument.section(QLatin1Char('='), 1);
-            } else if (i + 1 < arguments.size()) {
-                request.encoding = arguments.at(++i);
-            } else {
+            options.flags.insert(argument);
+        } else if (valueNames.contains(name)) {
+            if (options.values.contains(name))
+                return UsageError{texts::repeatedOption(name)};
+            if (argument.contains(QLatin1Char('=')))
+                options.values.insert(name, argument.section(QLatin1Char('='), 1));
+            else if (i + 1 < arguments.size())
+                options.values.insert(name, arguments.at(++i));
+            else
                 return UsageError{texts::missingValue(argument)};
-            }
         } else {
             return UsageError{texts::unknownOption(argument)};
         }
     }
-    if (archives.isEmpty())
+    return options;
+}
+
+// The commands that take one archive.
+std::optional<UsageError> notOneArchive(const Options &options) {
+    if (options.operands.isEmpty())
         return UsageError{texts::missingArchive};
-    if (archives.size() > 1)
+    if (options.operands.size() > 1)
         return UsageError{texts::tooManyArchives};
-    request.archive = archives.constFirst();
+    return std::nullopt;
+}
+
+const QString encodingOption = QStringLiteral("--encoding");
+const QString passwordOption = QStringLiteral("--password-stdin");
+
+Request parseInspect(const QStringList &arguments) {
+    const Parsed parsed = readOptions(arguments, {encodingOption}, {passwordOption});
+    if (const auto *help = std::get_if<HelpRequest>(&parsed))
+        return *help;
+    if (const auto *error = std::get_if<UsageError>(&parsed))
+        return *error;
+    const Options &options = std::get<Options>(parsed);
+    if (const auto error = notOneArchive(options))
+        return *error;
+    InspectRequest request;
+    request.archive = options.operands.constFirst();
+    request.encoding = options.values.value(encodingOption, request.encoding);
+    request.passwordFromStdin = options.flags.contains(passwordOption);
     return request;
+}
+
+Request parseExtract(const QStringList &arguments) {
+    const QString to = QStringLiteral("--to");
+    const QString select = QStringLiteral("--select");
+    const QString policy = QStringLiteral("--policy");
+    const QString acceptRisks = QStringLiteral("--accept-risks");
+    const Parsed parsed =
+        readOptions(arguments, {to, select, policy, encodingOption}, {passwordOption, acceptRisks});
+    if (const auto *help = std::get_if<HelpRequest>(&parsed))
+        return *help;
+    if (const auto *error = std::get_if<UsageError>(&parsed))
+        return *error;
+    const Options &options = std::get<Options>(parsed);
+    if (const auto error = notOneArchive(options))
+        return *error;
+    ExtractRequest request;
+    request.archive = options.operands.constFirst();
+    if (options.values.contains(to))
+        request.destination = options.values.value(to);
+    if (options.values.contains(select))
+        request.selection = options.values.value(select);
+    if (options.values.contains(policy)) {
+        const std::optional<ConflictPolicy> chosen = conflictPolicyFromName(options.values.value(policy));
+        if (!chosen)
+            return UsageError{texts::unknownPolicy(options.values.value(policy))};
+        request.policy = *chosen;
+    }
+    request.encoding = options.values.value(encodingOption, request.encoding);
+    request.passwordFromStdin = options.flags.contains(passwordOption);
+    request.acceptRisks = options.flags.contains(acceptRisks);
+    return request;
+}
+
+Request parseCreate(const QStringList &arguments) {
+    const QString format = QStringLiteral("--format");
+    const QString preset = QStringLiteral("--preset");
+    const Parsed parsed = readOptions(arguments, {format, preset}, {passwordOption});
+    if (const auto *help = std::get_if<HelpRequest>(&parsed))
+        return *help;
+    if (const auto *error = std::get_if<UsageError>(&parsed))
+        return *error;
+    const Options &options = std::get<Options>(parsed);
+    if (options.operands.size() != 2)
+        return UsageError{texts::sourceAndOutput};
+    CreateRequest request;
+    request.source = options.operands.at(0);
+    request.output = options.operands.at(1);
+    request.format = options.values.value(format, request.format);
+    request.preset = options.values.value(preset, request.preset);
+    // The engine takes any unknown preset as the middle one; a typing mistake should not pass unnoticed here.
+    if (!compressionPresets().contains(request.preset))
+        return UsageError{texts::unknownPreset(request.preset)};
+    request.passwordFromStdin = options.flags.contains(passwordOption);
+    return request;
+}
+
+Request parseTest(const QStringList &arguments) {
+    const Parsed parsed = readOptions(arguments, {}, {passwordOption});
+    if (const auto *help = std::get_if<HelpRequest>(&parsed))
+        return *help;
+    if (const auto *error = std::get_if<UsageError>(&parsed))
+        return *error;
+    const Options &options = std::get<Options>(parsed);
+    if (const auto error = notOneArchive(options))
+        return *error;
+    return TestRequest{options.operands.constFirst(), options.flags.contains(passwordOption)};
 }
 
 } // namespace
@@ -61,6 +165,12 @@ Request parseCommandLine(const QStringList &arguments) {
         return HelpRequest{};
     if (command == QLatin1String("inspect"))
         return parseInspect(arguments.mid(1));
+    if (command == QLatin1String("extract"))
+        return parseExtract(arguments.mid(1));
+    if (command == QLatin1String("create"))
+        return parseCreate(arguments.mid(1));
+    if (command == QLatin1String("test"))
+        return parseTest(arguments.mid(1));
     return UsageError{texts::unknownCommand(command)};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ArchiveModel.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,32 @@ struct InspectRequest {
     bool passwordFromStdin = false;
 };
 
+// What "extract" was asked to do. Paths are still as the user typed them.
+struct ExtractRequest {
+    QString archive;
+    std::optional<QString> destination;
+    std::optional<QString> selection;
+    ConflictPolicy policy = ConflictPolicy::keepBoth;
+    QString encoding = QStringLiteral("auto");
+    bool passwordFromStdin = false;
+    bool acceptRisks = false;
+};
+
+// What "create" was asked to do; the paths are still as typed. The format is left to the engine to judge.
+struct CreateRequest {
+    QString source;
+    QString output;
+    QString format = QStringLiteral("zip");
+    QString preset = QStringLiteral("balanced");
+    bool passwordFromStdin = false;
+};
+
+// What "test" was asked to do.
+struct TestRequest {
+    QString archive;
+    bool passwordFromStdin = false;
+};
+
 struct HelpRequest {};
 
 // A command line that cannot be run: the reason, for standard error.
@@ -22,7 +50,8 @@ struct UsageError {
     QString reason;
 };
 
-using Request = std::variant<InspectRequest, HelpRequest, UsageError>;
+using Request =
+    std::variant<InspectRequest, ExtractRequest, CreateRequest, TestRequest, HelpRequest, UsageError>;
 
 // Reads the arguments after the program name.
 Request parseCommandLine(const QStringList &arguments);

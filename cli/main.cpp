@@ -1,8 +1,11 @@
 // vorodorez-archive-cli: the engine from the command line.
 #include "cli/CliTexts.h"
 #include "cli/CommandLine.h"
+#include "cli/CreateCommand.h"
 #include "cli/ExitStatus.h"
+#include "cli/ExtractCommand.h"
 #include "cli/InspectCommand.h"
+#include "cli/TestCommand.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -13,8 +16,18 @@ using namespace vorodorez::cli;
 
 namespace {
 
-QCoro::Task<> runToEnd(InspectRequest request, int *status, QEventLoop *loop, bool *finished) {
-    *status = co_await runInspect(std::move(request));
+QCoro::Task<int> runCommand(Request request) {
+    if (auto *extract = std::get_if<ExtractRequest>(&request))
+        co_return co_await runExtract(std::move(*extract));
+    if (auto *create = std::get_if<CreateRequest>(&request))
+        co_return co_await runCreate(std::move(*create));
+    if (auto *test = std::get_if<TestRequest>(&request))
+        co_return co_await runTest(std::move(*test));
+    co_return co_await runInspect(std::get<InspectRequest>(std::move(request)));
+}
+
+QCoro::Task<> runToEnd(Request request, int *status, QEventLoop *loop, bool *finished) {
+    *status = co_await runCommand(std::move(request));
     *finished = true;
     loop->quit();
 }
@@ -36,7 +49,7 @@ int main(int argc, char **argv) {
     int status = exitstatus::otherFailure;
     QEventLoop loop;
     bool finished = false;
-    runToEnd(std::get<InspectRequest>(request), &status, &loop, &finished);
+    runToEnd(request, &status, &loop, &finished);
     if (!finished)
         loop.exec();
     return status;

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <qcoro/qcorotask.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -91,6 +92,12 @@ public:
     static QStringList _encodingArgsForArchive(const QString &path, const QString &encoding);
     QCoro::Task<std::optional<ZipNameRepair>> _repairZipNames(QString path, QList<ArchiveEntry> entries,
                                                               QString encoding);
+
+    // Extraction steps. Destination paths stay byte-exact (engine/BytePaths.h).
+    static QString _archiveStem(const QString &firstVolume);
+    static QCoro::Task<std::filesystem::path> _availableName(std::filesystem::path target);
+    static QCoro::Task<> _safeDirectory(std::filesystem::path folder, std::filesystem::path root);
+    static QCoro::Task<bool> _withinRoot(std::filesystem::path candidate, std::filesystem::path root);
 
     // The tool runner. Returns the child's standard output decoded as UTF-8 (invalid bytes become U+FFFD).
     QCoro::Task<QString> _run(ToolRun run);

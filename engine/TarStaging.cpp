@@ -1,30 +1,17 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
+#include "engine/TemporaryFolder.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
 #include <qcoro/qcorofuture.h>
-
-#include <filesystem>
-#include <system_error>
 
 namespace vorodorez {
 
 namespace {
-
-QString makeStageFolder() {
-    QTemporaryDir stage(QDir::tempPath() + QStringLiteral("/vorodorez-tar-XXXXXX"));
-    if (!stage.isValid())
-        throw std::filesystem::filesystem_error(stage.errorString().toStdString(),
-                                                std::make_error_code(std::errc::io_error));
-    stage.setAutoRemove(false);
-    return stage.path();
-}
 
 // Regular files under the folder, links followed; two are enough to know the stream is not one tar.
 QStringList payloadFiles(const QString &folder) {
@@ -39,12 +26,6 @@ QStringList payloadFiles(const QString &folder) {
     return files;
 }
 
-// Byte-exact, links not followed, errors ignored: clean-up must not hide the failure it follows.
-void removeTree(const QString &folder) {
-    std::error_code ignored;
-    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(folder).toStdString()), ignored);
-}
-
 } // namespace
 
 bool ArchiveCore::_isTarStream(const QString &path) {
@@ -54,7 +35,7 @@ bool ArchiveCore::_isTarStream(const QString &path) {
 }
 
 QCoro::Task<TarStage> ArchiveCore::_materializeTar(QString path) {
-    const QString folder = makeStageFolder();
+    const QString folder = temporaryfolder::make(QDir::tempPath() + QStringLiteral("/vorodorez-tar-XXXXXX"));
     std::exception_ptr failure;
     try {
         ToolRun run;
@@ -68,7 +49,7 @@ QCoro::Task<TarStage> ArchiveCore::_materializeTar(QString path) {
     } catch (...) {
         failure = std::current_exception();
     }
-    co_await QtConcurrent::run(removeTree, folder);
+    co_await QtConcurrent::run(temporaryfolder::remove, folder);
     std::rethrow_exception(failure);
 }
 

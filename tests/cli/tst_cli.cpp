@@ -2,13 +2,20 @@
 #include "tests/engine/ListingFixtures.h"
 #include "tests/support/TestTools.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
 
 using namespace vorodorez;
 using namespace vorodorez::testing;
@@ -30,6 +37,33 @@ QStringList pathsOf(const QJsonObject &scan) {
     for (const QJsonValue &entry : scan.value(QLatin1String("entries")).toArray())
         paths.append(entry.toObject().value(QLatin1String("path")).toString());
     return paths;
+}
+
+// Runs the companion with its standard error on a terminal, as a person at a console would see it.
+CommandResult cliOnTerminal(const QStringList &arguments) {
+    int controller = -1;
+    int terminal = -1;
+    CommandResult result;
+    if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0)
+        return result;
+    fcntl(controller, F_SETFL, O_NONBLOCK);
+    QProcess process;
+    process.setChildProcessModifier([terminal] { dup2(terminal, STDERR_FILENO); });
+    process.start(helperPath(QStringLiteral("vorodorez-archive-cli")), arguments);
+    process.closeWriteChannel();
+    const auto drain = [&] {
+        char buffer[4096];
+        for (ssize_t n; (n = read(controller, buffer, sizeof buffer)) > 0;)
+            result.errors.append(buffer, n);
+    };
+    while (!process.waitForFinished(20))
+        drain();
+    close(terminal);
+    drain();
+    close(controller);
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = process.readAllStandardOutput();
+    return result;
 }
 
 } // namespace
@@ -64,6 +98,16 @@ private Q_SLOTS:
             << QStringList{"inspect", "--encoding", "utf8", "--encoding=big5", "a.zip"};
         QTest::newRow("no password on the command line")
             << QStringList{"inspect", "--password", "x", "a.zip"};
+        QTest::newRow("create without output") << QStringList{"create", "src"};
+        QTest::newRow("create with three paths") << QStringList{"create", "a", "b", "c"};
+        QTest::newRow("create, unknown preset") << QStringList{"create", "--preset", "fast", "src", "x.zip"};
+        QTest::newRow("create, format without value") << QStringList{"create", "src", "x.zip", "--format"};
+        QTest::newRow("create, no password on the command line")
+            << QStringList{"create", "--password", "x", "src", "x.zip"};
+        QTest::newRow("test without archive") << QStringList{"test"};
+        QTest::newRow("test, two archives") << QStringList{"test", "a.zip", "b.zip"};
+        QTest::newRow("test, encoding is not its option")
+            << QStringList{"test", "--encoding", "utf8", "a.zip"};
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);
@@ -214,6 +258,137 @@ private Q_SLOTS:
             QCOMPARE(pathsOf(scanOf(result)), QStringList{"a.txt"});
         else
             QVERIFY(result.errors.contains("password"));
+    }
+
+    // Relative paths are taken from the current folder; the archive's absolute path is the only output.
+    void createThenTest_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("type"); // as 7zz reports the outer layer
+        QTest::newRow("defaults: zip") << QStringList{} << "made/default.zip"
+                                       << "zip";
+        QTest::newRow("7z, smallest") << QStringList{"--format", "7z", "--preset=smallest"} << "made/s.7z"
+                                      << "7z";
+        QTest::newRow("tar, fastest") << QStringList{"--format=tar", "--preset", "fastest"} << "made/f.tar"
+                                      << "tar";
+        QTest::newRow("tar.gz") << QStringList{"--format", "tar.gz"} << "made/g.tar.gz"
+                                << "gzip";
+        QTest::newRow("tar.xz, longterm")
+            << QStringList{"--format", "tar.xz", "--preset", "longterm"} << "made/x.tar.xz"
+            << "xz";
+        QTest::newRow("tar.zst") << QStringList{"--format", "tar.zst"} << "made/z.tar.zst"
+                                 << "zstd";
+    }
+    void createThenTest() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, output);
+        QFETCH(QString, type);
+        const CommandResult made =
+            cli(QStringList{"create"} + options + QStringList{"src/docs", output}, {}, m_folder.path());
+        QCOMPARE(made.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(made.output), at(output) + QLatin1Char('\n'));
+        QVERIFY(made.errors.isEmpty());
+        const CommandResult technical =
+            runCommand(helperPath(QStringLiteral("7zz")), {"l", "-slt", at(output)});
+        QVERIFY(technical.output.contains("Type = " + type.toUtf8() + '\n'));
+
+        const CommandResult tested = cli({"test", output}, {}, m_folder.path());
+        QCOMPARE(tested.exitCode, 0);
+        QCOMPARE(tested.output, QByteArray("Archive test passed.\n"));
+        QVERIFY(tested.errors.isEmpty());
+    }
+
+    void createAndTestFailures_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("format passed on to the engine")
+            << QStringList{"create", "--format", "rar", "src/docs", "x.rar"} << QByteArray()
+            << texts::unsupportedCreationFormat;
+        QTest::newRow("missing source")
+            << QStringList{"create", "absent", "x.zip"} << QByteArray() << texts::sourceMissing;
+        QTest::newRow("password with tar")
+            << QStringList{"create", "--format", "tar", "--password-stdin", "src/docs", "x.tar"}
+            << QByteArray("pw\n") << texts::encryptionZip7zOnly;
+        QTest::newRow("existing output")
+            << QStringList{"create", "src/docs", "plain.tar"} << QByteArray() << texts::outputExists;
+        QTest::newRow("test, missing archive")
+            << QStringList{"test", "absent.7z"} << QByteArray() << texts::archiveMissing;
+        QTest::newRow("test, password needed")
+            << QStringList{"test", "secret.7z"} << QByteArray() << texts::passwordRequired;
+    }
+    void createAndTestFailures() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, message);
+        const QByteArray before = readFile(at("plain.tar"));
+        const CommandResult result = cli(arguments, input, m_folder.path());
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(result.errors), message + QLatin1Char('\n'));
+        QVERIFY(result.output.isEmpty());
+        QCOMPARE(readFile(at("plain.tar")), before);
+    }
+
+    void passwordsForCreateAndTest() {
+        const QString archive = at("made/locked.7z");
+        QCOMPARE(
+            cli({"create", "--format", "7z", "--password-stdin", at("src/docs"), archive}, "pike\n").exitCode,
+            0);
+        const CommandResult withoutPassword = cli({"test", archive});
+        QCOMPARE(withoutPassword.exitCode, 2);
+        QVERIFY(withoutPassword.errors.contains("password"));
+        QCOMPARE(cli({"test", "--password-stdin", archive}, "carp\n").exitCode, 2);
+        QCOMPARE(cli({"test", "--password-stdin", archive}, "pike\n").output,
+                 QByteArray("Archive test passed.\n"));
+
+        // An empty line would encrypt with an empty password: refused before anything is written.
+        const CommandResult empty =
+            cli({"create", "--password-stdin", at("src/docs"), at("made/empty.zip")}, "\n");
+        QCOMPARE(empty.exitCode, 64);
+        QVERIFY(!empty.errors.isEmpty());
+        QVERIFY(!QFileInfo::exists(at("made/empty.zip")));
+    }
+
+    void progressOnlyOnATerminal() {
+        writeFile(at("big/noise.bin"), QByteArray(8 << 20, 'x'));
+        const CommandResult shown =
+            cliOnTerminal({"create", "--format", "7z", at("big"), at("made/progress.7z")});
+        QCOMPARE(shown.exitCode, 0);
+        QCOMPARE(shown.output, (at("made/progress.7z") + QLatin1Char('\n')).toUtf8());
+        QVERIFY2(QRegularExpression(QStringLiteral("^(\r *\\d{1,3}%)+\r     \r$"))
+                     .match(QString::fromUtf8(shown.errors))
+                     .hasMatch(),
+                 shown.errors.constData());
+
+        const CommandResult failed = cliOnTerminal({"create", at("big"), at("made/progress.7z")});
+        QCOMPARE(failed.exitCode, 2);
+        QVERIFY(failed.errors.endsWith((texts::outputExists + QStringLiteral("\r\n")).toUtf8()));
+    }
+
+    // An interrupt while the tar is compressed ends as a cancellation that leaves no intermediate tar.
+    void interruptedCreation() {
+        QByteArray noise(48 << 20, Qt::Uninitialized);
+        QRandomGenerator(5).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        writeFile(at("noisy/noise.bin"), noise);
+        QDir().mkpath(at("stopped"));
+        QProcess process;
+        process.start(
+            helperPath(QStringLiteral("vorodorez-archive-cli")),
+            {"create", "--format", "tar.xz", "--preset", "smallest", at("noisy"), at("stopped/n.tar.xz")});
+        QVERIFY(process.waitForStarted(-1));
+        // The output appears once the tar is built and compression begins.
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFileInfo::exists(at("stopped/n.tar.xz")) && process.state() == QProcess::Running &&
+               clock.elapsed() < 60000)
+            QTest::qWait(5);
+        kill(pid_t(process.processId()), SIGINT);
+        QVERIFY(process.waitForFinished(-1));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), texts::cancelled + '\n');
+        QCOMPARE(QDir(at("stopped")).entryList({".vorodorez-create-*"}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
     }
 
     void unwritableOutputIsAnOtherError() {

@@ -1,3 +1,4 @@
+#include "app/ArchiveAppState.h"
 #include "embedding/ChannelNames.h"
 #include "embedding/EmbeddingView.h"
 #include "embedding/MethodChannel.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -151,8 +151,9 @@ private Q_SLOTS:
         const auto other = replyOf(MethodChannel(&window.view().appMessenger(), channels::openFile),
                                    QStringLiteral("openFile"));
         QVERIFY(other && other->isNotImplemented());
+        // The vault answers its three methods (the account suites test them); any other is not implemented.
         const auto vault = replyOf(MethodChannel(&window.view().appMessenger(), channels::accountVault),
-                                   QStringLiteral("read"));
+                                   QStringLiteral("list"));
         QVERIFY(vault && vault->isNotImplemented());
         QVERIFY(!delegate.openReceiverReady());
     }
@@ -214,8 +215,14 @@ private Q_SLOTS:
         const QString first = files.filePath(QStringLiteral("first.zip"));
         const QString relative = files.filePath(QStringLiteral("a.zip"));
         const QString absolute = files.filePath(QStringLiteral("sub/b c.7z"));
+        writeFile(files.filePath(QStringLiteral("member.txt")), "x");
         for (const QString &path : {first, relative, absolute})
-            writeFile(path, "x");
+            QCOMPARE(
+                runCommand(helperPath(QStringLiteral("7zz")),
+                           {QStringLiteral("a"), QStringLiteral("-bso0"), path, QStringLiteral("member.txt")},
+                           {}, files.path())
+                    .exitCode,
+                0);
 
         HostProgram program;
         QVERIFY(!program.handOff({}));
@@ -225,9 +232,14 @@ private Q_SLOTS:
         QApplication::setQuitOnLastWindowClosed(false);
         MainWindow *window = program.window();
         QVERIFY(window);
-        auto *received = window->findChild<QLabel *>(QStringLiteral("receivedPaths"));
-        QVERIFY(received);
-        QTRY_COMPARE(received->text(), first);
+        auto *app = window->findChild<ArchiveAppState *>();
+        QVERIFY(app);
+        QStringList opened;
+        connect(app, &ArchiveAppState::changed, app, [app, &opened] {
+            if (app->currentArchive && (opened.isEmpty() || opened.constLast() != *app->currentArchive))
+                opened.append(*app->currentArchive);
+        });
+        QTRY_COMPARE(app->currentArchive, std::optional<QString>(first));
         window->showMinimized();
         QVERIFY(window->isMinimized());
 
@@ -238,7 +250,11 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        QTRY_COMPARE(received->text(), QStringList({first, relative, absolute}).join(QLatin1Char('\n')));
+        // Each path is opened, or queued while the one before is being opened: the last one ends up shown.
+        QTRY_COMPARE(app->currentArchive, std::optional<QString>(absolute));
+        QTRY_VERIFY(!app->busy);
+        QCOMPARE(opened.constFirst(), first);
+        QCOMPARE(opened.constLast(), absolute);
         QVERIFY(!window->isMinimized());
         QVERIFY(window->isVisible());
     }

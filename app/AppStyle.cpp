@@ -1,0 +1,85 @@
+#include "app/AppStyle.h"
+
+#include <QWidget>
+
+namespace vorodorez::appstyle {
+
+const QString &styleSheet() {
+    static const QString sheet = QStringLiteral(R"(
+QWidget#appWindow, QWidget#contentArea { background: #1e2024; }
+QFrame#sidebar { background: #16181b; border-right: 1px solid #2a2e35; }
+QLabel[role="brand"] { color: #7d8592; font-size: 10px; font-weight: 600; letter-spacing: 3px; }
+QLabel[role="product"] { color: #e6e8eb; font-size: 16px; font-weight: 600; }
+QLabel[role="sidebarNote"] { color: #7d8592; font-size: 11px; }
+QToolButton[role="nav"] {
+    color: #c3c8d0; background: transparent; border: none; border-radius: 8px;
+    padding: 8px 10px; text-align: left; font-size: 13px;
+}
+QToolButton[role="nav"]:hover { background: #22262c; }
+QToolButton[role="nav"]:checked { background: #263449; color: #ffffff; }
+QLabel[role="title"] { font-size: 22px; font-weight: 600; color: #f1f3f5; }
+QLabel[role="heading"] { font-size: 13px; font-weight: 600; color: #c3c8d0; }
+QLabel[role="hero"] { font-size: 24px; font-weight: 600; color: #f1f3f5; }
+QLabel[role="muted"] { color: #9aa1ac; }
+QLabel[role="tile"] { background: #263449; border: 1px solid #33486a; border-radius: 22px; }
+QPushButton {
+    background: #2a2e35; color: #e6e8eb; border: 1px solid #3a3f47; border-radius: 8px;
+    padding: 7px 14px; min-height: 20px;
+}
+QPushButton:hover { background: #323740; }
+QPushButton:pressed { background: #262a30; }
+QPushButton:disabled { color: #656c77; background: #24272c; border-color: #2e3238; }
+QPushButton[role="primary"] { background: #3d8bfd; border-color: #3d8bfd; color: #ffffff; font-weight: 600; }
+QPushButton[role="primary"]:hover { background: #5a9cff; }
+QPushButton[role="primary"]:disabled { background: #2b3c57; border-color: #2b3c57; color: #8391a8; }
+QPushButton[role="chip"] {
+    background: transparent; border: 1px solid #3f4550; border-radius: 15px; padding: 5px 14px;
+}
+QPushButton[role="chip"]:hover { background: #262a30; }
+QPushButton[role="chip"]:checked { background: #263f66; border-color: #3d8bfd; color: #ffffff; }
+QPushButton[role="source"] { text-align: left; padding: 10px 14px; }
+QFrame#banner { background: #1f2f46; border: 1px solid #2f4d78; border-radius: 10px; }
+QFrame#banner QLabel { color: #e6eefb; }
+QFrame#banner QPushButton { padding: 5px 12px; }
+QFrame[role="card"] { background: #23262b; border: 1px solid #2e3238; border-radius: 10px; }
+QProgressBar { background: #2a2e35; border: none; border-radius: 3px; max-height: 6px; min-height: 6px; }
+QProgressBar::chunk { background: #3d8bfd; border-radius: 3px; }
+QTableView {
+    background: #191b1f; alternate-background-color: #1c1f23; border: 1px solid #2a2e35;
+    border-radius: 8px; selection-background-color: #263f66; selection-color: #ffffff;
+}
+QTableView::item { padding: 0 10px; border: none; }
+QHeaderView::section {
+    background: #1e2024; color: #9aa1ac; border: none; border-bottom: 1px solid #2a2e35;
+    padding: 6px 10px; font-weight: 600;
+}
+QLineEdit {
+    background: #16181b; border: 1px solid #3a3f47; border-radius: 8px; padding: 7px 10px;
+    lineedit-password-character: 8226;
+}
+QLineEdit:focus { border-color: #3d8bfd; }
+QComboBox {
+    background: #2a2e35; color: #e6e8eb; border: 1px solid #3a3f47; border-radius: 8px;
+    padding: 5px 10px; min-height: 20px;
+}
+QComboBox:hover { background: #323740; }
+QComboBox:disabled { color: #656c77; background: #24272c; border-color: #2e3238; }
+QComboBox::drop-down { border: none; width: 26px; }
+QComboBox::down-arrow { image: url(:/app/chevron-down.png); width: 12px; height: 8px; }
+QComboBox QAbstractItemView {
+    background: #23262b; border: 1px solid #3a3f47; selection-background-color: #263f66; outline: none;
+}
+QToolButton[role="back"] { background: transparent; border: none; border-radius: 6px; padding: 3px; }
+QToolButton[role="back"]:hover { background: #2a2e35; }
+QFrame[role="separator"] { background: #2a2e35; max-height: 1px; min-height: 1px; border: none; }
+QScrollArea { background: transparent; border: none; }
+QScrollArea > QWidget > QWidget { background: transparent; }
+)");
+    return sheet;
+}
+
+void setRole(QWidget *widget, const char *role) {
+    widget->setProperty("role", QString::fromLatin1(role));
+}
+
+} // namespace vorodorez::appstyle

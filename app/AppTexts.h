@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The window's own fixed texts: everything that is not looked up in the catalogue.
+namespace vorodorez::apptexts {
+
+// Shown where a value is missing (a folder's size, an archive of size 0).
+inline const QString noValue = QStringLiteral("—");
+// The small brand line above the product name.
+inline const QString brand = QStringLiteral("VORODOREZ");
+// The label of the open dialog's file-type group.
+inline const QString archivesGroup = QStringLiteral("Archives");
+// Preview folders in the system temporary folder: this prefix and a unique suffix.
+inline const QString previewFolderTemplate = QStringLiteral("vorodorez-preview-XXXXXX");
+// The suggested name of an archive of a source whose path has no name of its own ("/").
+inline const QString unnamedSource = QStringLiteral("Archive");
+
+// Failures of the window's own steps; they reach the user as the catalogue's "Operation failed".
+inline const QString launchFailed = QStringLiteral("The default application could not be started.");
+inline const QString previewFolderFailed = QStringLiteral("A preview folder could not be created.");
+inline const QString previewDeleteFailed = QStringLiteral("A preview folder could not be deleted.");
+
+} // namespace vorodorez::apptexts

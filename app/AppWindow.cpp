@@ -1,0 +1,111 @@
+#include "app/AppWindow.h"
+#include "app/AppStyle.h"
+#include "app/ArchiveAppState.h"
+#include "app/BrowsePage.h"
+#include "app/CreatePage.h"
+#include "app/HomePage.h"
+#include "app/SettingsPage.h"
+#include "app/WindowFrame.h"
+#include "embedding/DropTarget.h"
+#include "embedding/EmbeddingView.h"
+
+#include <QHBoxLayout>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace vorodorez {
+
+AppWindow::AppWindow(ArchiveAppState *state, QWidget *parent)
+    : QWidget(parent), m_state(state), m_sidebar(new Sidebar(*state, this)), m_content(new QWidget(this)),
+      m_progress(new ProgressLine(*state, m_content)), m_banner(new NoticeBanner(*state, m_content)),
+      m_pages(new QStackedWidget(m_content)) {
+    // From here on the window owns the controller, which goes last, after it has shut down.
+    state->setParent(this);
+    setObjectName(QStringLiteral("appWindow"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(appstyle::styleSheet());
+    setMinimumSize(760, 520);
+
+    m_content->setObjectName(QStringLiteral("contentArea"));
+    m_content->setAttribute(Qt::WA_StyledBackground);
+    auto *content = new QVBoxLayout(m_content);
+    content->setContentsMargins(28, 20, 28, 20);
+    content->setSpacing(14);
+    content->addWidget(m_progress);
+    content->addWidget(m_banner);
+    content->addWidget(m_pages, 1);
+    m_pages->addWidget(state->_home());
+    m_pages->addWidget(state->_browse());
+    m_pages->addWidget(state->_createPage());
+    m_pages->addWidget(state->_settings());
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_sidebar);
+    layout->addWidget(m_content, 1);
+
+    connect(state, &ArchiveAppState::changed, this, &AppWindow::refresh);
+    refresh();
+}
+
+AppWindow::~AppWindow() {
+    if (m_state)
+        m_state->dispose();
+    // The widgets go while the controller they show still exists.
+    const QList<QWidget *> widgets = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(widgets);
+}
+
+void AppWindow::refresh() {
+    if (!m_state)
+        return;
+    const ArchiveAppState &state = *m_state;
+    // The title bar, where the system shows one, names the product in the chosen language too.
+    setWindowTitle(state._t(QStringLiteral("name")));
+    if (QWidget *top = window(); top != this)
+        top->setWindowTitle(windowTitle());
+    m_sidebar->refresh();
+    m_progress->refresh();
+    m_banner->refresh();
+    m_pages->setCurrentIndex(state.page >= 0 && state.page <= 2 ? state.page : 3);
+}
+
+void AppWindow::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    if (m_state)
+        m_state->_framePainted();
+}
+
+QWidget *ArchiveAppState::build() {
+    if (m_window)
+        return m_window;
+    m_window = new AppWindow(this);
+    dialogHost.setWindow(m_window);
+    if (m_view) {
+        if (DropTarget *drop = m_view->registry().plugin<DropTarget>()) {
+            // Drops count on the content area only, never on the sidebar.
+            drop->attach(m_window->contentArea());
+            connect(drop, &DropTarget::dropped, this, &ArchiveAppState::_dropped);
+        }
+    }
+    return m_window;
+}
+
+QWidget *ArchiveAppState::_home() {
+    return new HomePage(*this);
+}
+
+QWidget *ArchiveAppState::_browse() {
+    return new BrowsePage(*this);
+}
+
+QWidget *ArchiveAppState::_createPage() {
+    return new CreatePage(*this);
+}
+
+QWidget *ArchiveAppState::_settings() {
+    return new SettingsPage(*this);
+}
+
+} // namespace vorodorez

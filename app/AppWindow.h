@@ -1,0 +1,42 @@
+#pragma once
+
+#include "vorodorez_export.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QStackedWidget;
+
+namespace vorodorez {
+
+class ArchiveAppState;
+class Sidebar;
+class ProgressLine;
+class NoticeBanner;
+
+// The window's content: the sidebar, and beside it the progress line, the banner and the current page.
+// It owns the controller; closing it shuts the controller down while every widget still exists.
+class VORODOREZ_EXPORT AppWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit AppWindow(ArchiveAppState *state, QWidget *parent = nullptr);
+    ~AppWindow() override;
+
+    ArchiveAppState *state() const { return m_state; }
+    QWidget *contentArea() const { return m_content; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void refresh();
+
+    QPointer<ArchiveAppState> m_state;
+    Sidebar *m_sidebar;
+    QWidget *m_content;
+    ProgressLine *m_progress;
+    NoticeBanner *m_banner;
+    QStackedWidget *m_pages;
+};
+
+} // namespace vorodorez

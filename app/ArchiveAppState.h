@@ -1,0 +1,166 @@
+#pragma once
+
+#include "app/DialogHost.h"
+#include "app/FolderIndex.h"
+#include "embedding/MethodChannel.h"
+#include "engine/ArchiveCore.h"
+#include "settings/ArchivePreferences.h"
+#include "settings/Words.h"
+#include "vorodorez_export.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vorodorez {
+
+class EmbeddingView;
+class FileDialogs;
+class AppWindow;
+
+// The controller: owns the open archive, the one running task, the banner notice, the user's choices
+// and the long-lived services. Every page and dialog is a view of its fields; after every change of them
+// it emits changed(), and the widgets redraw from the fields.
+class VORODOREZ_EXPORT ArchiveAppState : public QObject {
+    Q_OBJECT
+public:
+    ArchiveAppState(std::optional<QString> initialPath, EmbeddingView &view, QObject *parent = nullptr);
+    ~ArchiveAppState() override;
+
+    // The command-line path, opened once the window has been drawn.
+    const std::optional<QString> initialPath;
+
+    DialogHost dialogHost;
+    ArchiveCore engine;
+    std::unique_ptr<ArchivePreferences> preferences;
+    Words words;
+    bool languageChosen = false;
+    // 0 Home, 1 Browse, 2 Create, 3 Settings; any other value shows Settings.
+    int page = 0;
+    bool busy = false;
+    // None while the running task's progress is unknown.
+    std::optional<double> progress;
+    std::optional<QString> notice;
+    std::optional<QString> lastOutputFolder;
+    std::optional<QString> queuedPath;
+    std::optional<QString> currentArchive;
+    std::optional<ArchiveScan> currentScan;
+    // The folders of currentScan, built and replaced together with it.
+    std::shared_ptr<const FolderIndex> folderIndex;
+    // "" for the top level, else a folder path ending in "/".
+    QString currentFolder;
+    std::optional<QString> selectedPath;
+    std::optional<QString> destinationOverride;
+    QString filenameEncoding = QStringLiteral("auto");
+    ConflictPolicy conflictPolicy = ConflictPolicy::keepBoth;
+    std::optional<QString> createSource;
+    QString createFormat = QStringLiteral("zip");
+    QString createPreset = QStringLiteral("balanced");
+    // One password shared by the create page's field and the password dialog.
+    QString passwordBuffer;
+    bool passwordVisible = false;
+    QStringList previewFolders;
+
+    // The window, made once; it owns this controller from then on.
+    QWidget *build();
+    QWidget *_home();
+    QWidget *_browse();
+    QWidget *_createPage();
+    QWidget *_settings();
+
+    void initState();
+    void dispose();
+    bool disposed() const { return m_disposed; }
+    void _applyPreferences();
+    QString _t(const QString &key) const { return words.get(key); }
+    void redraw();
+    // Runs the step once the window has been drawn once more, unless the window is gone by then.
+    void afterNextFrame(std::function<void()> step);
+
+    // Opening: without a path the open dialog asks for one.
+    QCoro::Task<> _open(std::optional<QString> path = std::nullopt);
+    // Runs one archive task with the busy state, progress and the failure notice. Callers name the
+    // task before awaiting: GCC 12 destroys a lambda made inside a co_await expression twice.
+    QCoro::Task<> _work(std::function<QCoro::Task<>()> task);
+
+    // Browse.
+    QList<ArchiveEntry> _visibleEntries(const ArchiveScan &scan) const;
+    static QString _size(qint64 bytes);
+    static QString _ratio(const ArchiveScan &scan);
+    bool _selectedIsFolder() const;
+    QString _destination() const;
+    void _selectRow(const QString &path);
+    void _enterFolder(const QString &rowPath);
+    void _goUp();
+    void _activateRow(const QString &rowPath, bool isFolder);
+    QCoro::Task<> _chooseDestination();
+    void _chooseEncoding(const QString &encoding);
+    void _chooseConflictPolicy(ConflictPolicy policy);
+
+    // Extract, preview and test.
+    QCoro::Task<> _extract(bool justSelected = false, bool preview = false);
+    QCoro::Task<bool> _riskDialog(ArchiveScan scan, std::optional<QString> target);
+    QCoro::Task<> _test();
+    QCoro::Task<std::optional<QString>> _passwordDialog();
+
+    // Create.
+    QCoro::Task<> _create();
+    QCoro::Task<> _chooseCreateFolder();
+    QCoro::Task<> _chooseCreateFile();
+    void _chooseFormat(const QString &format);
+    void _choosePreset(const QString &preset);
+    static QString _suggestedName(const QString &source, const QString &format);
+
+    // The shared password.
+    void _editPassword(const QString &text);
+    void _togglePasswordVisible();
+
+    // Settings.
+    void _chooseLanguage(const QString &code);
+    QCoro::Task<> _clearPreviewFiles();
+
+    // The window frame.
+    void _showPage(int number);
+    void _closeNotice();
+    void _openLastOutputFolder();
+    void _cancelTask();
+    void _dropped(const QStringList &paths);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    friend class AppWindow;
+
+    bool alive() const { return !m_disposed; }
+    FileDialogs *fileDialogs() const;
+    ProgressCallback progressCallback();
+    void _installOpenFileHandler();
+    void _removeOpenFileHandler();
+    QCoro::Task<> _answerOpenFile(QString path, MethodResult result);
+    QCoro::Task<> _openPendingFiles();
+    QCoro::Task<> _loadPreferences();
+    QCoro::Task<> _storeLanguage(QString code);
+    QCoro::Task<> _openTask(QString path);
+    QCoro::Task<> _extractTask(QString archive, QString destination, std::optional<QString> password,
+                               ArchiveScan scan, std::optional<QString> target, bool preview);
+    QCoro::Task<> _testTask(QString archive, std::optional<QString> password);
+    QCoro::Task<> _createTask(QString source, QString output, QString format, std::optional<QString> password,
+                              QString preset);
+    void _framePainted();
+
+    QPointer<EmbeddingView> m_view;
+    QPointer<AppWindow> m_window;
+    std::vector<std::function<void()>> m_frameSteps;
+    bool m_disposed = false;
+};
+
+// Runs a task that nobody awaits; whatever it raises stops there.
+VORODOREZ_EXPORT void runDetached(QCoro::Task<> task);
+
+} // namespace vorodorez

@@ -1,0 +1,22 @@
+#include "app/ArchiveTypes.h"
+#include "app/AppTexts.h"
+
+namespace vorodorez {
+
+FileTypeGroup archiveFileTypes() {
+    QStringList extensions = {
+        QStringLiteral("zip"), QStringLiteral("zipx"), QStringLiteral("7z"),  QStringLiteral("rar"),
+        QStringLiteral("tar"), QStringLiteral("gz"),   QStringLiteral("tgz"), QStringLiteral("bz2"),
+        QStringLiteral("xz"),  QStringLiteral("zst"),  QStringLiteral("cab"), QStringLiteral("cpio"),
+        QStringLiteral("ar"),  QStringLiteral("jar"),  QStringLiteral("apk"), QStringLiteral("001")};
+    // Further volumes of split sets: .002 to .099, .r00 to .r99, .z01 to .z99.
+    for (int n = 2; n <= 99; ++n)
+        extensions.append(QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')));
+    for (int n = 0; n <= 99; ++n)
+        extensions.append(QStringLiteral("r%1").arg(n, 2, 10, QLatin1Char('0')));
+    for (int n = 1; n <= 99; ++n)
+        extensions.append(QStringLiteral("z%1").arg(n, 2, 10, QLatin1Char('0')));
+    return {apptexts::archivesGroup, extensions};
+}
+
+} // namespace vorodorez

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "embedding/FileDialogs.h"
+#include "vorodorez_export.h"
+
+namespace vorodorez {
+
+// The one file-type group of the open dialog: every archive and volume name the window opens.
+VORODOREZ_EXPORT FileTypeGroup archiveFileTypes();
+
+} // namespace vorodorez

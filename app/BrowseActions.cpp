@@ -1,0 +1,114 @@
+#include "app/ArchiveAppState.h"
+#include "app/DisplayText.h"
+#include "embedding/FileDialogs.h"
+
+namespace vorodorez {
+
+namespace {
+
+bool gone(const QPointer<ArchiveAppState> &self) {
+    return !self || self->disposed();
+}
+
+} // namespace
+
+QList<ArchiveEntry> ArchiveAppState::_visibleEntries(const ArchiveScan &scan) const {
+    const std::shared_ptr<const FolderIndex> index =
+        folderIndex && folderIndex->describes(scan) ? folderIndex : FolderIndex::build(scan);
+    QList<ArchiveEntry> rows;
+    const std::span<const FolderIndex::Row> shown = index->rowsOf(currentFolder);
+    rows.reserve(qsizetype(shown.size()));
+    for (const FolderIndex::Row row : shown)
+        rows.append(index->entry(row));
+    return rows;
+}
+
+QString ArchiveAppState::_size(qint64 bytes) {
+    return displaytext::byteCount(bytes);
+}
+
+QString ArchiveAppState::_ratio(const ArchiveScan &scan) {
+    return displaytext::expansionRatio(scan.archiveSize, scan.unpackedBytes());
+}
+
+bool ArchiveAppState::_selectedIsFolder() const {
+    if (!selectedPath || !folderIndex)
+        return false;
+    for (const FolderIndex::Row row : folderIndex->rowsOf(currentFolder)) {
+        if (folderIndex->isFolder(row) && folderIndex->path(row) == *selectedPath)
+            return true;
+    }
+    return false;
+}
+
+QString ArchiveAppState::_destination() const {
+    if (!currentArchive)
+        return {};
+    return engine.extractionDirectory(*currentArchive, destinationOverride);
+}
+
+void ArchiveAppState::_selectRow(const QString &path) {
+    if (selectedPath == path)
+        return;
+    selectedPath = path;
+    redraw();
+}
+
+void ArchiveAppState::_enterFolder(const QString &rowPath) {
+    currentFolder = QString(rowPath).replace(u'\\', u'/') + u'/';
+    selectedPath.reset();
+    redraw();
+}
+
+void ArchiveAppState::_goUp() {
+    if (currentFolder.isEmpty())
+        return;
+    const QString rest = currentFolder.chopped(1);
+    const qsizetype slash = rest.lastIndexOf(u'/');
+    currentFolder = slash >= 0 ? rest.left(slash + 1) : QString();
+    selectedPath.reset();
+    redraw();
+}
+
+void ArchiveAppState::_activateRow(const QString &rowPath, bool isFolder) {
+    if (isFolder) {
+        _enterFolder(rowPath);
+        return;
+    }
+    _selectRow(rowPath);
+    if (!busy)
+        runDetached(_extract(true, true));
+}
+
+QCoro::Task<> ArchiveAppState::_chooseDestination() {
+    const QPointer<ArchiveAppState> self(this);
+    FileDialogs *dialogs = fileDialogs();
+    if (!dialogs)
+        co_return;
+    std::optional<QString> chosen;
+    try {
+        chosen = co_await dialogs->chooseFolder(_t(QStringLiteral("choose")), _destination());
+    } catch (...) {
+        co_return;
+    }
+    if (gone(self) || !chosen)
+        co_return;
+    destinationOverride = chosen;
+    redraw();
+}
+
+void ArchiveAppState::_chooseEncoding(const QString &encoding) {
+    if (encoding == filenameEncoding)
+        return;
+    filenameEncoding = encoding;
+    redraw();
+    if (currentArchive)
+        runDetached(_open(*currentArchive));
+}
+
+void ArchiveAppState::_chooseConflictPolicy(ConflictPolicy policy) {
+    conflictPolicy = policy;
+    redraw();
+}
+
+} // namespace vorodorez

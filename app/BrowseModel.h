@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/FolderIndex.h"
+#include "vorodorez_export.h"
+
+#include <QAbstractTableModel>
+#include <QIcon>
+#include <QStringList>
+
+#include <memory>
+
+namespace vorodorez {
+
+// The rows of one folder of the open archive in four columns: name, size, packed size, modified. Rows
+// come ready from the folder index; texts are made only for the rows a view asks for.
+class VORODOREZ_EXPORT BrowseModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { nameColumn, sizeColumn, packedColumn, modifiedColumn, columnCount_ };
+    enum Role { pathRole = Qt::UserRole + 1, isFolderRole };
+
+    explicit BrowseModel(QObject *parent = nullptr);
+
+    // Shows a folder of an index; showing the same folder of the same index again changes nothing.
+    void show(std::shared_ptr<const FolderIndex> index, const QString &folder);
+    void setHeaderTexts(const QStringList &texts);
+
+    const std::shared_ptr<const FolderIndex> &folderIndex() const { return m_index; }
+    const QString &folder() const { return m_folder; }
+    // The row showing this path, or -1.
+    int rowOfPath(const QString &path) const;
+    QString pathAt(int row) const;
+    bool isFolderAt(int row) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::shared_ptr<const FolderIndex> m_index;
+    QString m_folder;
+    std::span<const FolderIndex::Row> m_rows;
+    QStringList m_headers;
+    QIcon m_folderIcon;
+    QIcon m_fileIcon;
+};
+
+} // namespace vorodorez

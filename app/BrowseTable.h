@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTableView>
+
+namespace vorodorez {
+
+// The member list: one selected row at a time, columns sharing the width 4:2:2:4, Enter acting as a
+// double-click on the current row and Backspace asking for the parent folder.
+class BrowseTable : public QTableView {
+    Q_OBJECT
+public:
+    explicit BrowseTable(QWidget *parent = nullptr);
+
+    void setModel(QAbstractItemModel *model) override;
+
+Q_SIGNALS:
+    void rowActivated(int row);
+    void upRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    void shareWidth();
+};
+
+} // namespace vorodorez

@@ -1,0 +1,121 @@
+#include "app/AppTexts.h"
+#include "app/ArchiveAppState.h"
+#include "app/DisplayText.h"
+#include "embedding/FileDialogs.h"
+
+namespace vorodorez {
+
+namespace {
+
+bool gone(const QPointer<ArchiveAppState> &self) {
+    return !self || self->disposed();
+}
+
+bool encryptable(const QString &format) {
+    return format == QStringLiteral("zip") || format == QStringLiteral("7z");
+}
+
+} // namespace
+
+QString ArchiveAppState::_suggestedName(const QString &source, const QString &format) {
+    return displaytext::lastSegment(source).value_or(apptexts::unnamedSource) + u'.' + format;
+}
+
+QCoro::Task<> ArchiveAppState::_create() {
+    const QPointer<ArchiveAppState> self(this);
+    if (!createSource)
+        co_return;
+    const QString source = *createSource;
+    FileDialogs *dialogs = fileDialogs();
+    if (!dialogs)
+        co_return;
+    std::optional<QString> output;
+    try {
+        output = co_await dialogs->chooseSaveLocation(_t(QStringLiteral("save")),
+                                                      _suggestedName(source, createFormat));
+    } catch (...) {
+        co_return;
+    }
+    if (gone(self) || !output)
+        co_return;
+    std::optional<QString> password;
+    if (encryptable(createFormat) && !passwordBuffer.isEmpty())
+        password = passwordBuffer;
+    std::function<QCoro::Task<>()> task = [=, this, format = createFormat, preset = createPreset] {
+        return _createTask(source, *output, format, password, preset);
+    };
+    co_await _work(std::move(task));
+}
+
+QCoro::Task<> ArchiveAppState::_createTask(QString source, QString output, QString format,
+                                           std::optional<QString> password, QString preset) {
+    const QPointer<ArchiveAppState> self(this);
+    co_await engine.create(source, output, format, progressCallback(), password, preset);
+    if (gone(self))
+        co_return;
+    notice = _t(QStringLiteral("done")) + QStringLiteral(": ") + output;
+    redraw();
+}
+
+QCoro::Task<> ArchiveAppState::_chooseCreateFolder() {
+    const QPointer<ArchiveAppState> self(this);
+    FileDialogs *dialogs = fileDialogs();
+    if (!dialogs)
+        co_return;
+    std::optional<QString> chosen;
+    try {
+        chosen = co_await dialogs->chooseFolder(_t(QStringLiteral("source")), QString());
+    } catch (...) {
+        co_return;
+    }
+    if (gone(self) || !chosen)
+        co_return;
+    createSource = chosen;
+    redraw();
+}
+
+QCoro::Task<> ArchiveAppState::_chooseCreateFile() {
+    const QPointer<ArchiveAppState> self(this);
+    FileDialogs *dialogs = fileDialogs();
+    if (!dialogs)
+        co_return;
+    std::optional<QString> chosen;
+    try {
+        chosen = co_await dialogs->openFile(std::nullopt);
+    } catch (...) {
+        co_return;
+    }
+    if (gone(self) || !chosen)
+        co_return;
+    createSource = chosen;
+    redraw();
+}
+
+void ArchiveAppState::_chooseFormat(const QString &format) {
+    createFormat = format;
+    redraw();
+    // Stored in the background; the choice holds for this run whatever the store makes of it.
+    if (preferences)
+        runDetached(preferences->set(QStringLiteral("format"), format));
+}
+
+void ArchiveAppState::_choosePreset(const QString &preset) {
+    createPreset = preset;
+    redraw();
+    if (preferences)
+        runDetached(preferences->set(QStringLiteral("preset"), preset));
+}
+
+void ArchiveAppState::_editPassword(const QString &text) {
+    if (text == passwordBuffer)
+        return;
+    passwordBuffer = text;
+    redraw();
+}
+
+void ArchiveAppState::_togglePasswordVisible() {
+    passwordVisible = !passwordVisible;
+    redraw();
+}
+
+} // namespace vorodorez

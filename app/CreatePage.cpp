@@ -1,0 +1,188 @@
+#include "app/CreatePage.h"
+#include "app/AppStyle.h"
+#include "app/ArchiveAppState.h"
+#include "app/DisplayText.h"
+#include "app/FlowLayout.h"
+#include "app/Symbols.h"
+#include "settings/AllowedValues.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vorodorez {
+
+namespace {
+
+QPushButton *chip(const QString &objectName, QWidget *parent) {
+    auto *button = new QPushButton(parent);
+    button->setObjectName(objectName);
+    appstyle::setRole(button, "chip");
+    button->setCheckable(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QLabel *heading(QWidget *parent) {
+    auto *label = new QLabel(parent);
+    appstyle::setRole(label, "heading");
+    return label;
+}
+
+} // namespace
+
+CreatePage::CreatePage(ArchiveAppState &state, QWidget *parent) : QWidget(parent), m_state(&state) {
+    setObjectName(QStringLiteral("createPage"));
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *column = new QWidget;
+    column->setMaximumWidth(720);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 12, 0);
+    layout->setSpacing(10);
+
+    m_title = new QLabel(column);
+    appstyle::setRole(m_title, "title");
+    layout->addWidget(m_title);
+    layout->addSpacing(6);
+
+    m_sourceFolder = new QPushButton(column);
+    m_sourceFolder->setObjectName(QStringLiteral("sourceFolderButton"));
+    appstyle::setRole(m_sourceFolder, "source");
+    m_sourceFolder->setIcon(symbolIcon(Symbol::folder, appstyle::folderColor));
+    m_sourceFolder->setIconSize(QSize(20, 20));
+    m_sourceFile = new QPushButton(column);
+    m_sourceFile->setObjectName(QStringLiteral("sourceFileButton"));
+    appstyle::setRole(m_sourceFile, "source");
+    m_sourceFile->setIcon(symbolIcon(Symbol::file, appstyle::fileColor));
+    m_sourceFile->setIconSize(QSize(20, 20));
+    layout->addWidget(m_sourceFolder);
+    layout->addWidget(m_sourceFile);
+    layout->addSpacing(10);
+
+    m_formatHeading = heading(column);
+    layout->addWidget(m_formatHeading);
+    auto *formats = new FlowLayout(nullptr, 8);
+    for (const QString &format : archiveFormats()) {
+        QPushButton *button = chip(QStringLiteral("format-") + format, column);
+        button->setText(format.toUpper());
+        connect(button, &QPushButton::clicked, this, [this, format] {
+            if (m_state)
+                m_state->_chooseFormat(format);
+        });
+        formats->addWidget(button);
+        m_formats.append(button);
+    }
+    layout->addLayout(formats);
+    layout->addSpacing(10);
+
+    m_presetHeading = heading(column);
+    layout->addWidget(m_presetHeading);
+    auto *presets = new FlowLayout(nullptr, 8);
+    for (const QString &preset : compressionPresets()) {
+        QPushButton *button = chip(QStringLiteral("preset-") + preset, column);
+        connect(button, &QPushButton::clicked, this, [this, preset] {
+            if (m_state)
+                m_state->_choosePreset(preset);
+        });
+        presets->addWidget(button);
+        m_presets.append(button);
+    }
+    layout->addLayout(presets);
+    layout->addSpacing(10);
+
+    m_passwordRow = new QWidget(column);
+    m_passwordLabel = heading(m_passwordRow);
+    m_password = new QLineEdit(m_passwordRow);
+    m_password->setObjectName(QStringLiteral("createPasswordField"));
+    m_password->setMaximumWidth(420);
+    m_eye = new QAction(m_password);
+    m_eye->setObjectName(QStringLiteral("createEyeAction"));
+    m_password->addAction(m_eye, QLineEdit::TrailingPosition);
+    auto *passwordLayout = new QVBoxLayout(m_passwordRow);
+    passwordLayout->setContentsMargins(0, 0, 0, 10);
+    passwordLayout->setSpacing(8);
+    passwordLayout->addWidget(m_passwordLabel);
+    passwordLayout->addWidget(m_password);
+    layout->addWidget(m_passwordRow);
+
+    m_start = new QPushButton(column);
+    m_start->setObjectName(QStringLiteral("startButton"));
+    appstyle::setRole(m_start, "primary");
+    m_start->setIcon(symbolIcon(Symbol::archive, Qt::white));
+    layout->addWidget(m_start, 0, Qt::AlignLeft);
+    layout->addStretch();
+
+    scroll->setWidget(column);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    connect(m_sourceFolder, &QPushButton::clicked, this, [this] {
+        if (m_state)
+            runDetached(m_state->_chooseCreateFolder());
+    });
+    connect(m_sourceFile, &QPushButton::clicked, this, [this] {
+        if (m_state)
+            runDetached(m_state->_chooseCreateFile());
+    });
+    connect(m_password, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (m_state)
+            m_state->_editPassword(text);
+    });
+    connect(m_eye, &QAction::triggered, this, [this] {
+        if (m_state)
+            m_state->_togglePasswordVisible();
+    });
+    connect(m_start, &QPushButton::clicked, this, [this] {
+        if (m_state)
+            runDetached(m_state->_create());
+    });
+    connect(&state, &ArchiveAppState::changed, this, &CreatePage::refresh);
+    refresh();
+}
+
+void CreatePage::refresh() {
+    if (!m_state)
+        return;
+    const ArchiveAppState &state = *m_state;
+    const bool idle = !state.busy;
+    m_title->setText(state._t(QStringLiteral("make")));
+    const std::optional<QString> sourceName =
+        state.createSource ? displaytext::lastSegment(*state.createSource).value_or(*state.createSource)
+                           : std::optional<QString>();
+    m_sourceFolder->setText(sourceName.value_or(state._t(QStringLiteral("source"))));
+    m_sourceFolder->setToolTip(state.createSource.value_or(QString()));
+    m_sourceFolder->setEnabled(idle);
+    m_sourceFile->setText(state._t(QStringLiteral("sourceFile")));
+    m_sourceFile->setEnabled(idle);
+
+    m_formatHeading->setText(state._t(QStringLiteral("format")));
+    for (int i = 0; i < m_formats.size(); ++i)
+        m_formats[i]->setChecked(archiveFormats().value(i) == state.createFormat);
+    m_presetHeading->setText(state._t(QStringLiteral("preset")));
+    for (int i = 0; i < m_presets.size(); ++i) {
+        const QString preset = compressionPresets().value(i);
+        m_presets[i]->setText(state._t(preset));
+        m_presets[i]->setChecked(preset == state.createPreset);
+    }
+
+    const bool encryptable =
+        state.createFormat == QStringLiteral("zip") || state.createFormat == QStringLiteral("7z");
+    m_passwordRow->setVisible(encryptable);
+    m_passwordLabel->setText(state._t(QStringLiteral("password")));
+    if (m_password->text() != state.passwordBuffer)
+        m_password->setText(state.passwordBuffer);
+    m_password->setEchoMode(state.passwordVisible ? QLineEdit::Normal : QLineEdit::Password);
+    m_eye->setIcon(
+        drawnSymbol(state.passwordVisible ? Symbol::eyeCrossed : Symbol::eye, appstyle::mutedText));
+
+    m_start->setText(state._t(QStringLiteral("start")));
+    m_start->setEnabled(idle && state.createSource.has_value());
+}
+
+} // namespace vorodorez

@@ -1,0 +1,48 @@
+#include "app/DialogHost.h"
+
+#include <QDialog>
+#include <qcoro/qcorosignal.h>
+
+namespace vorodorez {
+
+namespace {
+
+// One signal for "the dialog was closed" and "the dialog was destroyed", so the awaiting flow always
+// resumes. It lives in the awaiting coroutine's frame, which outlives the dialog if need be.
+class DialogClosing : public QObject {
+    Q_OBJECT
+public:
+    explicit DialogClosing(QDialog *dialog) {
+        connect(dialog, &QDialog::finished, this, &DialogClosing::closed);
+        connect(
+            dialog, &QObject::destroyed, this, [this] { Q_EMIT closed(QDialog::Rejected); },
+            Qt::QueuedConnection);
+    }
+
+Q_SIGNALS:
+    void closed(int result);
+};
+
+} // namespace
+
+QCoro::Task<int> DialogHost::show(QDialog *dialog) {
+    const QPointer<QDialog> guard(dialog);
+    if (QWidget *window = m_window ? m_window->window() : nullptr) {
+        dialog->setParent(window, dialog->windowFlags() | Qt::Dialog);
+        dialog->setWindowModality(Qt::WindowModal);
+    } else {
+        dialog->setWindowModality(Qt::ApplicationModal);
+    }
+    DialogClosing closing(dialog);
+    m_current = dialog;
+    dialog->open();
+    Q_EMIT dialogShown(dialog);
+    const std::optional<int> result = co_await qCoro(&closing, &DialogClosing::closed);
+    if (guard)
+        guard->deleteLater();
+    co_return result.value_or(QDialog::Rejected);
+}
+
+} // namespace vorodorez
+
+#include "DialogHost.moc"

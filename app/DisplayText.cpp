@@ -1,0 +1,49 @@
+#include "app/DisplayText.h"
+#include "app/AppTexts.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace vorodorez::displaytext {
+
+QString byteCount(qint64 bytes) {
+    if (bytes < 1024)
+        return QString::number(bytes) + QStringLiteral(" B");
+    static const char *const units[] = {"KB", "MB", "GB", "TB"};
+    double value = double(bytes) / 1024;
+    int unit = 0;
+    while (value >= 1024 && unit < 3) {
+        value /= 1024;
+        ++unit;
+    }
+    return QString::number(value, 'f', 1) + QLatin1Char(' ') + QLatin1String(units[unit]);
+}
+
+QString expansionRatio(qint64 archiveSize, qint64 unpackedBytes) {
+    if (archiveSize == 0)
+        return apptexts::noValue;
+    const double ratio = double(unpackedBytes) / double(archiveSize);
+    if (ratio > 0 && ratio < 0.1)
+        return QStringLiteral("<0.1×");
+    return QString::number(ratio, 'f', 1) + QStringLiteral("×");
+}
+
+QString percentage(double fraction) {
+    return QString::number(std::lround(fraction * 100)) + QLatin1Char('%');
+}
+
+QString modifiedTime(const std::optional<QDateTime> &modified) {
+    if (!modified || !modified->isValid())
+        return apptexts::noValue;
+    return modified->toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+std::optional<QString> lastSegment(const QString &path) {
+    const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (segments.isEmpty())
+        return std::nullopt;
+    return segments.constLast();
+}
+
+} // namespace vorodorez::displaytext

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "vorodorez_export.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// How numbers, dates and names read on the screens.
+namespace vorodorez::displaytext {
+
+// "1023 B", "1.5 KB", ... "1024.0 TB".
+VORODOREZ_EXPORT QString byteCount(qint64 bytes);
+// How many times larger the members are than the archive file: "—", "<0.1×" or "3.2×".
+VORODOREZ_EXPORT QString expansionRatio(qint64 archiveSize, qint64 unpackedBytes);
+// A fraction 0..1 as a whole percentage, halves rounded up: "13%".
+VORODOREZ_EXPORT QString percentage(double fraction);
+// Local time as "2024-03-09 17:05:42", or "—" without one.
+VORODOREZ_EXPORT QString modifiedTime(const std::optional<QDateTime> &modified);
+// The last non-empty segment of a path ("/Users/ann/Photos/" reads "Photos"); none for "/" or "".
+VORODOREZ_EXPORT std::optional<QString> lastSegment(const QString &path);
+
+} // namespace vorodorez::displaytext

@@ -1,0 +1,141 @@
+#include "app/AppTexts.h"
+#include "app/ArchiveAppState.h"
+#include "app/PasswordDialog.h"
+#include "app/PreviewFolders.h"
+#include "app/SafetyDialogs.h"
+#include "embedding/EmbeddingView.h"
+
+#include <QDialog>
+
+#include <stdexcept>
+
+namespace vorodorez {
+
+namespace {
+
+bool gone(const QPointer<ArchiveAppState> &self) {
+    return !self || self->disposed();
+}
+
+bool anyEncrypted(const ArchiveScan &scan, const std::shared_ptr<const FolderIndex> &index) {
+    if (index && index->describes(scan))
+        return index->anyEncrypted();
+    return std::any_of(scan.entries.cbegin(), scan.entries.cend(),
+                       [](const ArchiveEntry &entry) { return entry.encrypted; });
+}
+
+} // namespace
+
+QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
+    const QPointer<ArchiveAppState> self(this);
+    if (!currentArchive || !currentScan)
+        co_return;
+    std::optional<QString> target;
+    if (justSelected) {
+        if (!selectedPath)
+            co_return;
+        target = selectedPath;
+    }
+    // The flow works on the archive it started with, whatever opens while its dialogs are up.
+    const QString archive = *currentArchive;
+    const ArchiveScan scan = *currentScan;
+    const bool encrypted = anyEncrypted(scan, folderIndex);
+    const bool allowed = co_await _riskDialog(scan, target);
+    if (gone(self) || !allowed)
+        co_return;
+    std::optional<QString> password;
+    if (encrypted) {
+        password = co_await _passwordDialog();
+        if (gone(self) || !password)
+            co_return;
+    }
+    QString destination;
+    if (preview) {
+        const std::optional<QString> folder = previewfolders::make();
+        if (!folder) {
+            notice = _t(QStringLiteral("error"));
+            redraw();
+            co_return;
+        }
+        destination = *folder;
+        previewFolders.append(destination);
+    } else {
+        destination = engine.extractionDirectory(archive, destinationOverride);
+    }
+    std::function<QCoro::Task<>()> task = [=, this] {
+        return _extractTask(archive, destination, password, scan, target, preview);
+    };
+    co_await _work(std::move(task));
+}
+
+QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination,
+                                            std::optional<QString> password, ArchiveScan scan,
+                                            std::optional<QString> target, bool preview) {
+    const QPointer<ArchiveAppState> self(this);
+    const QStringList paths = co_await engine.extract(
+        archive, destination, filenameEncoding, progressCallback(), password, conflictPolicy, scan, target);
+    if (gone(self))
+        co_return;
+    if (preview && paths.size() == 1 && !(m_view && m_view->launcher().open(paths.constFirst())))
+        throw std::runtime_error(apptexts::launchFailed.toStdString());
+    notice = _t(QStringLiteral("done")) + QStringLiteral(": ") + QString::number(paths.size());
+    lastOutputFolder = destination;
+    redraw();
+}
+
+QCoro::Task<bool> ArchiveAppState::_riskDialog(ArchiveScan scan, std::optional<QString> target) {
+    if (scan.unsafe() && !target) {
+        co_await dialogHost.show(makeBlockedDialog(words));
+        co_return false;
+    }
+    if (scan.risks.isEmpty())
+        co_return true;
+    QStringList lines;
+    if (scan.unsafe())
+        lines.append(_t(QStringLiteral("safeSelection")));
+    if (scan.requiresConsent())
+        lines.append(_t(QStringLiteral("bomb")));
+    if (scan.risks.contains(ArchiveRisk::executable))
+        lines.append(_t(QStringLiteral("executable")));
+    if (scan.risks.contains(ArchiveRisk::disguisedName))
+        lines.append(_t(QStringLiteral("disguised")));
+    const int answer = co_await dialogHost.show(makeConsentDialog(words, lines.join(QStringLiteral("\n\n"))));
+    co_return answer == QDialog::Accepted;
+}
+
+QCoro::Task<> ArchiveAppState::_test() {
+    const QPointer<ArchiveAppState> self(this);
+    if (!currentArchive)
+        co_return;
+    const QString archive = *currentArchive;
+    std::optional<QString> password;
+    if (currentScan && anyEncrypted(*currentScan, folderIndex)) {
+        password = co_await _passwordDialog();
+        if (gone(self) || !password)
+            co_return;
+    }
+    std::function<QCoro::Task<>()> task = [=, this] { return _testTask(archive, password); };
+    co_await _work(std::move(task));
+}
+
+QCoro::Task<> ArchiveAppState::_testTask(QString archive, std::optional<QString> password) {
+    const QPointer<ArchiveAppState> self(this);
+    co_await engine.test(archive, password);
+    if (gone(self))
+        co_return;
+    notice = _t(QStringLiteral("testOk"));
+    redraw();
+}
+
+QCoro::Task<std::optional<QString>> ArchiveAppState::_passwordDialog() {
+    const QPointer<ArchiveAppState> self(this);
+    passwordBuffer.clear();
+    passwordVisible = false;
+    redraw();
+    const int answer = co_await dialogHost.show(new PasswordDialog(*this));
+    if (gone(self) || answer != QDialog::Accepted)
+        co_return std::nullopt;
+    co_return passwordBuffer;
+}
+
+} // namespace vorodorez

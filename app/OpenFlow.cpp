@@ -1,0 +1,156 @@
+#include "app/ArchiveAppState.h"
+#include "app/ArchiveTypes.h"
+#include "embedding/ChannelNames.h"
+#include "embedding/EmbeddingView.h"
+#include "embedding/FileDialogs.h"
+#include "engine/ArchiveFailure.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcoro/qcorofuture.h>
+
+namespace vorodorez {
+
+namespace {
+
+bool gone(const QPointer<ArchiveAppState> &self) {
+    return !self || self->disposed();
+}
+
+} // namespace
+
+QCoro::Task<> ArchiveAppState::_open(std::optional<QString> path) {
+    const QPointer<ArchiveAppState> self(this);
+    if (!path) {
+        FileDialogs *dialogs = fileDialogs();
+        if (!dialogs)
+            co_return;
+        try {
+            path = co_await dialogs->openFile(archiveFileTypes());
+        } catch (...) {
+            // A dialog that fails is a dialog that was cancelled.
+            co_return;
+        }
+        if (gone(self) || !path)
+            co_return;
+    }
+    if (busy) {
+        // Only the latest path survives; the archive already open is not opened again.
+        if (path != currentArchive)
+            queuedPath = path;
+        co_return;
+    }
+    std::function<QCoro::Task<>()> task = [this, target = *path] { return _openTask(target); };
+    co_await _work(std::move(task));
+}
+
+QCoro::Task<> ArchiveAppState::_openTask(QString path) {
+    const QPointer<ArchiveAppState> self(this);
+    const QString encoding = filenameEncoding;
+    std::optional<ArchiveScan> scan;
+    bool passwordNeeded = false;
+    try {
+        scan = co_await engine.inspect(path, encoding);
+    } catch (const ArchiveFailure &failure) {
+        if (!failure.message().toLower().contains(QStringLiteral("password")))
+            throw;
+        passwordNeeded = true;
+    }
+    if (passwordNeeded) {
+        if (gone(self))
+            co_return;
+        const std::optional<QString> password = co_await _passwordDialog();
+        if (gone(self) || !password)
+            co_return;
+        // One retry; its failure is the task's.
+        scan = co_await engine.inspect(path, encoding, *password);
+    }
+    if (gone(self))
+        co_return;
+    // Indexing a huge listing takes a moment: off the UI thread, while the progress line still runs.
+    QFuture<std::shared_ptr<const FolderIndex>> indexing = QtConcurrent::run(&FolderIndex::build, *scan);
+    std::shared_ptr<const FolderIndex> index = co_await indexing;
+    if (gone(self))
+        co_return;
+    currentArchive = path;
+    destinationOverride.reset();
+    currentScan = std::move(scan);
+    folderIndex = std::move(index);
+    selectedPath.reset();
+    currentFolder.clear();
+    page = 1;
+    redraw();
+}
+
+QCoro::Task<> ArchiveAppState::_work(std::function<QCoro::Task<>()> task) {
+    const QPointer<ArchiveAppState> self(this);
+    busy = true;
+    progress.reset();
+    notice.reset();
+    lastOutputFolder.reset();
+    redraw();
+    try {
+        co_await task();
+    } catch (const ArchiveFailure &failure) {
+        if (!gone(self)) {
+            notice = words.failure(failure.message());
+            redraw();
+        }
+    } catch (...) {
+        if (!gone(self)) {
+            notice = _t(QStringLiteral("error"));
+            redraw();
+        }
+    }
+    if (gone(self))
+        co_return;
+    busy = false;
+    progress.reset();
+    redraw();
+    const std::optional<QString> queued = std::exchange(queuedPath, std::nullopt);
+    if (queued && queued != currentArchive)
+        afterNextFrame([self, path = *queued] { runDetached(self->_open(path)); });
+}
+
+void ArchiveAppState::_installOpenFileHandler() {
+    if (!m_view)
+        return;
+    const MethodChannel channel(&m_view->appMessenger(), channels::openFile);
+    const QPointer<ArchiveAppState> self(this);
+    channel.setMethodCallHandler([self](MethodCall call, MethodResult result) {
+        const std::optional<QString> path = textOf(call.arguments);
+        if (gone(self) || call.method != channels::openFileMethod || !path) {
+            result.success();
+            return;
+        }
+        runDetached(self->_answerOpenFile(*path, std::move(result)));
+    });
+    // The handler is in place before the host is asked, so no path falls between the two.
+    runDetached(_openPendingFiles());
+}
+
+void ArchiveAppState::_removeOpenFileHandler() {
+    if (m_view)
+        MethodChannel(&m_view->appMessenger(), channels::openFile).setMethodCallHandler({});
+}
+
+QCoro::Task<> ArchiveAppState::_answerOpenFile(QString path, MethodResult result) {
+    try {
+        co_await _open(path);
+    } catch (...) {
+        // _open shows its own failures; the host only waits for the answer.
+    }
+    result.success();
+}
+
+QCoro::Task<> ArchiveAppState::_openPendingFiles() {
+    const QPointer<ArchiveAppState> self(this);
+    const MethodChannel channel(&m_view->appMessenger(), channels::openFile);
+    const MethodReply reply = co_await channel.invoke(channels::takePendingFilesMethod);
+    for (const QString &path : listOf(reply.value).value_or(QStringList())) {
+        if (gone(self))
+            co_return;
+        co_await self->_open(path);
+    }
+}
+
+} // namespace vorodorez

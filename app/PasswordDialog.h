@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vorodorez {
+
+class ArchiveAppState;
+
+// Asks for an archive's password. The field edits the controller's shared password and its eye control
+// flips the shared visibility; accepting closes with the field's text, anything else closes without.
+class PasswordDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit PasswordDialog(ArchiveAppState &state, QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void refresh();
+
+    QPointer<ArchiveAppState> m_state;
+    QLabel *m_title;
+    QLineEdit *m_field;
+    QAction *m_eye;
+    QPushButton *m_cancel;
+    QPushButton *m_unlock;
+};
+
+} // namespace vorodorez

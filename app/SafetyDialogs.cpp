@@ -1,0 +1,92 @@
+#include "app/SafetyDialogs.h"
+#include "app/AppStyle.h"
+#include "app/Symbols.h"
+#include "settings/Words.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vorodorez {
+
+namespace {
+
+struct Choice {
+    QString objectName;
+    QString text;
+    bool primary;
+    QDialog::DialogCode code;
+};
+
+QDialog *makeSafetyDialog(const QString &objectName, const QString &title, const QString &text,
+                          const QList<Choice> &choices) {
+    auto *dialog = new QDialog;
+    dialog->setObjectName(objectName);
+    dialog->setStyleSheet(appstyle::styleSheet());
+    dialog->setWindowTitle(title);
+    dialog->setMinimumWidth(440);
+
+    auto *icon = new QLabel(dialog);
+    icon->setPixmap(symbolPixmap(Symbol::shield, appstyle::amber, 30, dialog->devicePixelRatioF()));
+    icon->setAlignment(Qt::AlignTop);
+    auto *heading = new QLabel(title, dialog);
+    appstyle::setRole(heading, "heading");
+    heading->setWordWrap(true);
+    auto *message = new QLabel(text, dialog);
+    message->setObjectName(QStringLiteral("message"));
+    message->setTextFormat(Qt::PlainText);
+    message->setWordWrap(true);
+    message->setMaximumWidth(520);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(8);
+    texts->addWidget(heading);
+    texts->addWidget(message);
+    auto *body = new QHBoxLayout;
+    body->setSpacing(14);
+    body->addWidget(icon, 0, Qt::AlignTop);
+    body->addLayout(texts, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (const Choice &choice : choices) {
+        auto *button = new QPushButton(choice.text, dialog);
+        button->setObjectName(choice.objectName);
+        if (choice.primary) {
+            appstyle::setRole(button, "primary");
+            button->setDefault(true);
+        } else {
+            button->setAutoDefault(false);
+        }
+        const QDialog::DialogCode code = choice.code;
+        QObject::connect(button, &QPushButton::clicked, dialog, [dialog, code] { dialog->done(code); });
+        buttons->addWidget(button);
+    }
+
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(22, 20, 22, 18);
+    layout->setSpacing(18);
+    layout->addLayout(body);
+    layout->addLayout(buttons);
+    return dialog;
+}
+
+} // namespace
+
+QDialog *makeBlockedDialog(const Words &words) {
+    return makeSafetyDialog(
+        QStringLiteral("blockedDialog"), words.get(QStringLiteral("scan")),
+        words.get(QStringLiteral("blocked")),
+        {{QStringLiteral("closeButton"), words.get(QStringLiteral("close")), true, QDialog::Rejected}});
+}
+
+QDialog *makeConsentDialog(const Words &words, const QString &text) {
+    return makeSafetyDialog(
+        QStringLiteral("consentDialog"), words.get(QStringLiteral("risks")), text,
+        {{QStringLiteral("cancelButton"), words.get(QStringLiteral("cancel")), false, QDialog::Rejected},
+         {QStringLiteral("continueButton"), words.get(QStringLiteral("continue")), true, QDialog::Accepted}});
+}
+
+} // namespace vorodorez

@@ -1,0 +1,93 @@
+#include "app/SettingsPage.h"
+#include "app/AppStyle.h"
+#include "app/ArchiveAppState.h"
+#include "app/Symbols.h"
+#include "settings/AllowedValues.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vorodorez {
+
+SettingsPage::SettingsPage(ArchiveAppState &state, QWidget *parent)
+    : QWidget(parent), m_state(&state), m_title(new QLabel), m_language(new QComboBox), m_privacy(new QLabel),
+      m_local(new QLabel), m_accountSlot(new QVBoxLayout), m_cache(new QPushButton) {
+    setObjectName(QStringLiteral("settingsPage"));
+    auto *column = new QWidget(this);
+    column->setMaximumWidth(720);
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+
+    appstyle::setRole(m_title, "title");
+    m_language->setObjectName(QStringLiteral("languageBox"));
+    m_language->addItems(languageLabels());
+    m_language->setMinimumWidth(220);
+    m_language->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+
+    auto *privacyCard = new QFrame;
+    appstyle::setRole(privacyCard, "card");
+    auto *icon = new QLabel;
+    icon->setPixmap(symbolPixmap(Symbol::privacy, appstyle::green, 24, devicePixelRatioF()));
+    icon->setAlignment(Qt::AlignTop);
+    m_privacy->setObjectName(QStringLiteral("privacyText"));
+    m_privacy->setWordWrap(true);
+    m_local->setObjectName(QStringLiteral("privacyLocalText"));
+    appstyle::setRole(m_local, "muted");
+    m_local->setWordWrap(true);
+    auto *privacyTexts = new QVBoxLayout;
+    privacyTexts->setSpacing(4);
+    privacyTexts->addWidget(m_privacy);
+    privacyTexts->addWidget(m_local);
+    auto *privacy = new QHBoxLayout(privacyCard);
+    privacy->setContentsMargins(16, 14, 16, 14);
+    privacy->setSpacing(12);
+    privacy->addWidget(icon, 0, Qt::AlignTop);
+    privacy->addLayout(privacyTexts, 1);
+
+    m_cache->setObjectName(QStringLiteral("cacheButton"));
+
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(14);
+    layout->addWidget(m_title);
+    layout->addWidget(m_language, 0, Qt::AlignLeft);
+    layout->addWidget(privacyCard);
+    m_accountSlot->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(m_accountSlot);
+    layout->addWidget(m_cache, 0, Qt::AlignLeft);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *limited = new QHBoxLayout;
+    limited->addWidget(column, 1);
+    limited->addStretch(0);
+    outer->addLayout(limited);
+    outer->addStretch();
+
+    connect(m_language, &QComboBox::activated, this, [this](int index) {
+        if (m_state)
+            m_state->_chooseLanguage(languageCodes().value(index));
+    });
+    // Stays usable while a task runs, a running preview's folder included.
+    connect(m_cache, &QPushButton::clicked, this, [this] {
+        if (m_state)
+            runDetached(m_state->_clearPreviewFiles());
+    });
+    connect(&state, &ArchiveAppState::changed, this, &SettingsPage::refresh);
+    refresh();
+}
+
+void SettingsPage::refresh() {
+    if (!m_state)
+        return;
+    const ArchiveAppState &state = *m_state;
+    m_title->setText(state._t(QStringLiteral("settings")));
+    m_language->setCurrentIndex(int(languageIndex(state.words.language())));
+    m_privacy->setText(state._t(QStringLiteral("privacy")));
+    m_local->setText(state._t(QStringLiteral("local")));
+    m_cache->setText(state._t(QStringLiteral("cache")));
+}
+
+} // namespace vorodorez

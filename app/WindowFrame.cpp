@@ -1,0 +1,171 @@
+#include "app/WindowFrame.h"
+#include "app/AppStyle.h"
+#include "app/AppTexts.h"
+#include "app/ArchiveAppState.h"
+#include "app/DisplayText.h"
+#include "app/Symbols.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vorodorez {
+
+namespace {
+
+struct NavigationEntry {
+    const char *key;
+    Symbol symbol;
+};
+
+constexpr NavigationEntry navigation[] = {
+    {"home", Symbol::home},
+    {"browse", Symbol::openFolder},
+    {"create", Symbol::add},
+    {"settings", Symbol::gear},
+};
+
+constexpr int progressSteps = 1000;
+
+} // namespace
+
+Sidebar::Sidebar(ArchiveAppState &state, QWidget *parent)
+    : QFrame(parent), m_state(&state), m_product(new QLabel(this)), m_note(new QLabel(this)) {
+    setObjectName(QStringLiteral("sidebar"));
+    setFixedWidth(210);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 22, 14, 18);
+    layout->setSpacing(4);
+
+    auto *brand = new QLabel(apptexts::brand, this);
+    appstyle::setRole(brand, "brand");
+    QFont spaced = brand->font();
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    brand->setFont(spaced);
+    layout->addWidget(brand);
+    appstyle::setRole(m_product, "product");
+    m_product->setObjectName(QStringLiteral("productName"));
+    m_product->setWordWrap(true);
+    layout->addWidget(m_product);
+    layout->addSpacing(22);
+
+    for (int number = 0; number < int(std::size(navigation)); ++number) {
+        auto *entry = new QToolButton(this);
+        entry->setObjectName(QStringLiteral("nav%1").arg(number));
+        appstyle::setRole(entry, "nav");
+        entry->setCheckable(true);
+        entry->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        entry->setIcon(symbolIcon(navigation[number].symbol, appstyle::mutedText, Qt::white));
+        entry->setIconSize(QSize(18, 18));
+        entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        entry->setCursor(Qt::PointingHandCursor);
+        connect(entry, &QToolButton::clicked, this, [this, number] {
+            if (m_state)
+                m_state->_showPage(number);
+        });
+        layout->addWidget(entry);
+        m_entries.append(entry);
+    }
+    layout->addStretch();
+    appstyle::setRole(m_note, "sidebarNote");
+    m_note->setObjectName(QStringLiteral("localNote"));
+    m_note->setWordWrap(true);
+    layout->addWidget(m_note);
+}
+
+void Sidebar::refresh() {
+    if (!m_state)
+        return;
+    const ArchiveAppState &state = *m_state;
+    m_product->setText(state._t(QStringLiteral("name")));
+    const int shown = state.page >= 0 && state.page <= 2 ? state.page : 3;
+    for (int number = 0; number < m_entries.size(); ++number) {
+        m_entries[number]->setText(state._t(QLatin1String(navigation[number].key)));
+        m_entries[number]->setChecked(number == shown);
+    }
+    m_note->setText(state._t(QStringLiteral("local")));
+}
+
+ProgressLine::ProgressLine(ArchiveAppState &state, QWidget *parent)
+    : QWidget(parent), m_state(&state), m_bar(new QProgressBar(this)), m_text(new QLabel(this)),
+      m_cancel(new QPushButton(this)) {
+    setObjectName(QStringLiteral("progressLine"));
+    m_bar->setObjectName(QStringLiteral("progressBar"));
+    m_bar->setTextVisible(false);
+    m_text->setObjectName(QStringLiteral("progressText"));
+    appstyle::setRole(m_text, "muted");
+    m_cancel->setObjectName(QStringLiteral("cancelTaskButton"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(m_bar, 1);
+    layout->addWidget(m_text);
+    layout->addWidget(m_cancel);
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        if (m_state)
+            m_state->_cancelTask();
+    });
+}
+
+void ProgressLine::refresh() {
+    if (!m_state)
+        return;
+    const ArchiveAppState &state = *m_state;
+    setVisible(state.busy);
+    if (!state.busy)
+        return;
+    if (state.progress) {
+        m_bar->setRange(0, progressSteps);
+        m_bar->setValue(int(std::lround(std::clamp(*state.progress, 0.0, 1.0) * progressSteps)));
+        m_text->setText(displaytext::percentage(*state.progress));
+    } else {
+        // An empty range makes the bar run back and forth.
+        m_bar->setRange(0, 0);
+        m_text->setText(state._t(QStringLiteral("working")));
+    }
+    m_cancel->setText(state._t(QStringLiteral("cancel")));
+}
+
+NoticeBanner::NoticeBanner(ArchiveAppState &state, QWidget *parent)
+    : QFrame(parent), m_state(&state), m_text(new QLabel(this)), m_openFolder(new QPushButton(this)),
+      m_close(new QPushButton(this)) {
+    setObjectName(QStringLiteral("banner"));
+    m_text->setObjectName(QStringLiteral("noticeText"));
+    m_text->setWordWrap(true);
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_openFolder->setObjectName(QStringLiteral("openFolderButton"));
+    m_close->setObjectName(QStringLiteral("closeNoticeButton"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 10, 10, 10);
+    layout->setSpacing(8);
+    layout->addWidget(m_text, 1);
+    layout->addWidget(m_openFolder);
+    layout->addWidget(m_close);
+    connect(m_openFolder, &QPushButton::clicked, this, [this] {
+        if (m_state)
+            m_state->_openLastOutputFolder();
+    });
+    connect(m_close, &QPushButton::clicked, this, [this] {
+        if (m_state)
+            m_state->_closeNotice();
+    });
+}
+
+void NoticeBanner::refresh() {
+    if (!m_state)
+        return;
+    const ArchiveAppState &state = *m_state;
+    setVisible(state.notice.has_value());
+    if (!state.notice)
+        return;
+    m_text->setText(*state.notice);
+    m_openFolder->setVisible(state.lastOutputFolder.has_value());
+    m_openFolder->setText(state._t(QStringLiteral("openFolder")));
+    m_close->setText(state._t(QStringLiteral("close")));
+}
+
+} // namespace vorodorez

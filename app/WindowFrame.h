@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFrame>
+#include <QPointer>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+
+namespace vorodorez {
+
+class ArchiveAppState;
+
+// The fixed column at the left: brand, product name, the four pages and the privacy note.
+class Sidebar : public QFrame {
+    Q_OBJECT
+public:
+    explicit Sidebar(ArchiveAppState &state, QWidget *parent = nullptr);
+    void refresh();
+
+private:
+    QPointer<ArchiveAppState> m_state;
+    QLabel *m_product;
+    QList<QToolButton *> m_entries;
+    QLabel *m_note;
+};
+
+// Shown while a task runs: a thin bar, "Working" or the percentage, and Cancel.
+class ProgressLine : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressLine(ArchiveAppState &state, QWidget *parent = nullptr);
+    void refresh();
+
+private:
+    QPointer<ArchiveAppState> m_state;
+    QProgressBar *m_bar;
+    QLabel *m_text;
+    QPushButton *m_cancel;
+};
+
+// The notice above the page, with "Open folder" after an extraction and "Close".
+class NoticeBanner : public QFrame {
+    Q_OBJECT
+public:
+    explicit NoticeBanner(ArchiveAppState &state, QWidget *parent = nullptr);
+    void refresh();
+
+private:
+    QPointer<ArchiveAppState> m_state;
+    QLabel *m_text;
+    QPushButton *m_openFolder;
+    QPushButton *m_close;
+};
+
+} // namespace vorodorez

@@ -1,0 +1,28 @@
+#include "cli/ProgressLine.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace vorodorez::cli {
+
+ProgressLine::ProgressLine() : m_shown(::isatty(::fileno(stderr)) == 1) {}
+
+ProgressLine::~ProgressLine() {
+    if (m_shown && m_last >= 0)
+        std::fputs("\r     \r", stderr);
+}
+
+ProgressCallback ProgressLine::callback() {
+    if (!m_shown)
+        return {};
+    return [this](double fraction) {
+        const int percent = int(fraction * 100.0);
+        if (percent == m_last)
+            return;
+        m_last = percent;
+        std::fprintf(stderr, "\r%3d%%", percent);
+        std::fflush(stderr);
+    };
+}
+
+} // namespace vorodorez::cli

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/ArchiveModel.h"
+
+#include <filesystem>
+#include <optional>
+
+// What a conflict policy makes of a target that already holds a file. Blocking forms, for work that
+// already runs off the event loop.
+namespace vorodorez::conflicts {
+
+// The first free "stem (n).ext" beside target, n from 2 to 9999.
+std::filesystem::path availableName(const std::filesystem::path &target);
+
+// Where the staged file goes: target itself, another free name, or none when the policy keeps what is
+// there. Target is known not to be a link.
+std::optional<std::filesystem::path> resolve(const std::filesystem::path &staged,
+                                             const std::filesystem::path &target, ConflictPolicy policy);
+
+} // namespace vorodorez::conflicts

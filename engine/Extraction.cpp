@@ -1,0 +1,171 @@
+#include "engine/ArchiveCore.h"
+#include "engine/ArchiveFailure.h"
+#include "engine/BytePaths.h"
+#include "engine/EngineTexts.h"
+#include "engine/OffThread.h"
+#include "engine/SafeDestination.h"
+#include "engine/StagedTree.h"
+#include "engine/StagingFolder.h"
+#include "engine/Unpacking.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace fs = std::filesystem;
+
+namespace vorodorez {
+
+namespace {
+
+const QRegularExpression wildcardSigns(QStringLiteral("[\\*?\\[\\]]"));
+
+QString slashed(QString path) {
+    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+// The caller's selection resolved against the scan.
+struct Selection {
+    std::optional<QString> path;
+    std::optional<ArchiveEntry> entry;
+    bool entryHoldsMembers = false; // the entry is a folder whatever the listing said of it
+    bool folder = false;            // no entry of its own, but the prefix of some
+    std::optional<QString> memberPattern;
+};
+
+bool anyBelow(const ArchiveScan &scan, const QString &path) {
+    const QString prefix = slashed(path) + QLatin1Char('/');
+    return std::any_of(scan.entries.begin(), scan.entries.end(),
+                       [&](const ArchiveEntry &e) { return slashed(e.path).startsWith(prefix); });
+}
+
+Selection resolveSelection(const ArchiveScan &scan, const std::optional<QString> &path) {
+    Selection selection;
+    selection.path = path;
+    if (!path)
+        return selection;
+    const auto entry = std::find_if(scan.entries.begin(), scan.entries.end(),
+                                    [&](const ArchiveEntry &e) { return e.path == *path; });
+    const bool below = anyBelow(scan, *path);
+    if (entry != scan.entries.end()) {
+        selection.entry = *entry;
+        selection.entryHoldsMembers = below;
+    } else {
+        selection.folder = below;
+    }
+    selection.memberPattern = selection.folder ? *path + QStringLiteral("/*") : *path;
+    return selection;
+}
+
+void checkRequest(const ArchiveScan &scan, const Selection &selection) {
+    // An unsafe archive yields at most one harmless file: never the whole of it, never a folder. 7z
+    // listings do not mark folders, so an entry with members below it counts as one too.
+    if (scan.unsafe()) {
+        const std::optional<ArchiveEntry> &entry = selection.entry;
+        if (!entry || entry->isFolder || selection.entryHoldsMembers ||
+            !ArchiveCore::_safePath(entry->path) || ArchiveCore::_isLink(entry->attributes))
+            throw ArchiveFailure(texts::unsafeArchive);
+    }
+    if (!selection.path)
+        return;
+    if (!selection.entry && !selection.folder)
+        throw ArchiveFailure(texts::selectionMissing);
+    // The archivers would read these signs as wildcards and pick other members too.
+    if (selection.path->contains(wildcardSigns))
+        throw ArchiveFailure(texts::selectionUnsafe);
+}
+
+// A whole archive with several top-level names gets a folder of its own; anything else lands in the root.
+bool needsOwnFolder(const ArchiveScan &scan, const Selection &selection) {
+    if (selection.path)
+        return false;
+    QSet<QString> topLevel;
+    for (const ArchiveEntry &entry : scan.entries) {
+        topLevel.insert(slashed(entry.path).section(QLatin1Char('/'), 0, 0));
+        if (topLevel.size() > 1)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString ArchiveCore::extractionDirectory(const QString &archivePath,
+                                         const std::optional<QString> &chosen) const {
+    if (chosen)
+        return *chosen;
+    return QFileInfo(QDir::current().absoluteFilePath(archivePath)).absolutePath();
+}
+
+QCoro::Task<QStringList> ArchiveCore::extract(QString archivePath, QString destination, QString encoding,
+                                              ProgressCallback onProgress, std::optional<QString> password,
+                                              ConflictPolicy policy, ArchiveScan scan,
+                                              std::optional<QString> selectedPath) {
+    const QString firstVolume = co_await _resolveFirstVolume(archivePath);
+    m_cancelRequested = false;
+    const Selection selection = resolveSelection(scan, selectedPath);
+    checkRequest(scan, selection);
+
+    const fs::path root = fs::absolute(bytepaths::fromText(destination));
+    // The engine can go with the window while this waits; nothing below may reach it then.
+    const QPointer<ArchiveCore> self(this);
+    auto stillHere = [&self] {
+        if (!self)
+            throw ArchiveFailure(texts::cancelled);
+    };
+    staging::ScratchFolders scratch;
+    auto makeStaging = [root] { return staging::create(root); };
+    const fs::path staging = co_await offThread(std::move(makeStaging));
+    scratch.add(staging);
+
+    std::exception_ptr failure;
+    QStringList written;
+    try {
+        QString source = firstVolume;
+        if (_isTarStream(firstVolume)) {
+            stillHere();
+            const TarStage stage = co_await _materializeTar(firstVolume);
+            scratch.add(bytepaths::fromText(stage.folder));
+            source = stage.tarFile;
+        }
+        unpacking::Request request{source,   firstVolume,    staging,
+                                   encoding, password,       onProgress,
+                                   scan,     selection.path, selection.memberPattern};
+        stillHere();
+        co_await unpacking::unpack(this, std::move(request));
+
+        auto listStaged = [staging] { return StagedTree::list(staging); };
+        const StagedTree tree = co_await offThread(std::move(listStaged));
+        if (tree.holdsLink())
+            throw ArchiveFailure(texts::stagedLink);
+
+        const fs::path finalFolder =
+            needsOwnFolder(scan, selection) ? root / bytepaths::fromText(_archiveStem(firstVolume)) : root;
+        auto makeFinalFolder = [finalFolder, root] {
+            fs::create_directories(finalFolder);
+            return destination::withinRoot(finalFolder, root);
+        };
+        if (!co_await offThread(std::move(makeFinalFolder)))
+            throw ArchiveFailure(texts::destinationOutside);
+
+        auto place = [tree, finalFolder, policy] { return tree.place(finalFolder, policy); };
+        written = co_await offThread(std::move(place));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The staging and tar-stage folders go on every way out; a failure of the work outranks one of theirs.
+    try {
+        auto removeScratch = [folders = scratch.release()] { staging::removeAll(folders); };
+        co_await offThread(std::move(removeScratch));
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return written;
+}
+
+} // namespace vorodorez

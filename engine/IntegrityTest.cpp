@@ -1,0 +1,48 @@
+#include "engine/ArchiveCore.h"
+#include "engine/TemporaryFolder.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcoro/qcorofuture.h>
+
+namespace vorodorez {
+
+namespace {
+
+ToolRun testRun(const QString &archive, std::optional<QString> password) {
+    ToolRun run;
+    run.arguments = {QStringLiteral("t"), QStringLiteral("-sccUTF-8"), archive};
+    run.password = std::move(password);
+    return run;
+}
+
+} // namespace
+
+QCoro::Task<QString> ArchiveCore::test(QString archivePath, std::optional<QString> password) {
+    const QString resolved = co_await _resolveFirstVolume(archivePath);
+    // Reading every ar header completely is the whole test: members carry no checksums.
+    if (resolved.toLower().endsWith(QLatin1String(".ar"))) {
+        const std::optional<ArchiveScan> members = co_await _inspectAr(resolved);
+        if (members)
+            co_return QStringLiteral("Everything is Ok");
+    }
+
+    const QString outer = co_await _run(testRun(resolved, std::move(password)));
+    if (!_isTarStream(resolved))
+        co_return outer;
+
+    // The outer run only proves the compressed layer; the tar inside needs a run of its own.
+    const TarStage stage = co_await _materializeTar(resolved);
+    std::exception_ptr failure;
+    QString inner;
+    try {
+        inner = co_await _run(testRun(stage.tarFile, std::nullopt));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await QtConcurrent::run(temporaryfolder::remove, stage.folder);
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return inner;
+}
+
+} // namespace vorodorez

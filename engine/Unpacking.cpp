@@ -1,0 +1,116 @@
+#include "engine/Unpacking.h"
+#include "engine/ArchiveFailure.h"
+#include "engine/BytePaths.h"
+#include "engine/EngineTexts.h"
+#include "engine/FileCopy.h"
+#include "engine/OffThread.h"
+
+#include <QPointer>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace vorodorez::unpacking {
+
+namespace {
+
+const QRegularExpression zipFamily(QStringLiteral("\\.(zip|zipx|jar|apk)$"),
+                                   QRegularExpression::CaseInsensitiveOption);
+
+// Character sets bsdtar decodes re-decoded ZIP names with, by encoding key.
+QString characterSet(const QString &encoding) {
+    if (encoding == QLatin1String("utf8"))
+        return QStringLiteral("UTF-8");
+    if (encoding == QLatin1String("gb18030"))
+        return QStringLiteral("GB18030");
+    if (encoding == QLatin1String("big5"))
+        return QStringLiteral("BIG5");
+    if (encoding == QLatin1String("shift_jis"))
+        return QStringLiteral("SHIFT_JIS");
+    throw ArchiveFailure(texts::unsupportedEncoding);
+}
+
+bool readsByOffset(const ArchiveScan &scan) {
+    return !scan.entries.isEmpty() && std::all_of(scan.entries.begin(), scan.entries.end(),
+                                                  [](const ArchiveEntry &entry) { return entry.dataOffset; });
+}
+
+QList<ArchiveEntry> membersTaken(const ArchiveScan &scan, const std::optional<QString> &selection) {
+    if (!selection)
+        return scan.entries;
+    QList<ArchiveEntry> taken;
+    for (const ArchiveEntry &entry : scan.entries)
+        if (entry.path == *selection || entry.path.startsWith(*selection + QLatin1Char('/')))
+            taken.append(entry);
+    return taken;
+}
+
+// One member at a time, so that cancel is seen between members and the event loop never waits on a copy.
+QCoro::Task<> copyArMembers(ArchiveCore *engine, Request request) {
+    const QPointer<ArchiveCore> self(engine);
+    const QList<ArchiveEntry> taken = membersTaken(request.scan, request.selection);
+    const fs::path archive = bytepaths::fromText(request.archiveFile);
+    for (qsizetype written = 0; written < taken.size(); ++written) {
+        const ArchiveEntry &member = taken[written];
+        if (!self || self->cancelRequested())
+            throw ArchiveFailure(texts::cancelled);
+        // Checked here, before any byte of it is written, so this route never writes outside staging.
+        if (!ArchiveCore::_safePath(member.path))
+            throw ArchiveFailure(texts::unsafeStagedFile);
+        const fs::path target = request.staging / bytepaths::fromText(member.path);
+        auto copy = [archive, target, offset = *member.dataOffset, size = member.size] {
+            fs::create_directories(target.parent_path());
+            filecopy::copyRange(archive, offset, size, target);
+        };
+        co_await offThread(std::move(copy));
+        if (request.onProgress)
+            request.onProgress(double(written + 1) / double(taken.size()));
+    }
+}
+
+QCoro::Task<> unpackLegacyZip(ArchiveCore *engine, Request request) {
+    if (request.password)
+        throw ArchiveFailure(texts::legacyRepairEncrypted);
+    ToolRun run;
+    run.executable = QStringLiteral("/usr/bin/bsdtar");
+    run.arguments = {
+        QStringLiteral("--options"), QStringLiteral("hdrcharset=") + characterSet(request.scan.encoding),
+        QStringLiteral("-xf"),       request.source,
+        QStringLiteral("-C"),        bytepaths::toText(request.staging)};
+    if (request.memberPattern)
+        run.arguments << QStringLiteral("--") << *request.memberPattern;
+    // Under a locale that is not UTF-8, bsdtar cannot write the decoded names and skips every one.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    run.environment = environment;
+    co_await engine->_run(std::move(run));
+}
+
+QCoro::Task<> unpackWithArchiver(ArchiveCore *engine, Request request) {
+    ToolRun run;
+    run.arguments = {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-aoa"),
+                     QStringLiteral("-bsp1"), QStringLiteral("-sccUTF-8")};
+    run.arguments << ArchiveCore::_encodingArgsForArchive(request.source, request.encoding);
+    run.arguments << QStringLiteral("-o") + bytepaths::toText(request.staging) << request.source;
+    // After the marker a name that starts with a dash or an at sign is a name, not a switch or a list file.
+    if (request.memberPattern)
+        run.arguments << QStringLiteral("--") << *request.memberPattern;
+    run.password = request.password;
+    run.onProgress = request.onProgress;
+    co_await engine->_run(std::move(run));
+}
+
+} // namespace
+
+QCoro::Task<> unpack(ArchiveCore *engine, Request request) {
+    if (readsByOffset(request.scan))
+        co_await copyArMembers(engine, std::move(request));
+    else if (request.scan.encoding != QLatin1String("auto") && zipFamily.match(request.source).hasMatch())
+        co_await unpackLegacyZip(engine, std::move(request));
+    else
+        co_await unpackWithArchiver(engine, std::move(request));
+}
+
+} // namespace vorodorez::unpacking

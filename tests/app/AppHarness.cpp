@@ -1,0 +1,118 @@
+#include "tests/app/AppHarness.h"
+#include "app/AppMain.h"
+#include "tests/support/TaskResult.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace vorodorez::testing {
+
+namespace {
+
+std::optional<QString> takeFront(QStringList &queue) {
+    const QString answer = queue.isEmpty() ? QString() : queue.takeFirst();
+    if (answer.isNull())
+        return std::nullopt;
+    return answer;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QString>> ScriptedDialogs::openFile(std::optional<FileTypeGroup> types) {
+    openRequests.append(types);
+    co_return takeFront(openAnswers);
+}
+
+QCoro::Task<std::optional<QString>> ScriptedDialogs::chooseFolder(QString confirmText,
+                                                                  QString initialFolder) {
+    folderRequests.append(confirmText + QLatin1Char('|') + initialFolder);
+    co_return takeFront(folderAnswers);
+}
+
+QCoro::Task<std::optional<QString>> ScriptedDialogs::chooseSaveLocation(QString confirmText,
+                                                                        QString suggestedName) {
+    saveRequests.append(confirmText + QLatin1Char('|') + suggestedName);
+    co_return takeFront(saveAnswers);
+}
+
+AppHarness::AppHarness(const QStringList &arguments, bool show,
+                       const std::function<void(EmbeddingView &)> &beforeStart) {
+    auto scriptedDrop = std::make_unique<ScriptedDropTarget>();
+    drop = scriptedDrop.get();
+    view.registry().registrarForPlugin(DropTarget::pluginName()).registerPlugin(std::move(scriptedDrop));
+    auto scriptedDialogs = std::make_unique<ScriptedDialogs>();
+    dialogs = scriptedDialogs.get();
+    view.registry().registrarForPlugin(FileDialogs::pluginName()).registerPlugin(std::move(scriptedDialogs));
+    view.setLauncher(std::make_unique<ScriptedLauncher>(&opened, &launcherStarts));
+    if (beforeStart)
+        beforeStart(view);
+    root = vorodorez::main(arguments, view);
+    view.setRootWidget(root);
+    state = root->findChild<ArchiveAppState *>();
+    QObject::connect(state, &ArchiveAppState::changed, root,
+                     [this, shownIndex = std::shared_ptr<const void>()]() mutable {
+                         if (state->folderIndex && state->folderIndex != shownIndex) {
+                             shownIndex = state->folderIndex;
+                             openedArchives.append(state->currentArchive.value_or(QString()));
+                         }
+                     });
+    QObject::connect(&state->dialogHost, &DialogHost::dialogShown, root, [this](QDialog *dialog) {
+        QString shown = dialog->windowTitle();
+        if (const auto *message = dialog->findChild<QLabel *>(QStringLiteral("message")))
+            shown += QLatin1Char('|') + message->text();
+        shownDialogs.append(shown);
+        if (m_answers.empty())
+            return;
+        std::function<void(QDialog *)> answer = std::move(m_answers.front());
+        m_answers.pop_front();
+        const QPointer<QDialog> target(dialog);
+        QTimer::singleShot(0, dialog, [answer, target] {
+            if (target)
+                answer(target);
+        });
+    });
+    view.resize(1100, 720);
+    if (show)
+        view.show();
+}
+
+AppHarness::~AppHarness() {
+    view.setRootWidget(nullptr);
+}
+
+void AppHarness::answerDialogs(std::deque<std::function<void(QDialog *)>> answers) {
+    m_answers = std::move(answers);
+}
+
+bool AppHarness::run(QCoro::Task<> task) {
+    return !finish(std::move(task)).error;
+}
+
+std::function<void(QDialog *)> clickButton(const QString &objectName) {
+    return [objectName](QDialog *dialog) {
+        if (auto *button = dialog->findChild<QPushButton *>(objectName))
+            QTest::mouseClick(button, Qt::LeftButton);
+    };
+}
+
+std::function<void(QDialog *)> typePassword(const QString &password, bool pressEnter) {
+    return [password, pressEnter](QDialog *dialog) {
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("passwordField"));
+        if (!field)
+            return;
+        QTest::keyClicks(field, password);
+        if (pressEnter)
+            QTest::keyClick(field, Qt::Key_Return);
+        else if (auto *unlock = dialog->findChild<QPushButton *>(QStringLiteral("unlockButton")))
+            QTest::mouseClick(unlock, Qt::LeftButton);
+    };
+}
+
+std::function<void(QDialog *)> rejectDialog() {
+    return [](QDialog *dialog) { dialog->reject(); };
+}
+
+} // namespace vorodorez::testing

@@ -1,0 +1,179 @@
+// Renders the window's pages and dialogs to PNG files under the offscreen platform:
+//   render_screenshots OUTPUT_FOLDER [LANGUAGE ...]     (default languages: en zh)
+#include "app/ArchiveAppState.h"
+#include "host/DarkPalette.h"
+#include "settings/AllowedValues.h"
+#include "tests/app/AppHarness.h"
+#include "tests/support/TaskResult.h"
+#include "tests/support/TestTools.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+using namespace vorodorez;
+using namespace vorodorez::testing;
+
+namespace {
+
+// A small archive with a few folders and one member that needs attention.
+QString makeSampleArchive(const QString &folder) {
+    const QString source = folder + QStringLiteral("/Holiday photos");
+    const QList<std::pair<const char *, int>> files = {
+        {"Albums/Beach/IMG_0142.jpg", 182340},
+        {"Albums/Beach/IMG_0143.jpg", 176002},
+        {"Albums/Mountains/IMG_0201.jpg", 203117},
+        {"Documents/itinerary.pdf", 48211},
+        {"Documents/tickets.pdf", 91502},
+        {"Music/playlist.m3u", 812},
+        {"invoice.pdf.exe", 30720},
+        {"README.txt", 1460},
+        {"notes.md", 3321},
+    };
+    // Noise, as photos and documents barely compress.
+    quint32 seed = 20240309;
+    for (const auto &[name, size] : files) {
+        QByteArray content(size, Qt::Uninitialized);
+        for (char &byte : content) {
+            seed = seed * 1664525u + 1013904223u;
+            byte = char(seed >> 24);
+        }
+        writeFile(source + QLatin1Char('/') + QLatin1String(name), content);
+    }
+    const QString archive = folder + QStringLiteral("/Holiday photos.zip");
+    runCommand(helperPath(QStringLiteral("7zz")),
+               {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-bso0"),
+                QStringLiteral("-bsp0"), archive, QStringLiteral(".")},
+               {}, source);
+    return archive;
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i)
+        QTest::qWait(30);
+}
+
+QImage windowImage(AppHarness &harness) {
+    settle();
+    return harness.view.grab().toImage();
+}
+
+// The window dimmed, with the dialog on top in its middle, as the user sees a modal dialog.
+QImage withDialog(AppHarness &harness, QDialog *dialog) {
+    dialog->adjustSize();
+    settle();
+    QImage image = windowImage(harness);
+    const QImage front = dialog->grab().toImage();
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), QColor(0, 0, 0, 120));
+    const QPoint corner((image.width() - front.width()) / 2, (image.height() - front.height()) / 2);
+    painter.setPen(QColor(0x3a, 0x3f, 0x47));
+    painter.drawImage(corner, front);
+    painter.drawRect(QRect(corner, front.size()).adjusted(-1, -1, 0, 0));
+    return image;
+}
+
+bool save(const QImage &image, const QString &folder, const QString &name) {
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    const bool saved = image.save(path);
+    QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << '\n';
+    return saved;
+}
+
+QDialog *awaitDialog(ArchiveAppState &state) {
+    if (!QTest::qWaitFor([&state] { return state.dialogHost.current() != nullptr; }, 5000))
+        return nullptr;
+    return state.dialogHost.current();
+}
+
+bool awaitDialogClosed(ArchiveAppState &state) {
+    return QTest::qWaitFor([&state] { return state.dialogHost.current() == nullptr; }, 5000);
+}
+
+QCoro::Task<> askPassword(ArchiveAppState &state) {
+    co_await state._passwordDialog();
+}
+
+QCoro::Task<> askConsent(ArchiveAppState &state) {
+    co_await state._riskDialog(*state.currentScan, std::nullopt);
+}
+
+bool renderLanguage(const QString &language, const QString &archive, const QString &source,
+                    const QString &output) {
+    AppHarness harness;
+    ArchiveAppState &state = *harness.state;
+    state._chooseLanguage(language);
+    bool ok = true;
+
+    state._showPage(0);
+    ok &= save(windowImage(harness), output, QStringLiteral("home-") + language);
+
+    if (!harness.run(state._open(archive)) || !state.currentScan) {
+        QTextStream(stderr) << "could not open the sample archive\n";
+        return false;
+    }
+    state._selectRow(QStringLiteral("Documents"));
+    ok &= save(windowImage(harness), output, QStringLiteral("browse-") + language);
+
+    state.createSource = source;
+    state._showPage(2);
+    ok &= save(windowImage(harness), output, QStringLiteral("create-") + language);
+
+    state._showPage(3);
+    ok &= save(windowImage(harness), output, QStringLiteral("settings-") + language);
+
+    state._showPage(1);
+    runDetached(askPassword(state));
+    if (QDialog *dialog = awaitDialog(state)) {
+        if (auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("passwordField")))
+            QTest::keyClicks(field, QStringLiteral("correct horse"));
+        ok &= save(withDialog(harness, dialog), output, QStringLiteral("password-") + language);
+        dialog->reject();
+    }
+    ok &= awaitDialogClosed(state);
+    runDetached(askConsent(state));
+    if (QDialog *dialog = awaitDialog(state)) {
+        ok &= save(withDialog(harness, dialog), output, QStringLiteral("consent-") + language);
+        dialog->reject();
+    }
+    return ok && awaitDialogClosed(state);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nothing of the user's own settings is read or written.
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+    QApplication application(argc, argv);
+    vorodorez::host::applyDarkScheme(application);
+    QStringList arguments = QApplication::arguments().mid(1);
+    if (arguments.isEmpty()) {
+        QTextStream(stderr) << "usage: render_screenshots OUTPUT_FOLDER [LANGUAGE ...]\n";
+        return 64;
+    }
+    const QString output = QDir(arguments.takeFirst()).absolutePath();
+    QDir().mkpath(output);
+    if (arguments.isEmpty())
+        arguments = {QStringLiteral("en"), QStringLiteral("zh")};
+    if (arguments == QStringList{QStringLiteral("all")})
+        arguments = languageCodes();
+
+    QTemporaryDir work;
+    const QString archive = makeSampleArchive(work.path());
+    bool ok = true;
+    for (const QString &language : std::as_const(arguments)) {
+        if (!languageCodes().contains(language)) {
+            QTextStream(stderr) << "unknown language " << language << '\n';
+            return 64;
+        }
+        ok &= renderLanguage(language, archive, work.path() + QStringLiteral("/Holiday photos"), output);
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,746 @@
+#include "app/ArchiveAppState.h"
+#include "app/BrowseModel.h"
+#include "app/BrowseTable.h"
+#include "embedding/ChannelNames.h"
+#include "embedding/MethodChannel.h"
+#include "engine/ArchiveFailure.h"
+#include "settings/AllowedValues.h"
+#include "tests/app/AppHarness.h"
+#include "tests/support/TaskResult.h"
+#include "tests/support/TestTools.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <stdexcept>
+
+using namespace vorodorez;
+using namespace vorodorez::testing;
+
+namespace {
+
+QString sevenZip() {
+    return helperPath(QStringLiteral("7zz"));
+}
+
+// Writes the files (name -> content) into a fresh folder and packs its content with 7zz.
+QString makeArchive(const QString &folder, const QString &name,
+                    const QList<std::pair<QString, QByteArray>> &files, const QStringList &switches = {}) {
+    const QString source = folder + QStringLiteral("/src-") + name;
+    for (const auto &[path, content] : files)
+        writeFile(source + QLatin1Char('/') + path, content);
+    const QString archive = folder + QLatin1Char('/') + name;
+    const CommandResult made =
+        runCommand(sevenZip(),
+                   QStringList{QStringLiteral("a"), QStringLiteral("-bso0"), QStringLiteral("-bsp0")} +
+                       switches + QStringList{archive, QStringLiteral(".")},
+                   {}, source);
+    if (made.exitCode != 0)
+        qWarning() << "7zz could not make" << name << made.errors;
+    return archive;
+}
+
+// A ZIP whose member names 7zz would never write: made byte by byte by Python's zipfile.
+QString makeZipWithNames(const QString &folder, const QString &name, const QStringList &members) {
+    const QString archive = folder + QLatin1Char('/') + name;
+    QString script = QStringLiteral("import sys, zipfile\nwith zipfile.ZipFile(sys.argv[1], 'w') as z:\n");
+    for (const QString &member : members)
+        script += QStringLiteral("    z.writestr(%1, b'data')\n")
+                      .arg(QLatin1Char('\'') + member + QLatin1Char('\''));
+    runCommand(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, archive});
+    return archive;
+}
+
+QStringList filesUnder(const QString &folder) {
+    QStringList files;
+    QDir dir(folder);
+    for (const QString &entry : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        files.append(entry);
+    return files;
+}
+
+QString t(const ArchiveAppState &state, const char *key) {
+    return state._t(QLatin1String(key));
+}
+
+QCoro::Task<> failWithPlainError() {
+    throw std::runtime_error("disk trouble");
+    co_return;
+}
+
+QCoro::Task<> failWithArchiveFailure() {
+    throw ArchiveFailure(QStringLiteral("Output archive already exists."));
+    co_return;
+}
+
+// The host's end of the openFile channel: answers takePendingFiles and records the App's answers.
+struct HostEnd {
+    QStringList pending;
+    int answered = 0;
+
+    void install(EmbeddingView &view) {
+        MethodChannel(&view.messenger(), channels::openFile)
+            .setMethodCallHandler([this](MethodCall call, MethodResult result) {
+                if (call.method == channels::takePendingFilesMethod)
+                    result.success(std::exchange(pending, {}));
+                else
+                    result.notImplemented();
+            });
+    }
+    void send(EmbeddingView &view, const QString &path) {
+        MethodChannel(&view.messenger(), channels::openFile)
+            .invokeMethod(channels::openFileMethod, path, [this](MethodReply reply) {
+                if (reply.isSuccess())
+                    ++answered;
+            });
+    }
+};
+
+QRect rowRect(BrowseTable *table, int row) {
+    return table->visualRect(table->model()->index(row, 0));
+}
+
+// A double-click as a hand makes it: the item view only takes one that follows a press on the same row.
+void doubleClickRow(BrowseTable *table, int row) {
+    const QPoint centre = rowRect(table, row).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_fixtures;
+    QString m_plain;     // a/b/c.txt, top.txt
+    QString m_locked;    // headers encrypted: the listing itself needs "secret"
+    QString m_mixed;     // one plain and one encrypted member
+    QString m_risky;     // invoice.pdf.exe: executable and disguised
+    QString m_traversal; // ../evil.txt beside good.txt
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_fixtures.isValid());
+        const QString folder = m_fixtures.path();
+        m_plain = makeArchive(folder, QStringLiteral("plain.zip"),
+                              {{QStringLiteral("a/b/c.txt"), "deep"}, {QStringLiteral("top.txt"), "top"}},
+                              {QStringLiteral("-tzip")});
+        m_locked =
+            makeArchive(folder, QStringLiteral("locked.7z"), {{QStringLiteral("inner.txt"), "hidden"}},
+                        {QStringLiteral("-t7z"), QStringLiteral("-mhe=on"), QStringLiteral("-psecret")});
+        m_mixed = makeArchive(folder, QStringLiteral("mixed.7z"), {{QStringLiteral("plain.txt"), "open"}},
+                              {QStringLiteral("-t7z")});
+        writeFile(folder + QStringLiteral("/extra/locked.txt"), "closed");
+        QCOMPARE(runCommand(sevenZip(),
+                            {QStringLiteral("a"), QStringLiteral("-bso0"), QStringLiteral("-psecret"),
+                             m_mixed, QStringLiteral("locked.txt")},
+                            {}, folder + QStringLiteral("/extra"))
+                     .exitCode,
+                 0);
+        m_risky =
+            makeArchive(folder, QStringLiteral("risky.zip"),
+                        {{QStringLiteral("invoice.pdf.exe"), "MZ"}, {QStringLiteral("readme.txt"), "hi"}},
+                        {QStringLiteral("-tzip")});
+        m_traversal = makeZipWithNames(folder, QStringLiteral("traversal.zip"),
+                                       {QStringLiteral("../evil.txt"), QStringLiteral("good.txt")});
+        for (const QString &archive : {m_plain, m_locked, m_mixed, m_risky, m_traversal})
+            QVERIFY2(QFile::exists(archive), qPrintable(archive));
+    }
+
+    // ---- Start-up and opening ----
+
+    void commandLine_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("one argument") << 1 << true;
+        QTest::newRow("two arguments") << 2 << false;
+    }
+    void commandLine() {
+        QFETCH(int, count);
+        QFETCH(bool, opens);
+        const QStringList arguments = QStringList{m_plain, m_risky}.mid(0, count);
+        AppHarness app(arguments, false);
+        // Nothing opens before the window has been drawn.
+        QTest::qWait(200);
+        QVERIFY(!app.state->busy && !app.state->currentArchive);
+        app.view.show();
+        if (opens) {
+            QTRY_COMPARE(app.state->currentArchive, std::optional<QString>(m_plain));
+            QCOMPARE(app.state->page, 1);
+        } else {
+            QTest::qWait(300);
+            QVERIFY(!app.state->busy);
+            QCOMPARE(app.openedArchives, QStringList());
+        }
+    }
+
+    void pendingFilesOpenInOrder() {
+        HostEnd host;
+        host.pending = {m_plain, m_risky, m_mixed};
+        AppHarness app({}, true, [&host](EmbeddingView &view) { host.install(view); });
+        QTRY_COMPARE(app.openedArchives, (QStringList{m_plain, m_risky, m_mixed}));
+        QCOMPARE(app.state->currentArchive, std::optional<QString>(m_mixed));
+    }
+
+    void passwordRetry_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("failureShown");
+        QTest::newRow("right password, typed with Enter") << "secret" << true << false;
+        QTest::newRow("wrong password") << "wrong" << false << true;
+        QTest::newRow("cancelled") << QString() << false << false;
+    }
+    void passwordRetry() {
+        QFETCH(QString, answer);
+        QFETCH(bool, opens);
+        QFETCH(bool, failureShown);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_plain)));
+        state._enterFolder(QStringLiteral("a"));
+        app.answerDialogs(
+            {answer.isNull() ? clickButton(QStringLiteral("cancelButton")) : typePassword(answer, true)});
+        QVERIFY(app.run(state._open(m_locked)));
+        QCOMPARE(app.shownDialogs, QStringList{t(state, "passwordNeeded")});
+        QVERIFY(!state.busy);
+        if (opens) {
+            QCOMPARE(state.currentArchive, std::optional<QString>(m_locked));
+            QCOMPARE(state.currentFolder, QString());
+            QVERIFY(!state.notice);
+            return;
+        }
+        // The archive that was open stays open, where it was.
+        QCOMPARE(state.currentArchive, std::optional<QString>(m_plain));
+        QCOMPARE(state.currentFolder, QStringLiteral("a/"));
+        if (!failureShown) {
+            QVERIFY(!state.notice);
+            return;
+        }
+        const TaskResult<ArchiveScan> direct =
+            finish(state.engine.inspect(m_locked, QStringLiteral("auto"), answer));
+        QVERIFY(!direct.failure().isEmpty());
+        QCOMPARE(state.notice, std::optional<QString>(state.words.failure(direct.failure())));
+    }
+
+    void pathsArrivingWhileBusyAreQueued() {
+        HostEnd host;
+        AppHarness app({}, true, [&host](EmbeddingView &view) { host.install(view); });
+        ArchiveAppState &state = *app.state;
+        // The open of the locked archive stays busy while its password is asked for.
+        runDetached(state._open(m_locked));
+        QTRY_VERIFY(state.dialogHost.current());
+        QVERIFY(state.busy);
+        host.send(app.view, m_risky);
+        host.send(app.view, m_plain);
+        QTRY_COMPARE(host.answered, 2);
+        QCOMPARE(state.queuedPath, std::optional<QString>(m_plain));
+        typePassword(QStringLiteral("secret"), true)(state.dialogHost.current());
+        QTRY_COMPARE(app.openedArchives, (QStringList{m_locked, m_plain}));
+
+        // The path being opened, arriving again meanwhile, is not opened twice.
+        app.answerDialogs({typePassword(QStringLiteral("secret"))});
+        runDetached(state._open(m_locked));
+        QTRY_VERIFY(state.busy);
+        host.send(app.view, m_locked);
+        QTRY_COMPARE(host.answered, 3);
+        QTRY_VERIFY(!state.busy);
+        QTest::qWait(300);
+        QCOMPARE(app.openedArchives, (QStringList{m_locked, m_plain, m_locked}));
+    }
+
+    void taskFailuresBecomeTheNotice_data() {
+        QTest::addColumn<bool>("archiveFailure");
+        QTest::newRow("engine failure, in the user's language") << true;
+        QTest::newRow("anything else") << false;
+    }
+    void taskFailuresBecomeTheNotice() {
+        QFETCH(bool, archiveFailure);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        state._chooseLanguage(QStringLiteral("de"));
+        std::function<QCoro::Task<>()> task = archiveFailure ? failWithArchiveFailure : failWithPlainError;
+        QVERIFY(app.run(state._work(std::move(task))));
+        QVERIFY(!state.busy);
+        QCOMPARE(state.notice, std::optional<QString>(archiveFailure ? state.words.failure(QStringLiteral(
+                                                                           "Output archive already exists."))
+                                                                     : t(state, "error")));
+        QVERIFY(state.notice != QStringLiteral("Output archive already exists."));
+    }
+
+    // ---- Browse ----
+
+    void browsingFolders() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_plain)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        auto *model = qobject_cast<BrowseModel *>(table->model());
+        auto *selected = app.find<QPushButton>(QStringLiteral("selectedButton"));
+        auto *preview = app.find<QPushButton>(QStringLiteral("previewButton"));
+        QVERIFY(table && model && selected && preview);
+        QCOMPARE(app.find<QLabel>(QStringLiteral("totals"))->text(), QStringLiteral("4 · 7 B"));
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->pathAt(0), QStringLiteral("a"));
+        QVERIFY(!selected->isEnabled() && !preview->isEnabled());
+
+        // A folder row: extracting it is possible, previewing it is not.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 0).center());
+        QCOMPARE(state.selectedPath, std::optional<QString>(QStringLiteral("a")));
+        QVERIFY(selected->isEnabled() && !preview->isEnabled());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 1).center());
+        QCOMPARE(state.selectedPath, std::optional<QString>(QStringLiteral("top.txt")));
+        QVERIFY(selected->isEnabled() && preview->isEnabled());
+
+        // Double-click and Enter go in, Backspace and the back control come out.
+        doubleClickRow(table, 0);
+        QCOMPARE(state.currentFolder, QStringLiteral("a/"));
+        QVERIFY(!state.selectedPath);
+        QCOMPARE(model->pathAt(0), QStringLiteral("a/b"));
+        QVERIFY(app.find<QWidget>(QStringLiteral("backButton"))->isVisible());
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(state.selectedPath, std::optional<QString>(QStringLiteral("a/b")));
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(state.currentFolder, QStringLiteral("a/b/"));
+        QCOMPARE(model->pathAt(0), QStringLiteral("a/b/c.txt"));
+        QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("c.txt"));
+        QTest::keyClick(table, Qt::Key_Backspace);
+        QCOMPARE(state.currentFolder, QStringLiteral("a/"));
+        QTest::mouseClick(app.find<QToolButton>(QStringLiteral("backButton")), Qt::LeftButton);
+        QCOMPARE(state.currentFolder, QString());
+        QVERIFY(!app.find<QWidget>(QStringLiteral("backButton"))->isVisible());
+    }
+
+    void encodingChangeListsAgainAtTheTop() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_plain)));
+        state._enterFolder(QStringLiteral("a"));
+        state._selectRow(QStringLiteral("a/b"));
+        const auto before = state.folderIndex;
+        auto *encoding = app.find<QComboBox>(QStringLiteral("encodingBox"));
+        encoding->setCurrentIndex(1);
+        Q_EMIT encoding->activated(1);
+        QTRY_VERIFY(state.folderIndex != before && !state.busy);
+        QCOMPARE(state.filenameEncoding, QStringLiteral("utf8"));
+        QCOMPARE(state.currentFolder, QString());
+        QVERIFY(!state.selectedPath);
+        QCOMPARE(app.openedArchives, (QStringList{m_plain, m_plain}));
+    }
+
+    // ---- Extract, preview and test ----
+
+    void unsafeArchiveIsBlockedWhole() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_traversal)));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        app.answerDialogs({clickButton(QStringLiteral("closeButton"))});
+        QVERIFY(app.run(state._extract()));
+        QCOMPARE(app.shownDialogs, QStringList{t(state, "scan") + u'|' + t(state, "blocked")});
+        QCOMPARE(filesUnder(destination.path()), QStringList());
+        QVERIFY(!state.notice);
+
+        // One safe file may still be taken out, after consent.
+        state._selectRow(QStringLiteral("good.txt"));
+        app.answerDialogs({clickButton(QStringLiteral("continueButton"))});
+        QVERIFY(app.run(state._extract(true)));
+        QCOMPARE(app.shownDialogs.last(), t(state, "risks") + u'|' + t(state, "safeSelection"));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": 1")));
+    }
+
+    void consentNamesEachRisk_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("extracted");
+        QTest::newRow("cancel") << "cancelButton" << false;
+        QTest::newRow("continue") << "continueButton" << true;
+    }
+    void consentNamesEachRisk() {
+        QFETCH(QString, button);
+        QFETCH(bool, extracted);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_risky)));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        app.answerDialogs({clickButton(button)});
+        QVERIFY(app.run(state._extract()));
+        QCOMPARE(app.shownDialogs, QStringList{t(state, "risks") + u'|' + t(state, "executable") +
+                                               QStringLiteral("\n\n") + t(state, "disguised")});
+        QCOMPARE(filesUnder(destination.path()).isEmpty(), !extracted);
+        if (!extracted) {
+            QVERIFY(!state.notice);
+            return;
+        }
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": 2")));
+        QCOMPARE(state.lastOutputFolder, std::optional<QString>(destination.path()));
+        auto *openFolder = app.find<QPushButton>(QStringLiteral("openFolderButton"));
+        QVERIFY(openFolder->isVisible());
+        QTest::mouseClick(openFolder, Qt::LeftButton);
+        QCOMPARE(app.opened, QStringList{destination.path()});
+    }
+
+    void encryptedMemberAsksEvenForAPlainSelection() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_mixed)));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        state._selectRow(QStringLiteral("plain.txt"));
+        app.answerDialogs({clickButton(QStringLiteral("cancelButton"))});
+        QVERIFY(app.run(state._extract(true)));
+        QCOMPARE(app.shownDialogs, QStringList{t(state, "passwordNeeded")});
+        QVERIFY(!state.notice);
+        QCOMPARE(filesUnder(destination.path()), QStringList());
+
+        app.answerDialogs({typePassword(QStringLiteral("secret"))});
+        QVERIFY(app.run(state._extract()));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": 2")));
+    }
+
+    void previewOpensTheOneFile_data() {
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("the default application starts") << true;
+        QTest::newRow("it cannot be started") << false;
+    }
+    void previewOpensTheOneFile() {
+        QFETCH(bool, starts);
+        AppHarness app;
+        app.launcherStarts = starts;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_plain)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        // A double-click on a file previews it.
+        doubleClickRow(table, 1);
+        QTRY_VERIFY(state.notice.has_value());
+        QCOMPARE(state.previewFolders.size(), 1);
+        const QString folder = state.previewFolders.constFirst();
+        QCOMPARE(QFileInfo(folder).dir().path(), QDir::tempPath());
+        QVERIFY(QFileInfo(folder).fileName().startsWith(QStringLiteral("vorodorez-preview-")));
+        QCOMPARE(app.opened.size(), 1);
+        QVERIFY(app.opened.constFirst().startsWith(folder + u'/'));
+        QCOMPARE(readFile(app.opened.constFirst()), QByteArray("top"));
+        if (!starts) {
+            QCOMPARE(state.notice, std::optional<QString>(t(state, "error")));
+            return;
+        }
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": 1")));
+        QCOMPARE(state.lastOutputFolder, std::optional<QString>(folder));
+    }
+
+    void cancelEndsTheTask() {
+        QTemporaryDir big;
+        QByteArray noise(48 << 20, Qt::Uninitialized);
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 2654435761u) >> 13);
+        const QString archive =
+            makeArchive(big.path(), QStringLiteral("big.7z"), {{QStringLiteral("noise.bin"), noise}},
+                        {QStringLiteral("-t7z"), QStringLiteral("-mx=1")});
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        runDetached(state._test());
+        QTRY_VERIFY(state.engine.runningProcess());
+        auto *cancel = app.find<QPushButton>(QStringLiteral("cancelTaskButton"));
+        QVERIFY(cancel->isVisible());
+        QVERIFY(!app.find<QPushButton>(QStringLiteral("extractButton"))->isEnabled());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QTRY_VERIFY(!state.busy);
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "cancelled")));
+        QVERIFY(app.find<QPushButton>(QStringLiteral("extractButton"))->isEnabled());
+        QVERIFY(!app.find<QWidget>(QStringLiteral("progressLine"))->isVisible());
+    }
+
+    void integrityTestPasses() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_plain)));
+        QVERIFY(app.run(state._test()));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "testOk")));
+        QVERIFY(!app.find<QWidget>(QStringLiteral("openFolderButton"))->isVisible());
+        QVERIFY(app.find<QWidget>(QStringLiteral("closeNoticeButton"))->isVisible());
+        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("closeNoticeButton")), Qt::LeftButton);
+        QVERIFY(!state.notice);
+        QVERIFY(!app.find<QWidget>(QStringLiteral("banner"))->isVisible());
+    }
+
+    void progressLine_data() {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("unknown") << -1.0 << "Working" << 0;
+        QTest::newRow("halves round up") << 0.125 << "13%" << 1000;
+    }
+    void progressLine() {
+        QFETCH(double, fraction);
+        QFETCH(QString, text);
+        QFETCH(int, maximum);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        state._chooseLanguage(QStringLiteral("en"));
+        state.busy = true;
+        state.progress = fraction < 0 ? std::nullopt : std::optional<double>(fraction);
+        state.redraw();
+        QCOMPARE(app.find<QLabel>(QStringLiteral("progressText"))->text(), text);
+        QCOMPARE(app.find<QProgressBar>(QStringLiteral("progressBar"))->maximum(), maximum);
+    }
+
+    // ---- Create ----
+
+    void suggestedNames_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("folder") << "/Users/ann/Photos/"
+                                << "tar.gz"
+                                << "Photos.tar.gz";
+        QTest::newRow("file") << "/home/ann/notes.txt"
+                              << "7z"
+                              << "notes.txt.7z";
+        QTest::newRow("root") << "/"
+                              << "zip"
+                              << "Archive.zip";
+    }
+    void suggestedNames() {
+        QFETCH(QString, source);
+        QFETCH(QString, format);
+        QFETCH(QString, name);
+        QCOMPARE(ArchiveAppState::_suggestedName(source, format), name);
+    }
+
+    void passwordFieldIsSharedAndOnlyForZipAnd7z() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        state._showPage(2);
+        auto *field = app.find<QLineEdit>(QStringLiteral("createPasswordField"));
+        QVERIFY(field->isVisible());
+        QTest::keyClicks(field, QStringLiteral("typed here"));
+        QCOMPARE(state.passwordBuffer, QStringLiteral("typed here"));
+        state._togglePasswordVisible();
+        QCOMPARE(field->echoMode(), QLineEdit::Normal);
+        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("format-tar")), Qt::LeftButton);
+        QVERIFY(!field->isVisible());
+        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("format-7z")), Qt::LeftButton);
+        QVERIFY(field->isVisible());
+        QCOMPARE(field->text(), QStringLiteral("typed here"));
+
+        // The dialog starts empty and masked, and what it was given stays for the create page.
+        QString seen;
+        QLineEdit::EchoMode mode = QLineEdit::Normal;
+        app.answerDialogs({[&seen, &mode](QDialog *dialog) {
+            auto *dialogField = dialog->findChild<QLineEdit *>(QStringLiteral("passwordField"));
+            seen = dialogField->text();
+            mode = dialogField->echoMode();
+            typePassword(QStringLiteral("  from dialog "), true)(dialog);
+        }});
+        const TaskResult<std::optional<QString>> answer = finish(state._passwordDialog());
+        QCOMPARE(seen, QString());
+        QCOMPARE(mode, QLineEdit::Password);
+        QCOMPARE(answer.value, std::optional<std::optional<QString>>(QStringLiteral("  from dialog ")));
+        QCOMPARE(field->text(), QStringLiteral("  from dialog "));
+        QCOMPARE(field->echoMode(), QLineEdit::Password);
+
+        app.answerDialogs({clickButton(QStringLiteral("unlockButton"))});
+        QCOMPARE(finish(state._passwordDialog()).value, std::optional<std::optional<QString>>(QString()));
+        app.answerDialogs({rejectDialog()});
+        QCOMPARE(finish(state._passwordDialog()).value,
+                 std::optional<std::optional<QString>>(std::optional<QString>()));
+    }
+
+    void createWritesTheArchive() {
+        QTemporaryDir work;
+        writeFile(work.filePath(QStringLiteral("Photos/one.jpg")), "jpeg");
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        state._showPage(2);
+        auto *start = app.find<QPushButton>(QStringLiteral("startButton"));
+        QVERIFY(!start->isEnabled());
+        app.dialogs->folderAnswers = {work.filePath(QStringLiteral("Photos"))};
+        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("sourceFolderButton")), Qt::LeftButton);
+        QTRY_VERIFY(start->isEnabled());
+        QCOMPARE(app.find<QPushButton>(QStringLiteral("sourceFolderButton"))->text(),
+                 QStringLiteral("Photos"));
+        state._editPassword(QStringLiteral("pw"));
+        const QString output = work.filePath(QStringLiteral("out.zip"));
+        app.dialogs->saveAnswers = {output};
+        QVERIFY(app.run(state._create()));
+        QCOMPARE(app.dialogs->saveRequests, QStringList{t(state, "save") + QStringLiteral("|Photos.zip")});
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": ") + output));
+        QVERIFY(!state.lastOutputFolder);
+        const CommandResult listing = runCommand(
+            sevenZip(), {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ppw"), output});
+        QVERIFY(listing.output.contains("Encrypted = +"));
+        QCOMPARE(state.createSource, std::optional<QString>(work.filePath(QStringLiteral("Photos"))));
+    }
+
+    void formatAndPresetSurviveARestart() {
+        {
+            AppHarness app;
+            ArchiveAppState &state = *app.state;
+            const QString file = state.preferences->preferencesFile;
+            state._showPage(2);
+            QTest::mouseClick(app.find<QPushButton>(QStringLiteral("format-7z")), Qt::LeftButton);
+            QTest::mouseClick(app.find<QPushButton>(QStringLiteral("preset-smallest")), Qt::LeftButton);
+            QCOMPARE(state.createFormat, QStringLiteral("7z"));
+            QTRY_VERIFY(readFile(file).contains("\"format\":\"7z\"") &&
+                        readFile(file).contains("\"smallest\""));
+        }
+        AppHarness app;
+        QTRY_COMPARE(app.state->createFormat, QStringLiteral("7z"));
+        QCOMPARE(app.state->createPreset, QStringLiteral("smallest"));
+        QVERIFY(app.find<QPushButton>(QStringLiteral("preset-smallest"))->isChecked());
+        QVERIFY(!app.find<QPushButton>(QStringLiteral("preset-balanced"))->isChecked());
+    }
+
+    // ---- Settings ----
+
+    void languageSwitchRedrawsAndPersists() {
+        {
+            AppHarness app;
+            ArchiveAppState &state = *app.state;
+            const QString file = state.preferences->preferencesFile;
+            state._showPage(3);
+            auto *languages = app.find<QComboBox>(QStringLiteral("languageBox"));
+            const int german = int(languageCodes().indexOf(QStringLiteral("de")));
+            languages->setCurrentIndex(german);
+            Q_EMIT languages->activated(german);
+            const Words de(QStringLiteral("de"));
+            QCOMPARE(app.find<QToolButton>(QStringLiteral("nav0"))->text(), de.get(QStringLiteral("home")));
+            QCOMPARE(app.find<QLabel>(QStringLiteral("dropText"))->text(), de.get(QStringLiteral("drop")));
+            QCOMPARE(app.find<QPushButton>(QStringLiteral("cacheButton"))->text(),
+                     de.get(QStringLiteral("cache")));
+            QCOMPARE(app.find<QPushButton>(QStringLiteral("startButton"))->text(),
+                     de.get(QStringLiteral("start")));
+            QCOMPARE(app.find<QLabel>(QStringLiteral("emptyText"))->text(), de.get(QStringLiteral("empty")));
+            QTRY_VERIFY(readFile(file).contains("\"language\":\"de\"") &&
+                        readFile(QFileInfo(file).dir().filePath(QStringLiteral("locale.txt"))) == "de\n");
+        }
+        AppHarness app;
+        QTRY_COMPARE(app.state->words.language(), QStringLiteral("de"));
+        QCOMPARE(app.find<QLabel>(QStringLiteral("localNote"))->text(),
+                 Words(QStringLiteral("de")).get(QStringLiteral("local")));
+    }
+
+    void languageChosenBeforeLoadingIsKept() {
+        // The harness can let the load finish before the choice is made, which makes this order a race.
+        QSKIP("Order of choice and load is not yet controlled by the harness.");
+        writeFile(
+            QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) +
+                QStringLiteral("/VORODOREZ Archive/preferences.json"),
+            R"({"preferences":{"language":"fr","format":"7z","preset":"smallest"},"syncEnabled":false})");
+        const QString locale = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) +
+                               QStringLiteral("/VORODOREZ Archive/locale.txt");
+        QFile::remove(locale);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        state._chooseLanguage(QStringLiteral("ja"));
+        QCOMPARE(app.view.windowTitle(), Words(QStringLiteral("ja")).get(QStringLiteral("name")));
+        // The stored format in the preferences' values shows that the late load has been applied.
+        QTRY_COMPARE(state.preferences->values.value(QStringLiteral("format")), QStringLiteral("7z"));
+        QTest::qWait(100);
+        QCOMPARE(state.words.language(), QStringLiteral("ja"));
+        QCOMPARE(state.createFormat, QStringLiteral("zip"));
+        QCOMPARE(state.createPreset, QStringLiteral("balanced"));
+        QFile::remove(locale);
+        QFile::remove(QFileInfo(locale).dir().filePath(QStringLiteral("preferences.json")));
+    }
+
+    void clearingPreviewFiles() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QTemporaryDir base;
+        for (const char *name : {"one", "two"}) {
+            const QString folder = base.filePath(QLatin1String(name));
+            writeFile(folder + QStringLiteral("/sub/file.txt"), "x");
+            state.previewFolders.append(folder);
+        }
+        // Usable while a task runs.
+        state.busy = true;
+        state.redraw();
+        auto *clear = app.find<QPushButton>(QStringLiteral("cacheButton"));
+        QVERIFY(clear->isEnabled());
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QTRY_COMPARE(state.notice, std::optional<QString>(t(state, "done")));
+        QCOMPARE(filesUnder(base.path()), QStringList());
+        QVERIFY(state.previewFolders.isEmpty());
+        state.notice.reset();
+        QVERIFY(app.run(state._clearPreviewFiles()));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "done")));
+    }
+
+    // ---- Drops and shut-down ----
+
+    void drops_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("folderFirst");
+        QTest::addColumn<QString>("expected"); // "opened", "source" or "ignored"
+        QTest::newRow("archive on home, three dropped") << 0 << false << false << "opened";
+        QTest::newRow("folder on browse") << 1 << false << true << "source";
+        QTest::newRow("archive on create") << 2 << false << false << "source";
+        QTest::newRow("while busy") << 0 << true << false << "ignored";
+    }
+    void drops() {
+        QFETCH(int, page);
+        QFETCH(bool, busy);
+        QFETCH(bool, folderFirst);
+        QFETCH(QString, expected);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QCOMPARE(app.drop->area, app.find<QWidget>(QStringLiteral("contentArea")));
+        state._showPage(page);
+        state.busy = busy;
+        const QString first = folderFirst ? m_fixtures.path() : m_plain;
+        Q_EMIT app.drop->dropped({first, m_risky, m_mixed});
+        if (expected == QStringLiteral("opened")) {
+            QTRY_COMPARE(app.openedArchives, QStringList{m_plain});
+            QTest::qWait(200);
+            QCOMPARE(app.openedArchives, QStringList{m_plain});
+        } else if (expected == QStringLiteral("source")) {
+            QCOMPARE(state.createSource, std::optional<QString>(first));
+            QCOMPARE(state.page, 2);
+        } else {
+            QTest::qWait(200);
+            QVERIFY(!state.createSource && !state.queuedPath && app.openedArchives.isEmpty());
+            QCOMPARE(state.page, page);
+        }
+    }
+
+    void closingStopsTheTaskAndDeletesPreviews() {
+        QTemporaryDir big;
+        QByteArray noise(48 << 20, Qt::Uninitialized);
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 2654435761u) >> 11);
+        const QString archive =
+            makeArchive(big.path(), QStringLiteral("big.zip"), {{QStringLiteral("noise.bin"), noise}},
+                        {QStringLiteral("-tzip")});
+        auto app = std::make_unique<AppHarness>();
+        ArchiveAppState &state = *app->state;
+        QVERIFY(app->run(state._open(archive)));
+        state._selectRow(QStringLiteral("noise.bin"));
+        runDetached(state._extract(true, true));
+        QTRY_VERIFY(state.engine.runningProcess());
+        const qint64 child = state.engine.runningProcess()->processId();
+        QCOMPARE(state.previewFolders.size(), 1);
+        const QString preview = state.previewFolders.constFirst();
+        QVERIFY(QFileInfo::exists(preview));
+        app.reset();
+        QVERIFY(!QFileInfo::exists(preview));
+        QTRY_VERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1/cmdline").arg(child)) ||
+                    readFile(QStringLiteral("/proc/%1/stat").arg(child)).contains(" Z "));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"

@@ -1,0 +1,255 @@
+// vorodorez-archive-cli extract: the safety decision, the written paths, and archives of every kind the
+// listing opens.
+#include "engine/EngineTexts.h"
+#include "tests/engine/ListingFixtures.h"
+#include "tests/support/TestTools.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vorodorez;
+using namespace vorodorez::testing;
+
+namespace {
+
+CommandResult cli(const QStringList &arguments, const QByteArray &input = {}, const QString &folder = {}) {
+    return runCommand(helperPath(QStringLiteral("vorodorez-archive-cli")), arguments, input, folder);
+}
+
+QStringList lines(const QByteArray &output) {
+    QStringList list = QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    list.sort();
+    return list;
+}
+
+// Every file below folder, relative to it, sorted; hidden ones included.
+QStringList filesBelow(const QString &folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class CliExtractTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    QString at(const QString &name) const { return m_folder.filePath(name); }
+    QString seven() const { return helperPath(QStringLiteral("7zz")); }
+
+    QStringList under(const QString &folder, const QStringList &names) const {
+        QStringList paths;
+        for (const QString &name : names)
+            paths << at(folder + QLatin1Char('/') + name);
+        paths.sort();
+        return paths;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_folder.isValid());
+        writeFile(at("src/docs/a.txt"), "hello");
+        writeFile(at("src/top.txt"), "top");
+        writeFile(at("src/run.sh"), "#!/bin/sh\n");
+        writeFile(at("note.txt"), "note");
+        const QString src = at("src");
+        QCOMPARE(runCommand(seven(), {"a", "-tzip", "--", at("kinds/docs.zip"), "docs"}, {}, src).exitCode,
+                 0);
+        QCOMPARE(runCommand(seven(), {"a", "-t7z", "--", at("kinds/docs.7z"), "docs"}, {}, src).exitCode, 0);
+        QByteArray noise(5000, Qt::Uninitialized);
+        QRandomGenerator(5).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        writeFile(at("split/docs/a.txt"), noise);
+        QCOMPARE(
+            runCommand(seven(), {"a", "-t7z", "-v1k", "--", at("kinds/split.7z"), "docs"}, {}, at("split"))
+                .exitCode,
+            0);
+        QVERIFY(QFileInfo::exists(at("kinds/split.7z.003")));
+        QCOMPARE(
+            runCommand(seven(), {"a", "-tzip", "--", at("two.zip"), "docs", "top.txt"}, {}, src).exitCode, 0);
+        QCOMPARE(
+            runCommand(seven(), {"a", "-tzip", "--", at("risky.zip"), "docs", "run.sh"}, {}, src).exitCode,
+            0);
+        QCOMPARE(runCommand(seven(), {"a", "-t7z", "-mhe=on", "-p", "--", at("secret.7z"), "docs"},
+                            "swordfish\n", src)
+                     .exitCode,
+                 0);
+        for (const auto &[name, flag] : {std::pair{"docs.tar", ""},
+                                         {"docs.tar.gz", "-z"},
+                                         {"docs.tgz", "-z"},
+                                         {"docs.tar.xz", "-J"},
+                                         {"docs.tar.zst", "--zstd"}}) {
+            QStringList arguments{"-cf", at("kinds/") + name, "docs"};
+            if (*flag)
+                arguments.prepend(flag);
+            QCOMPARE(runInLocale("/usr/bin/bsdtar", arguments, src).exitCode, 0);
+        }
+        QCOMPARE(
+            runInLocale("/usr/bin/bsdtar", {"--format", "cpio", "-cf", at("kinds/docs.cpio"), "docs"}, src)
+                .exitCode,
+            0);
+        QCOMPARE(runCommand("ar", {"rc", at("kinds/docs.ar"), "docs/a.txt"}, {}, src).exitCode, 0);
+        QCOMPARE(runCommand("gzip", {"-k", at("note.txt")}).exitCode, 0);
+        QCOMPARE(runCommand("bzip2", {"-k", at("note.txt")}).exitCode, 0);
+        QVERIFY(QFile::rename(at("note.txt.gz"), at("kinds/note.txt.gz")));
+        QVERIFY(QFile::rename(at("note.txt.bz2"), at("kinds/note.txt.bz2")));
+        QVERIFY(!legacyZip(at("kinds"), "legacy.zip", "GB18030", {"文件/", "文件/说明.txt"}).isEmpty());
+        QVERIFY(!pythonTar(at("evil.tar"), {"ok.txt", "../../outside.txt"}).isEmpty());
+    }
+
+    void usageErrors_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no archive") << QStringList{"extract", "--to", "x"};
+        QTest::newRow("unknown policy") << QStringList{"extract", "--policy", "overwrite", "a.zip"};
+        QTest::newRow("destination without value") << QStringList{"extract", "a.zip", "--to"};
+        QTest::newRow("selection twice") << QStringList{"extract", "--select", "a", "--select=b", "a.zip"};
+        QTest::newRow("no password on the command line")
+            << QStringList{"extract", "--password", "x", "a.zip"};
+    }
+    void usageErrors() {
+        QFETCH(QStringList, arguments);
+        const CommandResult result = cli(arguments);
+        QCOMPARE(result.exitCode, 64);
+        QVERIFY(result.output.isEmpty());
+        QVERIFY(result.errors.contains("vorodorez-archive-cli extract [--to DIR]"));
+    }
+
+    void everyKindTheListingOpens_data() {
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<QStringList>("written");
+        const QStringList docs{"docs/a.txt"};
+        for (const char *name : {"docs.zip", "docs.7z", "split.7z.002", "docs.tar", "docs.tar.gz", "docs.tgz",
+                                 "docs.tar.xz", "docs.tar.zst", "docs.cpio"})
+            QTest::newRow(name) << QString::fromLatin1(name) << docs;
+        QTest::newRow("docs.ar") << "docs.ar" << QStringList{"a.txt"};
+        QTest::newRow("note.txt.gz") << "note.txt.gz" << QStringList{"note.txt"};
+        QTest::newRow("note.txt.bz2") << "note.txt.bz2" << QStringList{"note.txt"};
+        QTest::newRow("legacy names") << "legacy.zip" << QStringList{"文件/说明.txt"};
+    }
+    void everyKindTheListingOpens() {
+        QFETCH(QString, archive);
+        QFETCH(QStringList, written);
+        const QString destination = "out-" + archive;
+        const CommandResult result =
+            cli({"extract", "--to", destination, at("kinds/" + archive)}, {}, at(""));
+        QVERIFY2(result.exitCode == 0, result.errors.constData());
+        QVERIFY(result.errors.isEmpty());
+        QCOMPARE(lines(result.output), under(destination, written));
+        QCOMPARE(filesBelow(at(destination)), written);
+    }
+
+    // Beside the archive by default; two top-level names get a folder named after it.
+    void defaultDestination() {
+        QVERIFY(QDir().mkpath(at("beside")));
+        QVERIFY(QFile::copy(at("two.zip"), at("beside/two.zip")));
+        const CommandResult result = cli({"extract", "beside/two.zip"}, {}, at(""));
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(lines(result.output), under("beside/two", {"docs/a.txt", "top.txt"}));
+    }
+
+    void unsafeArchiveIsRefusedWholeWhateverTheFlags_data() {
+        QTest::addColumn<QStringList>("flags");
+        QTest::newRow("no flags") << QStringList{};
+        QTest::newRow("risks accepted") << QStringList{"--accept-risks"};
+    }
+    void unsafeArchiveIsRefusedWholeWhateverTheFlags() {
+        QFETCH(QStringList, flags);
+        const CommandResult result =
+            cli(QStringList{"extract", "--to", at("refused")} + flags + QStringList{at("evil.tar")});
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(result.errors), texts::unsafeArchive + '\n');
+        QVERIFY(result.output.isEmpty());
+        QVERIFY(!QFileInfo::exists(at("refused")));
+    }
+
+    void risksNeedConsent_data() {
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("risk");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("one safe file of an unsafe archive") << "evil.tar"
+                                                            << "ok.txt"
+                                                            << "traversal" << QStringList{"ok.txt"};
+        QTest::newRow("an executable member")
+            << "risky.zip" << QString() << "executable" << QStringList{"risky/docs/a.txt", "risky/run.sh"};
+    }
+    void risksNeedConsent() {
+        QFETCH(QString, archive);
+        QFETCH(QString, selection);
+        QFETCH(QString, risk);
+        QFETCH(QStringList, written);
+        const QString destination = "consent-" + archive;
+        QStringList arguments{"extract", "--to", at(destination)};
+        if (!selection.isNull())
+            arguments << "--select" << selection;
+        const CommandResult refused = cli(arguments + QStringList{at(archive)});
+        QCOMPARE(refused.exitCode, 3);
+        QVERIFY(refused.output.isEmpty());
+        QVERIFY(lines(refused.errors).contains(risk));
+        QVERIFY(!QFileInfo::exists(at(destination)));
+
+        const CommandResult accepted = cli(arguments + QStringList{"--accept-risks", at(archive)});
+        QCOMPARE(accepted.exitCode, 0);
+        QCOMPARE(lines(accepted.output), under(destination, written));
+    }
+
+    void policies() {
+        const QStringList arguments{"extract", "--to", at("again"), at("kinds/docs.zip")};
+        QCOMPARE(cli(arguments).exitCode, 0);
+        const CommandResult skipped = cli(QStringList{"extract", "--policy", "skip"} + arguments.mid(1));
+        QCOMPARE(skipped.exitCode, 0);
+        QVERIFY(skipped.output.isEmpty());
+        const CommandResult kept = cli(arguments);
+        QCOMPARE(lines(kept.output), under("again", {"docs/a (2).txt"}));
+        const CommandResult replaced = cli(QStringList{"extract", "--policy=replace"} + arguments.mid(1));
+        QCOMPARE(lines(replaced.output), under("again", {"docs/a.txt"}));
+    }
+
+    void passwordFromStandardInput() {
+        const CommandResult result =
+            cli({"extract", "--password-stdin", "--to", at("secret"), at("secret.7z")}, "swordfish\n");
+        QVERIFY2(result.exitCode == 0, result.errors.constData());
+        QCOMPARE(readFile(at("secret/docs/a.txt")), QByteArray("hello"));
+        const CommandResult wrong =
+            cli({"extract", "--password-stdin", "--to", at("wrong"), at("secret.7z")}, "trout\n");
+        QCOMPARE(wrong.exitCode, 2);
+        QVERIFY(wrong.errors.contains("password"));
+    }
+
+    // A termination request while the archiver runs ends as a cancellation that cleans up.
+    void terminatedMidway() {
+        QByteArray noise(64 << 20, Qt::Uninitialized);
+        QRandomGenerator(3).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        writeFile(at("big/noise.bin"), noise);
+        QCOMPARE(
+            runCommand(seven(), {"a", "-tzip", "-mx=1", "--", at("big.zip"), "big"}, {}, at("")).exitCode, 0);
+
+        QProcess process;
+        process.start(helperPath(QStringLiteral("vorodorez-archive-cli")),
+                      {"extract", "--to", at("stopped"), at("big.zip")});
+        QVERIFY(process.waitForStarted(-1));
+        QElapsedTimer clock;
+        clock.start();
+        // The staging folder appears once the checks have passed and unpacking begins.
+        while (QDir(at("stopped")).entryList({".vorodorez-archive-*"}, QDir::Dirs | QDir::Hidden).isEmpty() &&
+               process.state() == QProcess::Running && clock.elapsed() < 30000)
+            QTest::qWait(5);
+        process.terminate();
+        QVERIFY(process.waitForFinished(-1));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), texts::cancelled + '\n');
+        QCOMPARE(filesBelow(at("stopped")), QStringList());
+        QVERIFY(
+            QDir(at("stopped")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(CliExtractTest)
+#include "tst_cli_extract.moc"

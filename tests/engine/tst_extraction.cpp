@@ -1,0 +1,525 @@
+// Extraction of real archives, built at test time, with the hostile ones first. After every case nothing
+// outside the destination has changed and no staging or tar-stage folder is left.
+#include "engine/ArchiveCore.h"
+#include "engine/ArchiveFailure.h"
+#include "engine/EngineTexts.h"
+#include "tests/engine/ExtractionFixtures.h"
+#include "tests/engine/ListingFixtures.h"
+#include "tests/support/TaskResult.h"
+#include "tests/support/TestTools.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace fs = std::filesystem;
+using namespace vorodorez;
+using namespace vorodorez::testing;
+
+Q_DECLARE_METATYPE(vorodorez::ConflictPolicy)
+
+namespace {
+
+QString text(const fs::path &path) {
+    return QString::fromStdString(path.native());
+}
+
+QByteArray randomBytes(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    generator.fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
+    return bytes;
+}
+
+} // namespace
+
+class ExtractionTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    fs::path m_base;
+    fs::path m_archives;
+    fs::path m_outside;
+    fs::path m_destination;
+    TreeSnapshot m_before;
+    int m_run = 0;
+
+    QString archive(const char *name) const { return text(m_archives / name); }
+
+    std::optional<ArchiveScan> inspect(ArchiveCore &engine, const QString &path,
+                                       const QString &encoding = "auto") {
+        const auto scan = finish(engine.inspect(path, encoding));
+        if (scan.error)
+            qWarning() << "inspect failed:" << scan.failure();
+        return scan.value;
+    }
+
+    TaskResult<QStringList> extract(ArchiveCore &engine, const QString &path, const ArchiveScan &scan,
+                                    std::optional<QString> selection = std::nullopt,
+                                    ConflictPolicy policy = ConflictPolicy::keepBoth,
+                                    std::optional<QString> password = std::nullopt,
+                                    ProgressCallback progress = {}) {
+        return finish(engine.extract(path, text(m_destination), QStringLiteral("auto"), std::move(progress),
+                                     std::move(password), policy, scan, std::move(selection)));
+    }
+
+    QStringList inDestination(const QStringList &relative) const {
+        QStringList paths;
+        for (const QString &name : relative)
+            paths << text(m_destination / name.toStdString());
+        return paths;
+    }
+
+    // Nothing outside the destination changed, and no private folder of the engine is left anywhere.
+    bool untouchedOutside() const {
+        bool clean = true;
+        if (snapshot(m_base, {m_destination}) != m_before) {
+            qWarning("something outside the destination changed");
+            clean = false;
+        }
+        if (!leftovers(m_destination, ".vorodorez-archive-").isEmpty() ||
+            !leftovers(QDir::tempPath().toStdString(), "vorodorez-tar-").isEmpty()) {
+            qWarning("a staging or tar-stage folder was left behind");
+            clean = false;
+        }
+        return clean;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_base = m_dir.path().toStdString();
+        m_archives = m_base / "archives";
+        m_outside = m_base / "outside";
+        writeBytes(m_outside / "sentinel.txt", "outside");
+        fs::create_directories(m_archives);
+        const QByteArray outside = QByteArray::fromStdString(m_outside.native());
+        const QByteArray sentinel = outside + "/sentinel.txt";
+
+        QVERIFY(writeZip(archive("dotdot.zip"), {{"ok.txt", "harmless"},
+                                                 {"docs/a.txt", "a"},
+                                                 {"../evil.txt", "evil"},
+                                                 {"..\\evil2.txt", "evil"}}));
+        QVERIFY(writeZip(archive("absolute.zip"), {{"ok.txt", "harmless"},
+                                                   {"docs/a.txt", "a"},
+                                                   {sentinel, "evil"},
+                                                   {"C:/drive.txt", "evil"},
+                                                   {"c:rel.txt", "evil"}}));
+        QVERIFY(writeTar(
+            archive("symlink.tar"),
+            {{"ok.txt", "file", "harmless"}, {"docs/a.txt", "file", "a"}, {"docs/out", "symlink", outside}}));
+        QVERIFY(writeTar(archive("hardlink.tar"), {{"ok.txt", "file", "harmless"},
+                                                   {"docs/a.txt", "file", "a"},
+                                                   {"docs/hard", "hardlink", sentinel}}));
+        // Read as text, l/x normalises to a/x; on disk l leads through a/b/l to outside.
+        QVERIFY(writeTar(archive("chain.tar"), {{"ok.txt", "file", "harmless"},
+                                                {"a/b/l", "symlink", outside},
+                                                {"l", "symlink", "a/b/l/../../"},
+                                                {"l/x", "file", "evil"}}));
+
+        QVERIFY(
+            writeZip(archive("several.zip"), {{"a.txt", "a"}, {"docs/b.txt", "b"}, {"docs/sub/c.txt", "c"}}));
+        QVERIFY(writeZip(archive("onefolder.zip"), {{"only/a.txt", "a"}, {"only/b.txt", "b"}}));
+        QVERIFY(writeZip(archive("wild.zip"),
+                         {{"a[1].txt", "1"}, {"star*.txt", "2"}, {"q?.txt", "3"}, {"a1.txt", "4"}}));
+        // Member names that look like switches or list files.
+        QVERIFY(
+            writeZip(archive("dashes.zip"), {{"-y.txt", "dash"}, {"@list.txt", "at"}, {"other.txt", "o"}}));
+
+        writeBytes(m_archives / "lib.ar",
+                   arArchive({{"hello.txt", "hello"}, {"data.bin", QByteArray("\0\1\2\3", 4)}}));
+        writeBytes(m_archives / "evil.ar", arArchive({{"hello.txt", "hello"}, {"../evil.txt", "evil"}}));
+        writeBytes(m_archives / "nested.ar", arArchive({{"x", "x"}, {"x/../../evil", "evil"}}));
+
+        QVERIFY(writeTar(archive("latin.tar"),
+                         {{"caf\xe9.txt", "file", "latin-1"}, {"\xff\xfe-dir/inner.txt", "file", "inner"}}));
+
+        // Names stored in GB18030 without a mark, as legacy systems write them.
+        const fs::path chinese = m_base / "fixture-src";
+        QCOMPARE(legacyZip(text(m_base), "gb.zip", "GB18030", {"中文/", "中文/说明.txt", "文件.txt"}),
+                 text(m_base / "gb.zip"));
+        fs::rename(m_base / "gb.zip", m_archives / "gb.zip");
+        fs::remove_all(m_base / "src-gb.zip");
+        writeBytes(chinese / "中文/说明.txt", "说明");
+        writeBytes(chinese / "文件.txt", "文件");
+
+        const QString sevenZip = helperPath("7zz");
+        writeBytes(chinese / "big/random.bin", randomBytes(48 << 20));
+        QCOMPARE(
+            runCommand(sevenZip, {"a", "-tzip", "-mx=0", "--", archive("big.zip"), "big"}, {}, text(chinese))
+                .exitCode,
+            0);
+        writeBytes(chinese / "split/part.bin", randomBytes(6000));
+        QCOMPARE(
+            runCommand(sevenZip, {"a", "-t7z", "-v2k", "--", archive("split.7z"), "split"}, {}, text(chinese))
+                .exitCode,
+            0);
+        QCOMPARE(runCommand(sevenZip, {"a", "-t7z", "-p", "--", archive("secret.7z"), "文件.txt"}, "right\n",
+                            text(chinese))
+                     .exitCode,
+                 0);
+        QCOMPARE(runInLocale("/usr/bin/bsdtar", {"-cJf", archive("stream.tar.xz"), "中文"}, text(chinese))
+                     .exitCode,
+                 0);
+        writeBytes(chinese / "own/docs/a.txt", "a");
+        writeBytes(chinese / "own/other.txt", "o");
+        QCOMPARE(runCommand(sevenZip, {"a", "--", archive("own.7z"), "docs", "other.txt"}, {},
+                            text(chinese / "own"))
+                     .exitCode,
+                 0);
+        fs::copy_file(m_archives / "own.7z", m_archives / "own-evil.7z");
+        QCOMPARE(runCommand(sevenZip, {"rn", archive("own-evil.7z"), "other.txt", "../evil.txt"}).exitCode,
+                 0);
+        fs::create_directory_symlink(m_outside, chinese / "own/docs/out");
+        QCOMPARE(
+            runCommand(sevenZip, {"a", "-snl", "--", archive("links.7z"), "docs"}, {}, text(chinese / "own"))
+                .exitCode,
+            0);
+        fs::remove_all(chinese);
+    }
+
+    // QTemporaryDir cannot name every byte sequence; std::filesystem can.
+    void cleanupTestCase() {
+        std::error_code ignored;
+        fs::remove_all(m_base, ignored);
+    }
+
+    void init() {
+        m_destination = m_base / ("dest-" + std::to_string(++m_run));
+        m_before = snapshot(m_base, {m_destination});
+    }
+
+    void cleanup() { QVERIFY(untouchedOutside()); }
+
+    void hostileArchives_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("../ and ..\\ members") << "dotdot.zip"
+                                              << "docs";
+        QTest::newRow("absolute and drive-letter paths") << "absolute.zip"
+                                                         << "docs";
+        QTest::newRow("symbolic link member") << "symlink.tar"
+                                              << "docs";
+        QTest::newRow("hard link to an outside path") << "hardlink.tar"
+                                                      << "docs";
+        QTest::newRow("link chain leading out on disk") << "chain.tar"
+                                                        << "a";
+    }
+    // Guard: the unsafe-scan precondition. Only one harmless file may leave such an archive.
+    void hostileArchives() {
+        QFETCH(QString, name);
+        QFETCH(QString, folder);
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive(name.toUtf8()));
+        QVERIFY(scan);
+        QVERIFY(scan->unsafe());
+
+        QCOMPARE(extract(engine, archive(name.toUtf8()), *scan).failure(), texts::unsafeArchive);
+        QCOMPARE(extract(engine, archive(name.toUtf8()), *scan, folder).failure(), texts::unsafeArchive);
+        QVERIFY(!fs::exists(m_destination));
+
+        const auto harmless = extract(engine, archive(name.toUtf8()), *scan, QStringLiteral("ok.txt"));
+        QVERIFY2(!harmless.error, qPrintable(harmless.failure()));
+        QCOMPARE(*harmless.value, inDestination({"ok.txt"}));
+        QCOMPARE(readBytes(m_destination / "ok.txt"), QByteArray("harmless"));
+        QCOMPARE(snapshot(m_destination).size(), size_t(1));
+    }
+
+    void finalFolder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("several top-level names get the stem")
+            << "several.zip" << QString()
+            << QStringList{"several/a.txt", "several/docs/b.txt", "several/docs/sub/c.txt"};
+        QTest::newRow("one top-level folder lands in the root")
+            << "onefolder.zip" << QString() << QStringList{"only/a.txt", "only/b.txt"};
+        QTest::newRow("a selected file keeps its folder part, never the stem")
+            << "several.zip"
+            << "docs/b.txt" << QStringList{"docs/b.txt"};
+        QTest::newRow("a folder chosen by prefix only")
+            << "several.zip"
+            << "docs" << QStringList{"docs/b.txt", "docs/sub/c.txt"};
+        QTest::newRow("a deeper prefix") << "several.zip"
+                                         << "docs/sub" << QStringList{"docs/sub/c.txt"};
+        QTest::newRow("names that look like switches") << "dashes.zip"
+                                                       << "-y.txt" << QStringList{"-y.txt"};
+        QTest::newRow("names that look like list files") << "dashes.zip"
+                                                         << "@list.txt" << QStringList{"@list.txt"};
+    }
+    void finalFolder() {
+        QFETCH(QString, name);
+        QFETCH(QString, selection);
+        QFETCH(QStringList, written);
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive(name.toUtf8()));
+        QVERIFY(scan);
+        const auto result = extract(engine, archive(name.toUtf8()), *scan,
+                                    selection.isNull() ? std::nullopt : std::optional(selection));
+        QVERIFY2(!result.error, qPrintable(result.failure()));
+        QStringList paths = *result.value;
+        paths.sort();
+        QCOMPARE(paths, inDestination(written));
+        for (const QString &path : written)
+            QCOMPARE(readBytes(m_destination / path.toStdString()).size() > 0, true);
+    }
+
+    void aFolderWithItsOwnEntry() {
+        // The selection names an entry, so it goes to the archiver bare and takes what lies below.
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive("own.7z"));
+        QVERIFY(scan);
+        const auto result = extract(engine, archive("own.7z"), *scan, QStringLiteral("docs"));
+        QVERIFY2(!result.error, qPrintable(result.failure()));
+        QCOMPARE(*result.value, inDestination({"docs/a.txt"}));
+    }
+
+    // Guard: the unsafe-scan precondition, for a folder the 7z listing does not mark as one.
+    void unmarkedFolderOfAnUnsafe7z() {
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive("own-evil.7z"));
+        QVERIFY(scan);
+        QVERIFY(scan->unsafe());
+        QCOMPARE(extract(engine, archive("own-evil.7z"), *scan, QStringLiteral("docs")).failure(),
+                 texts::unsafeArchive);
+        const auto one = extract(engine, archive("own-evil.7z"), *scan, QStringLiteral("docs/a.txt"));
+        QVERIFY2(!one.error, qPrintable(one.failure()));
+        QCOMPARE(*one.value, inDestination({"docs/a.txt"}));
+    }
+
+    // Guard: verification of the staged tree. The scan's link rule does not see a 7z symbolic link
+    // stored on Unix, but the archiver makes one in staging.
+    void linkTheScanMissesIsCaughtInStaging() {
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive("links.7z"));
+        QVERIFY(scan);
+        QCOMPARE(extract(engine, archive("links.7z"), *scan).failure(), texts::stagedLink);
+        QVERIFY(snapshot(m_destination).empty());
+    }
+
+    void selectionsRefusedBeforeAnythingIsCreated_data() {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("[") << "a[1].txt" << texts::selectionUnsafe;
+        QTest::newRow("*") << "star*.txt" << texts::selectionUnsafe;
+        QTest::newRow("?") << "q?.txt" << texts::selectionUnsafe;
+        QTest::newRow("not in the archive") << "a2.txt" << texts::selectionMissing;
+        QTest::newRow("a prefix that is no folder") << "a" << texts::selectionMissing;
+    }
+    void selectionsRefusedBeforeAnythingIsCreated() {
+        QFETCH(QString, selection);
+        QFETCH(QString, failure);
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive("wild.zip"));
+        QVERIFY(scan);
+        QCOMPARE(extract(engine, archive("wild.zip"), *scan, selection).failure(), failure);
+        QVERIFY(!fs::exists(m_destination));
+    }
+
+    void policiesOnASecondExtraction_data() {
+        QTest::addColumn<ConflictPolicy>("policy");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("keepBoth") << ConflictPolicy::keepBoth
+                                  << QStringList{"only/a (2).txt", "only/b (2).txt"};
+        QTest::newRow("replace") << ConflictPolicy::replace << QStringList{"only/a.txt", "only/b.txt"};
+        QTest::newRow("skip") << ConflictPolicy::skip << QStringList{};
+        QTest::newRow("newer, same times") << ConflictPolicy::newer << QStringList{};
+    }
+    void policiesOnASecondExtraction() {
+        QFETCH(ConflictPolicy, policy);
+        QFETCH(QStringList, written);
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive("onefolder.zip"));
+        QVERIFY(scan);
+        QVERIFY(!extract(engine, archive("onefolder.zip"), *scan).error);
+        writeBytes(m_destination / "only/b.txt", "changed by the user");
+        fs::last_write_time(m_destination / "only/b.txt", fs::last_write_time(m_destination / "only/a.txt"));
+        const auto second = extract(engine, archive("onefolder.zip"), *scan, std::nullopt, policy);
+        QVERIFY2(!second.error, qPrintable(second.failure()));
+        QStringList paths = *second.value;
+        paths.sort();
+        QCOMPARE(paths, inDestination(written));
+        QCOMPARE(readBytes(m_destination / "only/b.txt"),
+                 policy == ConflictPolicy::replace ? QByteArray("b") : QByteArray("changed by the user"));
+    }
+
+    void linksInTheDestination_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("linkName");
+        QTest::addColumn<QString>("linkTarget");
+        QTest::addColumn<QString>("failure");
+        // Guard: _safeDirectory.
+        QTest::newRow("sub-folder linked to outside") << "several.zip"
+                                                      << "several/docs"
+                                                      << "outside" << texts::destinationLinkOutside;
+        QTest::newRow("dangling link where a member folder must be made")
+            << "several.zip"
+            << "several/docs"
+            << "outside/missing" << texts::destinationLinkOutside;
+        // Guard: the final folder's check against the root.
+        QTest::newRow("final folder linked to outside") << "several.zip"
+                                                        << "several"
+                                                        << "outside" << texts::destinationOutside;
+        // Guard: the target file's own type.
+        QTest::newRow("target file linked to outside")
+            << "onefolder.zip"
+            << "only/a.txt"
+            << "outside/sentinel.txt" << texts::destinationFileLink;
+    }
+    void linksInTheDestination() {
+        QFETCH(QString, name);
+        QFETCH(QString, linkName);
+        QFETCH(QString, linkTarget);
+        QFETCH(QString, failure);
+        const fs::path link = m_destination / linkName.toStdString();
+        fs::create_directories(link.parent_path());
+        fs::create_symlink(m_base / linkTarget.toStdString(), link);
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive(name.toUtf8()));
+        QVERIFY(scan);
+        QCOMPARE(
+            extract(engine, archive(name.toUtf8()), *scan, std::nullopt, ConflictPolicy::replace).failure(),
+            failure);
+        QVERIFY(!fs::exists(m_outside / "missing"));
+    }
+
+    // Guard: the ar route's own copy, by offset, one member at a time.
+    void arRoute() {
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive("lib.ar"));
+        QVERIFY(scan);
+        QList<double> progress;
+        const auto whole = extract(engine, archive("lib.ar"), *scan, std::nullopt, ConflictPolicy::keepBoth,
+                                   std::nullopt, [&](double fraction) { progress << fraction; });
+        QVERIFY2(!whole.error, qPrintable(whole.failure()));
+        QStringList paths = *whole.value;
+        paths.sort();
+        QCOMPARE(paths, inDestination({"lib/data.bin", "lib/hello.txt"}));
+        QCOMPARE(readBytes(m_destination / "lib/hello.txt"), QByteArray("hello"));
+        QCOMPARE(readBytes(m_destination / "lib/data.bin"), QByteArray("\0\1\2\3", 4));
+        QCOMPARE(progress, (QList<double>{0.5, 1.0}));
+    }
+
+    void arRouteWithDotDot() {
+        ArchiveCore engine;
+        const auto evil = inspect(engine, archive("evil.ar"));
+        QVERIFY(evil);
+        QCOMPARE(extract(engine, archive("evil.ar"), *evil).failure(), texts::unsafeArchive);
+        const auto one = extract(engine, archive("evil.ar"), *evil, QStringLiteral("hello.txt"));
+        QVERIFY2(!one.error, qPrintable(one.failure()));
+        QCOMPARE(*one.value, inDestination({"hello.txt"}));
+
+        // A file with members below it counts as a folder, whatever the listing says.
+        const auto nested = inspect(engine, archive("nested.ar"));
+        QVERIFY(nested);
+        QCOMPARE(extract(engine, archive("nested.ar"), *nested, QStringLiteral("x")).failure(),
+                 texts::unsafeArchive);
+
+        // Guard: the route's own path check, for a scan that does not tell the truth about its risks.
+        ArchiveScan stale = *nested;
+        stale.risks = RiskSet();
+        QCOMPARE(extract(engine, archive("nested.ar"), stale).failure(), texts::unsafeStagedFile);
+    }
+
+    void arRouteCancelledBetweenMembers() {
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive("lib.ar"));
+        QVERIFY(scan);
+        const auto result = extract(engine, archive("lib.ar"), *scan, std::nullopt, ConflictPolicy::keepBoth,
+                                    std::nullopt, [&](double) { engine.cancel(); });
+        QCOMPARE(result.failure(), texts::cancelled);
+        QCOMPARE(snapshot(m_destination).size(), size_t(0));
+    }
+
+    // Guard: the bsdtar route with the locale mend; the test's own locale cannot write these names.
+    void legacyZipNames() {
+        const QByteArray locale = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "C");
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive("gb.zip"));
+        QVERIFY(scan);
+        QCOMPARE(scan->encoding, QStringLiteral("gb18030"));
+        const auto whole = extract(engine, archive("gb.zip"), *scan);
+        const auto folder =
+            extract(engine, archive("gb.zip"), *scan, QStringLiteral("中文"), ConflictPolicy::replace);
+        const auto withPassword = extract(engine, archive("gb.zip"), *scan, std::nullopt,
+                                          ConflictPolicy::keepBoth, QStringLiteral("pw"));
+        qputenv("LC_ALL", locale);
+        QVERIFY2(!whole.error, qPrintable(whole.failure()));
+        QStringList paths = *whole.value;
+        paths.sort();
+        QCOMPARE(paths, inDestination({"gb/中文/说明.txt", "gb/文件.txt"}));
+        QCOMPARE(readBytes(m_destination / "gb/中文/说明.txt"), QByteArray("中文/说明.txt"));
+        QVERIFY2(!folder.error, qPrintable(folder.failure()));
+        QCOMPARE(*folder.value, inDestination({"中文/说明.txt"}));
+        QCOMPARE(withPassword.failure(), texts::legacyRepairEncrypted);
+    }
+
+    void namesThatAreNotUtf8StayBytes() {
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive("latin.tar"));
+        QVERIFY(scan);
+        const auto result = extract(engine, archive("latin.tar"), *scan);
+        QVERIFY2(!result.error, qPrintable(result.failure()));
+        QCOMPARE(result.value->size(), 2);
+        QCOMPARE(readBytes(m_destination / "latin" / "caf\xe9.txt"), QByteArray("latin-1"));
+        QCOMPARE(readBytes(m_destination / "latin" / "\xff\xfe-dir" / "inner.txt"), QByteArray("inner"));
+    }
+
+    void otherKindsOfArchive() {
+        ArchiveCore engine;
+        const auto stream = inspect(engine, archive("stream.tar.xz"));
+        QVERIFY(stream);
+        const auto unpacked = extract(engine, archive("stream.tar.xz"), *stream);
+        QVERIFY2(!unpacked.error, qPrintable(unpacked.failure()));
+        QCOMPARE(*unpacked.value, inDestination({"中文/说明.txt"}));
+
+        // Any volume of a split set stands for the whole set.
+        const auto split = inspect(engine, archive("split.7z.002"));
+        QVERIFY(split);
+        const auto joined = extract(engine, archive("split.7z.002"), *split);
+        QVERIFY2(!joined.error, qPrintable(joined.failure()));
+        QCOMPARE(readBytes(m_destination / "split/part.bin"), randomBytes(6000));
+
+        const auto secret = inspect(engine, archive("secret.7z"));
+        QVERIFY(secret);
+        QCOMPARE(extract(engine, archive("secret.7z"), *secret).failure(), texts::passwordRequired);
+        const auto opened = extract(engine, archive("secret.7z"), *secret, std::nullopt,
+                                    ConflictPolicy::keepBoth, QStringLiteral("right"));
+        QVERIFY2(!opened.error, qPrintable(opened.failure()));
+        QCOMPARE(readBytes(m_destination / "文件.txt"), QByteArray("文件"));
+    }
+
+    void cancelledWhileTheArchiverRuns() {
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive("big.zip"));
+        QVERIFY(scan);
+        bool asked = false;
+        const auto result = extract(engine, archive("big.zip"), *scan, std::nullopt, ConflictPolicy::keepBoth,
+                                    std::nullopt, [&](double) {
+                                        if (!std::exchange(asked, true))
+                                            engine.cancel();
+                                    });
+        QCOMPARE(result.failure(), texts::cancelled);
+        QCOMPARE(snapshot(m_destination).size(), size_t(0));
+        QVERIFY(!engine.runningProcess());
+    }
+
+    void missingArchive() {
+        ArchiveCore engine;
+        QCOMPARE(extract(engine, archive("gone.zip"), ArchiveScan{}).failure(), texts::archiveMissing);
+        QVERIFY(!fs::exists(m_destination));
+    }
+
+    void extractionDirectory() {
+        ArchiveCore engine;
+        QCOMPARE(engine.extractionDirectory("/a/b/x.zip", QStringLiteral("/chosen")),
+                 QStringLiteral("/chosen"));
+        QCOMPARE(engine.extractionDirectory("/a/b/x.zip"), QStringLiteral("/a/b"));
+        QCOMPARE(engine.extractionDirectory("sub/x.zip"), QDir::current().absoluteFilePath("sub"));
+        QCOMPARE(engine.extractionDirectory("x.zip"), QDir::currentPath());
+    }
+};
+
+QTEST_GUILESS_MAIN(ExtractionTest)
+#include "tst_extraction.moc"

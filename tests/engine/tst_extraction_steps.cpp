@@ -1,0 +1,364 @@
+// The extraction steps that no archive reaches through the archiver, run on trees the test lays out.
+#include "engine/ArchiveCore.h"
+#include "engine/ArchiveFailure.h"
+#include "engine/EngineTexts.h"
+#include "engine/StagedTree.h"
+#include "tests/engine/ExtractionFixtures.h"
+#include "tests/support/TaskResult.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+using namespace vorodorez;
+using namespace vorodorez::testing;
+
+Q_DECLARE_METATYPE(vorodorez::ConflictPolicy)
+
+namespace {
+
+fs::path pathOf(const QTemporaryDir &dir) {
+    return fs::path(dir.path().toStdString());
+}
+
+// A staged tree beside a destination, in one sandbox, with a folder outside both that must never change.
+struct Sandbox {
+    QTemporaryDir dir;
+    fs::path root = pathOf(dir);
+    fs::path staging = root / "dest/.vorodorez-archive-test";
+    fs::path destination = root / "dest";
+    fs::path outside = root / "outside";
+
+    Sandbox() {
+        fs::create_directories(staging);
+        writeBytes(outside / "sentinel.txt", "keep me");
+    }
+    // QTemporaryDir cannot name every byte sequence; std::filesystem can.
+    ~Sandbox() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    TreeSnapshot outsideNow() const { return snapshot(root, {destination}); }
+    QString placeFailure(ConflictPolicy policy = ConflictPolicy::keepBoth) const {
+        try {
+            StagedTree::list(staging).place(destination, policy);
+        } catch (const ArchiveFailure &failure) {
+            return failure.message();
+        }
+        return {};
+    }
+};
+
+} // namespace
+
+class ExtractionStepsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void archiveStem_data() {
+        QTest::addColumn<QString>("firstVolume");
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("rar part") << "/a/photos.part1.rar"
+                                  << "photos";
+        QTest::newRow("rar part, any case") << "/a/Photos.PART12.Rar"
+                                            << "Photos";
+        QTest::newRow("tar.gz before gz") << "/a/data.tar.gz"
+                                          << "data";
+        QTest::newRow("tar.zst") << "x.tar.zst"
+                                 << "x";
+        QTest::newRow("upper case keeps its case") << "/a/DATA.ZIP"
+                                                   << "DATA";
+        QTest::newRow("7z volume") << "/a/set.7z.001"
+                                   << "set";
+        QTest::newRow("zip volume") << "/a/set.zip.001"
+                                    << "set";
+        QTest::newRow("only a suffix") << "/a/.zip"
+                                       << "Archive";
+        QTest::newRow("only a rar part") << "/a/.part1.rar"
+                                         << "Archive";
+        QTest::newRow("dots inside the stem") << "/a/v1.2.tar"
+                                              << "v1.2";
+        QTest::newRow("other: last extension goes") << "/a/backup.tgz"
+                                                    << "backup";
+        QTest::newRow("other: cab") << "/a/setup.cab"
+                                    << "setup";
+        QTest::newRow("other: two extensions") << "/a/tool.v2.jar"
+                                               << "tool.v2";
+        QTest::newRow("other: nothing before the dot") << "/a/.tgz"
+                                                       << "Archive";
+        QTest::newRow("other: no dot is never the archive itself") << "/a/backup"
+                                                                   << "backup contents";
+        QTest::newRow("other: trailing dot") << "/a/backup."
+                                             << "backup";
+    }
+    void archiveStem() {
+        QFETCH(QString, firstVolume);
+        QFETCH(QString, stem);
+        QCOMPARE(ArchiveCore::_archiveStem(firstVolume), stem);
+    }
+
+    void availableName_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first free") << "report.pdf" << QStringList{"report.pdf"} << "report (2).pdf";
+        QTest::newRow("skips taken numbers")
+            << "a.txt" << QStringList{"a.txt", "a (2).txt", "a (3).txt"} << "a (4).txt";
+        QTest::newRow("dot file") << ".env" << QStringList{".env"} << ".env (2)";
+        QTest::newRow("double extension") << "x.tar.gz" << QStringList{"x.tar.gz"} << "x.tar (2).gz";
+        QTest::newRow("no extension") << "README" << QStringList{"README"} << "README (2)";
+        QTest::newRow("a folder takes a name too")
+            << "a.txt" << QStringList{"a.txt", "a (2).txt/"} << "a (3).txt";
+    }
+    void availableName() {
+        QFETCH(QString, target);
+        QFETCH(QStringList, present);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        for (const QString &name : present) {
+            if (name.endsWith('/'))
+                fs::create_directories(pathOf(dir) / name.chopped(1).toStdString());
+            else
+                writeBytes(pathOf(dir) / name.toStdString(), "x");
+        }
+        const auto result = finish(ArchiveCore::_availableName(pathOf(dir) / target.toStdString()));
+        QVERIFY(result.value);
+        QCOMPARE(QString::fromStdString(result.value->native()), dir.filePath(expected));
+    }
+
+    void availableNameCountsDanglingLinksAndRunsOut() {
+        QTemporaryDir dir;
+        const fs::path folder = pathOf(dir);
+        fs::create_symlink(folder / "gone", folder / "a (2).txt");
+        auto result = finish(ArchiveCore::_availableName(folder / "a.txt"));
+        QCOMPARE(QString::fromStdString(result.value->filename().native()), QStringLiteral("a (3).txt"));
+
+        for (int n = 3; n <= 9999; ++n)
+            writeBytes(folder / ("a (" + std::to_string(n) + ").txt"), {});
+        QCOMPARE(finish(ArchiveCore::_availableName(folder / "a.txt")).failure(), texts::noAvailableName);
+    }
+
+    void withinRoot_data() {
+        QTest::addColumn<QString>("candidate");
+        QTest::addColumn<bool>("within");
+        QTest::newRow("the root itself") << "root" << true;
+        QTest::newRow("below") << "root/a/b" << true;
+        QTest::newRow("sibling sharing the name's start") << "root2" << false;
+        QTest::newRow("link inside pointing out") << "root/out" << false;
+        QTest::newRow("link inside pointing in") << "root/in" << true;
+        QTest::newRow("dot-dot back into the root") << "root/a/../a" << true;
+    }
+    void withinRoot() {
+        QFETCH(QString, candidate);
+        QFETCH(bool, within);
+        QTemporaryDir dir;
+        const fs::path base = pathOf(dir);
+        fs::create_directories(base / "root/a/b");
+        fs::create_directories(base / "root2");
+        fs::create_directory_symlink(base / "root2", base / "root/out");
+        fs::create_directory_symlink("a/b", base / "root/in");
+        QCOMPARE(*finish(ArchiveCore::_withinRoot(base / candidate.toStdString(), base / "root")).value,
+                 within);
+    }
+
+    void safeDirectory_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("created");
+        QTest::newRow("creates missing levels") << "root/a/b/c" << QString() << "root/a/b/c";
+        QTest::newRow("through a link to outside")
+            << "root/out/new" << texts::destinationLinkOutside << "outside/new";
+        QTest::newRow("the link to outside itself")
+            << "root/out" << texts::destinationLinkOutside << QString();
+        QTest::newRow("dangling link where a folder must be made")
+            << "root/dangling/x" << texts::destinationLinkOutside << "outside/missing";
+        QTest::newRow("through a link that stays inside") << "root/in/new" << QString() << "root/a/new";
+    }
+    void safeDirectory() {
+        QFETCH(QString, folder);
+        QFETCH(QString, failure);
+        QFETCH(QString, created);
+        QTemporaryDir dir;
+        const fs::path base = pathOf(dir);
+        fs::create_directories(base / "root/a");
+        fs::create_directories(base / "outside");
+        fs::create_directory_symlink(base / "outside", base / "root/out");
+        fs::create_directory_symlink(base / "outside/missing", base / "root/dangling");
+        fs::create_directory_symlink("a", base / "root/in");
+        const TreeSnapshot outside = snapshot(base / "outside");
+
+        const auto result = finish(ArchiveCore::_safeDirectory(base / folder.toStdString(), base / "root"));
+        QCOMPARE(result.failure(), failure);
+        if (failure.isEmpty()) {
+            QVERIFY(!result.error);
+            QVERIFY(fs::is_directory(base / created.toStdString()));
+        } else {
+            QCOMPARE(snapshot(base / "outside"), outside);
+            if (!created.isEmpty())
+                QVERIFY(!fs::exists(base / created.toStdString()));
+        }
+    }
+
+    void safeDirectoryWithAFileInTheWay() {
+        QTemporaryDir dir;
+        writeBytes(pathOf(dir) / "root/a", "file");
+        const auto result =
+            finish(ArchiveCore::_safeDirectory(pathOf(dir) / "root/a/b", pathOf(dir) / "root"));
+        QVERIFY(result.failedOtherwise());
+    }
+
+    void stagedTreeKeepsNamesThatAreNotUtf8() {
+        Sandbox box;
+        const std::string latin1 = "caf\xe9.txt";
+        const std::string folder = "\xff\xfe-dir";
+        writeBytes(box.staging / latin1, "latin-1 name");
+        writeBytes(box.staging / folder / "inner.bin", "inside");
+        fs::create_directories(box.staging / "empty");
+
+        const QStringList written =
+            StagedTree::list(box.staging).place(box.destination, ConflictPolicy::keepBoth);
+        QCOMPARE(written.size(), 2);
+        QCOMPARE(readBytes(box.destination / latin1), QByteArray("latin-1 name"));
+        QCOMPARE(readBytes(box.destination / folder / "inner.bin"), QByteArray("inside"));
+        QVERIFY(fs::is_directory(box.destination / "empty"));
+    }
+
+    void stagedLinksAreFound_data() {
+        QTest::addColumn<bool>("toFolder");
+        QTest::newRow("link to a file deep down") << false;
+        QTest::newRow("link to a folder is listed, not entered") << true;
+    }
+    void stagedLinksAreFound() {
+        QFETCH(bool, toFolder);
+        Sandbox box;
+        writeBytes(box.staging / "a/b/plain.txt", "x");
+        if (toFolder)
+            fs::create_directory_symlink(box.outside, box.staging / "a/b/l");
+        else
+            fs::create_symlink(box.outside / "sentinel.txt", box.staging / "a/b/l");
+        const StagedTree tree = StagedTree::list(box.staging);
+        QVERIFY(tree.holdsLink());
+        QCOMPARE(tree.items().size(), size_t(4));
+    }
+
+    void unsafeStagedPathsAreRefused_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("file named with backslash dot-dot")
+            << QByteArray("..\\evil.txt") << false << texts::unsafeStagedFile;
+        QTest::newRow("file named with a drive letter")
+            << QByteArray("C:evil.txt") << false << texts::unsafeStagedFile;
+        QTest::newRow("folder named with a drive letter")
+            << QByteArray("c:") << true << texts::unsafeStagedFolder;
+        QTest::newRow("folder named with backslash dot-dot")
+            << QByteArray("sub\\..\\..") << true << texts::unsafeStagedFolder;
+    }
+    void unsafeStagedPathsAreRefused() {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, folder);
+        QFETCH(QString, failure);
+        Sandbox box;
+        if (folder)
+            fs::create_directories(box.staging / name.toStdString());
+        else
+            writeBytes(box.staging / name.toStdString(), "evil");
+        const TreeSnapshot before = box.outsideNow();
+        QCOMPARE(box.placeFailure(), failure);
+        QCOMPARE(box.outsideNow(), before);
+        QVERIFY(!fs::exists(box.destination / name.toStdString()));
+    }
+
+    void destinationFileThatIsALink() {
+        Sandbox box;
+        writeBytes(box.staging / "notes.txt", "archived");
+        fs::create_symlink(box.outside / "sentinel.txt", box.destination / "notes.txt");
+        const TreeSnapshot before = box.outsideNow();
+        QCOMPARE(box.placeFailure(ConflictPolicy::replace), texts::destinationFileLink);
+        QCOMPARE(box.outsideNow(), before);
+    }
+
+    void destinationFolderThatIsALink() {
+        Sandbox box;
+        writeBytes(box.staging / "docs/a.txt", "archived");
+        fs::create_directory_symlink(box.outside, box.destination / "docs");
+        const TreeSnapshot before = box.outsideNow();
+        QCOMPARE(box.placeFailure(), texts::destinationLinkOutside);
+        QCOMPARE(box.outsideNow(), before);
+    }
+
+    void conflictPolicies_data() {
+        QTest::addColumn<ConflictPolicy>("policy");
+        QTest::addColumn<int>("stagedAge"); // seconds relative to the existing file
+        QTest::addColumn<QByteArray>("kept");
+        QTest::addColumn<QStringList>("written");
+        const QStringList both{"a.txt", "new.txt"};
+        QTest::newRow("skip") << ConflictPolicy::skip << 100 << QByteArray("old") << QStringList{"new.txt"};
+        QTest::newRow("replace") << ConflictPolicy::replace << -100 << QByteArray("staged") << both;
+        QTest::newRow("keepBoth") << ConflictPolicy::keepBoth << 0 << QByteArray("old")
+                                  << QStringList{"a (4).txt", "new.txt"};
+        QTest::newRow("newer, staged later") << ConflictPolicy::newer << 100 << QByteArray("staged") << both;
+        QTest::newRow("newer, equal times")
+            << ConflictPolicy::newer << 0 << QByteArray("old") << QStringList{"new.txt"};
+        QTest::newRow("newer, staged older")
+            << ConflictPolicy::newer << -100 << QByteArray("old") << QStringList{"new.txt"};
+    }
+    void conflictPolicies() {
+        QFETCH(ConflictPolicy, policy);
+        QFETCH(int, stagedAge);
+        QFETCH(QByteArray, kept);
+        QFETCH(QStringList, written);
+        Sandbox box;
+        writeBytes(box.staging / "a.txt", "staged");
+        writeBytes(box.staging / "new.txt", "fresh");
+        writeBytes(box.destination / "a.txt", "old");
+        writeBytes(box.destination / "a (2).txt", "second");
+        writeBytes(box.destination / "a (3).txt", "third");
+        const auto existingTime = fs::last_write_time(box.destination / "a.txt");
+        fs::last_write_time(box.staging / "a.txt", existingTime + std::chrono::seconds(stagedAge));
+
+        QStringList expected;
+        for (const QString &name : written)
+            expected << QString::fromStdString((box.destination / name.toStdString()).native());
+        QStringList placed = StagedTree::list(box.staging).place(box.destination, policy);
+        placed.sort();
+        QCOMPARE(placed, expected);
+        QCOMPARE(readBytes(box.destination / "a.txt"), kept);
+        QCOMPARE(readBytes(box.destination / "new.txt"), QByteArray("fresh"));
+        QCOMPARE(readBytes(box.destination / "a (2).txt"), QByteArray("second"));
+        if (written.contains("a (4).txt"))
+            QCOMPARE(readBytes(box.destination / "a (4).txt"), QByteArray("staged"));
+        QCOMPARE(leftovers(box.destination, ".vorodorez-archive-"), QStringList{".vorodorez-archive-test"});
+    }
+
+    void copiesCarryTimeAndModeButNoSpecialBits() {
+        Sandbox box;
+        const fs::path staged = box.staging / "tool.sh";
+        writeBytes(staged, "#!/bin/sh\n");
+        ::chmod(staged.c_str(), 04755);
+        const auto time = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+        fs::last_write_time(staged, time);
+        StagedTree::list(box.staging).place(box.destination, ConflictPolicy::keepBoth);
+        struct stat info {};
+        QCOMPARE(::stat((box.destination / "tool.sh").c_str(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0755));
+        QVERIFY(fs::last_write_time(box.destination / "tool.sh") == time);
+    }
+
+    void aFolderInTheWayOfAFileIsAPlatformError() {
+        Sandbox box;
+        writeBytes(box.staging / "a.txt", "staged");
+        fs::create_directories(box.destination / "a.txt");
+        try {
+            StagedTree::list(box.staging).place(box.destination, ConflictPolicy::replace);
+            QFAIL("placing onto a folder succeeded");
+        } catch (const fs::filesystem_error &) {
+        }
+        QCOMPARE(leftovers(box.destination, ".vorodorez-archive-"), QStringList{".vorodorez-archive-test"});
+    }
+};
+
+QTEST_GUILESS_MAIN(ExtractionStepsTest)
+#include "tst_extraction_steps.moc"
