@@ -35,12 +35,12 @@ def peak_memory_kb(pid):
     return None
 
 
-def timed(command, watch_memory):
+def timed(command, watch_memory, environment=None):
     """Wall seconds of a run with output to /dev/null, and the process's last VmHWM seen in kB."""
     peak = 0
     with open(os.devnull, "wb") as sink:
         started = time.monotonic()
-        process = subprocess.Popen(command, stdout=sink, stderr=subprocess.PIPE)
+        process = subprocess.Popen(command, stdout=sink, stderr=subprocess.PIPE, env=environment)
         while process.poll() is None:
             if watch_memory:
                 peak = max(peak, peak_memory_kb(process.pid) or 0)
@@ -67,23 +67,36 @@ def main():
         while warm.read(1 << 24):
             pass
 
-    raw_times, cli_times, peaks = [], [], []
-    print("%-4s %12s %12s %8s %12s" % ("run", "7zz l (s)", "inspect (s)", "ratio", "VmHWM (MB)"))
+    # The engine starts its children with TZ naming the local zone's file when TZ is unset, which makes
+    # 7zz itself faster; the raw listing under the same TZ shows what the parsing alone costs.
+    raw_command = [seven_zip, "l", "-slt", "-ba", "-sccUTF-8", archive]
+    pinned = dict(os.environ)
+    if "TZ" not in pinned and os.path.exists("/etc/localtime"):
+        pinned["TZ"] = ":/etc/localtime"
+    raw_times, pinned_times, cli_times, peaks = [], [], [], []
+    print("%-4s %12s %14s %12s %8s %12s %12s" % (
+        "run", "7zz l (s)", "7zz l, TZ (s)", "inspect (s)", "ratio", "ratio, TZ", "VmHWM (MB)"))
     for run in range(1, options.runs + 1):
-        raw, _ = timed([seven_zip, "l", "-slt", "-ba", "-sccUTF-8", archive], False)
+        raw, _ = timed(raw_command, False)
         listed, peak = timed([cli, "inspect", archive], True)
+        same_zone, _ = timed(raw_command, False, pinned)
         raw_times.append(raw)
+        pinned_times.append(same_zone)
         cli_times.append(listed)
         peaks.append(peak / 1024)
-        print("%-4d %12.2f %12.2f %8.3f %12.1f" % (run, raw, listed, listed / raw, peak / 1024), flush=True)
+        print("%-4d %12.2f %14.2f %12.2f %8.3f %12.3f %12.1f" % (
+            run, raw, same_zone, listed, listed / raw, listed / same_zone, peak / 1024), flush=True)
 
     ratio = statistics.median(cli_times) / statistics.median(raw_times)
+    same_zone_ratio = statistics.median(cli_times) / statistics.median(pinned_times)
     peak = max(peaks)
     print()
     print("members: %d   archive: %s (%.0f MB)" % (options.count, archive, os.path.getsize(archive) / 1e6))
     print("median wall time: 7zz l %.2f s, inspect %.2f s, ratio %.3f (target at most %.2f) %s" % (
         statistics.median(raw_times), statistics.median(cli_times), ratio, TARGET_RATIO,
         "met" if ratio <= TARGET_RATIO else "MISSED"))
+    print("median wall time: 7zz l with TZ=%s %.2f s, ratio %.3f" % (
+        pinned.get("TZ", ""), statistics.median(pinned_times), same_zone_ratio))
     print("inspect peak resident memory (VmHWM): %.1f MB (target at most %d MB) %s" % (
         peak, TARGET_MEMORY_MB, "met" if peak <= TARGET_MEMORY_MB else "MISSED"))
 

@@ -185,12 +185,9 @@ void ScanJsonWriter::time(const std::optional<QDateTime> &value) {
         raw("null");
         return;
     }
-    // Listed times are already in the local zone; anything else is converted first.
-    const bool local = value->timeSpec() == Qt::LocalTime ||
-                       (value->timeSpec() == Qt::TimeZone && value->timeZone() == m_localZone);
-    const QDateTime shown = local ? *value : value->toTimeZone(m_localZone);
     constexpr qint64 msecsPerDay = 86400000;
-    const qint64 wallClock = shown.toMSecsSinceEpoch() + qint64(shown.offsetFromUtc()) * 1000;
+    const qint64 instant = value->toMSecsSinceEpoch();
+    const qint64 wallClock = instant + qint64(m_localZone.offsetAt(instant)) * 1000;
     const qint64 days = wallClock >= 0 ? wallClock / msecsPerDay : (wallClock + 1) / msecsPerDay - 1;
     const qint64 secondOfDay = (wallClock - days * msecsPerDay) / 1000;
     int year = 0, month = 0, day = 0;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/ArchiveModel.h"
-
-#include <QTimeZone>
+#include "engine/ZoneOffsets.h"
 
 #include <cstdio>
 #include <string>
@@ -28,7 +27,7 @@ private:
 
     std::FILE *m_output;
     std::string m_buffer;
-    QTimeZone m_localZone;
+    ZoneOffsets m_localZone;
 };
 
 } // namespace vorodorez::cli

@@ -49,7 +49,7 @@ std::optional<QString> bareStreamName(const QString &archivePath) {
 
 namespace listing {
 
-std::optional<QDateTime> parseTime(std::string_view text, const QTimeZone &zone) {
+std::optional<QDateTime> parseTime(std::string_view text, ZoneOffsets &zone) {
     const auto year = digitsAt(text, 0, 4);
     const auto month = digitsAt(text, 5, 2);
     const auto day = digitsAt(text, 8, 2);
@@ -70,15 +70,7 @@ std::optional<QDateTime> parseTime(std::string_view text, const QTimeZone &zone)
                 millisecond += (text[i] - '0') * (i == 20 ? 100 : i == 21 ? 10 : 1);
         }
     }
-    const QDate date(*year, *month, *day);
-    const QTime time(*hour, *minute, *second, millisecond);
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-    // Without zone data the conversion falls back to the C library, which is slower but still right.
-    const QDateTime moment = zone.isValid() ? QDateTime(date, time, zone) : QDateTime(date, time);
-    if (!moment.isValid())
-        return std::nullopt;
-    return moment;
+    return zone.fromWallClock(QDate(*year, *month, *day), QTime(*hour, *minute, *second, millisecond));
 }
 
 qint64 parseNumber(std::string_view text) {
@@ -91,7 +83,7 @@ qint64 parseNumber(std::string_view text) {
 } // namespace listing
 
 ListingParser::ListingParser(const QString &archivePath, QTimeZone zone)
-    : m_bareStreamName(bareStreamName(archivePath)), m_zone(std::move(zone)) {}
+    : m_bareStreamName(bareStreamName(archivePath)), m_offsets(std::move(zone)) {}
 
 void ListingParser::feed(QByteArrayView chunk) {
     const char *at = chunk.data();
@@ -218,7 +210,7 @@ std::optional<QDateTime> ListingParser::modifiedTime() {
     if (!listed)
         return std::nullopt;
     if (!m_hasLastModified || listed->text != m_lastModifiedText) {
-        m_lastModified = listing::parseTime(listed->text, m_zone);
+        m_lastModified = listing::parseTime(listed->text, m_offsets);
         m_lastModifiedText = listed->text;
         m_hasLastModified = true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ArchiveModel.h"
+#include "engine/ZoneOffsets.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -61,7 +62,7 @@ private:
     std::string m_partialLine;
     bool m_skipLineFeed = false; // the last chunk ended in "\r": a "\n" next finishes that same line break
     std::optional<QString> m_bareStreamName;
-    QTimeZone m_zone;
+    ZoneOffsets m_offsets;
     QList<ArchiveEntry> m_entries;
 
     // Neighbouring members mostly share times and attributes: parse a repeated time once and keep one
@@ -76,8 +77,8 @@ private:
 namespace listing {
 
 // "YYYY-MM-DD HH:MM:SS" with an optional fraction of a second (7-Zip prints up to seven digits), read
-// as a wall-clock time in zone; none when the text does not have that shape or names no valid time.
-std::optional<QDateTime> parseTime(std::string_view text, const QTimeZone &zone);
+// as a wall-clock time of the zone; none when the text does not have that shape or names no valid time.
+std::optional<QDateTime> parseTime(std::string_view text, ZoneOffsets &zone);
 
 // A decimal integer; 0 when the text is anything else or does not fit in 64 bits.
 qint64 parseNumber(std::string_view text);

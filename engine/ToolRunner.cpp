@@ -4,6 +4,8 @@
 #include "engine/ToolOutput.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <qcoro/qcorosignal.h>
 
 #include <memory>
@@ -15,7 +17,8 @@ namespace {
 // Clears the engine's running-child handle on every way out of a run, unless the engine is gone.
 class RunningProcessReset {
 public:
-    explicit RunningProcessReset(ArchiveCore *engine, QPointer<QProcess> &slot) : m_engine(engine), m_slot(slot) {}
+    explicit RunningProcessReset(ArchiveCore *engine, QPointer<QProcess> &slot)
+        : m_engine(engine), m_slot(slot) {}
     ~RunningProcessReset() {
         if (m_engine)
             m_slot.clear();
@@ -40,6 +43,16 @@ QCoro::Task<bool> started(QProcess *process) {
     co_return process->state() == QProcess::Running;
 }
 
+// With TZ unset, the C library looks at /etc/localtime again for every time it converts: a listing of a
+// million members spends seconds in that alone. Naming the same file once keeps the zone and drops the cost.
+QProcessEnvironment childEnvironment(const std::optional<QProcessEnvironment> &given) {
+    QProcessEnvironment environment = given ? *given : QProcessEnvironment::systemEnvironment();
+    const QString localZone = QStringLiteral("/etc/localtime");
+    if (!environment.contains(QStringLiteral("TZ")) && QFileInfo::exists(localZone))
+        environment.insert(QStringLiteral("TZ"), QLatin1Char(':') + localZone);
+    return environment;
+}
+
 } // namespace
 
 void ArchiveCore::cancel() {
@@ -57,7 +70,8 @@ QCoro::Task<QString> ArchiveCore::_run(ToolRun run) {
 QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     if (m_runningProcess)
         throw ArchiveFailure(texts::anotherTaskRunning);
-    if (run.password && (run.password->contains(QLatin1Char('\n')) || run.password->contains(QLatin1Char('\r'))))
+    if (run.password &&
+        (run.password->contains(QLatin1Char('\n')) || run.password->contains(QLatin1Char('\r'))))
         throw ArchiveFailure(texts::passwordLineBreaks);
     m_cancelRequested = false;
     const QString executable = run.executable ? *run.executable : binaryPath();
@@ -71,8 +85,7 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     process->setArguments(run.arguments);
     if (run.workingDirectory)
         process->setWorkingDirectory(*run.workingDirectory);
-    if (run.environment)
-        process->setProcessEnvironment(*run.environment);
+    process->setProcessEnvironment(childEnvironment(run.environment));
 
     QProcess *child = process.get();
     auto takeOutput = [&](const QByteArray &chunk) {

@@ -7,10 +7,14 @@ using namespace vorodorez;
 
 namespace {
 
+// A zone with daylight saving, so times in its gaps and overlaps are met too.
+const QTimeZone &zone() {
+    static const QTimeZone berlin("Europe/Berlin");
+    return berlin;
+}
+
 QList<ArchiveEntry> parseInPieces(const QString &archive, QByteArrayView text, qsizetype piece) {
-    // A zone with daylight saving, so times in its gaps and overlaps are met too.
-    static const QTimeZone zone("Europe/Berlin");
-    ListingParser parser(archive, zone);
+    ListingParser parser(archive, zone());
     for (qsizetype at = 0; at < text.size(); at += piece)
         parser.feed(text.sliced(at, std::min(piece, text.size() - at)));
     parser.finish();
@@ -32,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         std::abort();
     for (const ArchiveEntry &entry : whole)
         if (entry.dataOffset || (entry.modified && !entry.modified->isValid()))
+            std::abort();
+    // Offsets are cached per stretch between two changes; each time must still carry the zone's own.
+    for (const ArchiveEntry &entry : whole)
+        if (entry.modified && entry.modified->offsetFromUtc() != zone().offsetFromUtc(*entry.modified))
             std::abort();
     return 0;
 }

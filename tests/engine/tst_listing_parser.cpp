@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace vorodorez;
 
 namespace {
@@ -138,8 +140,9 @@ private Q_SLOTS:
     void times() {
         QFETCH(QByteArray, text);
         QFETCH(QString, utc);
+        ZoneOffsets offsets(QTimeZone::utc());
         const std::optional<QDateTime> parsed =
-            listing::parseTime(std::string_view(text.constData(), text.size()), QTimeZone::utc());
+            listing::parseTime(std::string_view(text.constData(), text.size()), offsets);
         QCOMPARE(parsed ? parsed->toUTC().toString(Qt::ISODateWithMs) : QString(), utc);
     }
 
@@ -147,10 +150,49 @@ private Q_SLOTS:
     void timesAreWallClockInTheZone() {
         const QTimeZone tokyo("Asia/Tokyo");
         QVERIFY(tokyo.isValid());
-        const std::optional<QDateTime> parsed = listing::parseTime("2024-01-02 03:04:05", tokyo);
+        ZoneOffsets offsets(tokyo);
+        const std::optional<QDateTime> parsed = listing::parseTime("2024-01-02 03:04:05", offsets);
         QVERIFY(parsed);
         QCOMPARE(parsed->toUTC(), QDateTime(QDate(2024, 1, 1), QTime(18, 4, 5), Qt::UTC));
         QCOMPARE(parsed->time(), QTime(3, 4, 5));
+    }
+
+    // Offsets are reused across a stretch between two changes; every conversion must still equal the
+    // zone's own, in any order, across both changes of a year, the skipped hour and the repeated one.
+    void zoneOffsetsMatchTheZone_data() {
+        QTest::addColumn<int>("order");
+        QTest::newRow("forwards") << 0;
+        QTest::newRow("backwards") << 1;
+        QTest::newRow("shuffled") << 2;
+    }
+    void zoneOffsetsMatchTheZone() {
+        QFETCH(int, order);
+        const QTimeZone berlin("Europe/Berlin");
+        QVERIFY(berlin.isValid());
+        QList<QDateTime> wallClocks; // every 20 minutes of 2024, as plain wall-clock values
+        for (QDateTime at(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC); at.date().year() == 2024;
+             at = at.addSecs(1200))
+            wallClocks.append(at);
+        if (order == 1)
+            std::reverse(wallClocks.begin(), wallClocks.end());
+        if (order == 2)
+            for (qsizetype i = wallClocks.size() - 1; i > 0; --i)
+                wallClocks.swapItemsAt(i, (i * 7919) % (i + 1));
+        ZoneOffsets offsets(berlin);
+        for (const QDateTime &wallClock : std::as_const(wallClocks)) {
+            const QDateTime exact(wallClock.date(), wallClock.time(), berlin);
+            const std::optional<QDateTime> converted =
+                offsets.fromWallClock(wallClock.date(), wallClock.time());
+            QCOMPARE(converted.has_value(), exact.isValid()); // the skipped hour names no instant
+            if (!converted)
+                continue;
+            QCOMPARE(converted->toMSecsSinceEpoch(), exact.toMSecsSinceEpoch());
+            QCOMPARE(converted->offsetFromUtc(), exact.offsetFromUtc());
+            const qint64 instant = wallClock.toMSecsSinceEpoch();
+            QCOMPARE(offsets.offsetAt(instant),
+                     berlin.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(instant, Qt::UTC)));
+        }
+        QVERIFY(!offsets.fromWallClock(QDate(2024, 2, 30), QTime(1, 0)));
     }
 
     void systemZoneIsTheLocalTime() {

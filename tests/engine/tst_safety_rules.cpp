@@ -84,6 +84,14 @@ private Q_SLOTS:
             << QStringList{"../a.exe", "b/../c", "d.jpg.bat"} << "lrwxrwxrwx"
             << Risks{traversal, link, executable, disguisedName};
         QTest::newRow("safe document") << QStringList{"docs/a.pdf"} << "A -rw-r--r--" << Risks{};
+        QTest::newRow("ending before a final line feed")
+            << QStringList{"a.jpeg.cmd\n"} << "" << Risks{executable, disguisedName};
+        QTest::newRow("long non-ASCII name, upper-case ending")
+            << QStringList{QStringLiteral(
+                   "\u0434\u043e\u043a\u0443\u043c\u0435\u043d\u0442\u044b/"
+                   "\u041e\u0442\u0447\u0451\u0442 \u0437\u0430 \u0433\u043e\u0434.DOCX.SCR")}
+            << "" << Risks{executable, disguisedName};
+        QTest::newRow("ending only as a prefix") << QStringList{"exe", ".exe/readme"} << "" << Risks{};
     }
     void memberRisks() {
         QFETCH(QStringList, paths);

@@ -6,6 +6,7 @@
 #include "tests/support/TestTools.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -34,9 +35,10 @@ private Q_SLOTS:
             << texts::passwordRequired;
         QTest::newRow("prompt without colon on its line is no prompt")
             << 2 << "Enter password\n:" << texts::exitStatus(2);
-        QTest::newRow("missing volume, spaced colon")
-            << 2 << "ERROR: Missing volume : part.7z.002 \n" << texts::missingVolume(QStringLiteral("part.7z.002"));
-        QTest::newRow("missing volume, any case") << 2 << "missing VOLUME:x.r00" << texts::missingVolume(QStringLiteral("x.r00"));
+        QTest::newRow("missing volume, spaced colon") << 2 << "ERROR: Missing volume : part.7z.002 \n"
+                                                      << texts::missingVolume(QStringLiteral("part.7z.002"));
+        QTest::newRow("missing volume, any case")
+            << 2 << "missing VOLUME:x.r00" << texts::missingVolume(QStringLiteral("x.r00"));
         QTest::newRow("error lines in order, CR kept")
             << 2 << "a\nERROR: first\r\nb\n\nError: second\nWrong password here"
             << QStringLiteral("ERROR: first\r Error: second Wrong password here");
@@ -210,14 +212,29 @@ private Q_SLOTS:
         QCOMPARE(*result.value, QStringLiteral("A\u00e9\ufffdB"));
     }
 
+    // A child without TZ is pointed at the local zone's file, so the C library reads it once; a TZ that is
+    // set stays as it is.
+    void environmentIsHandedToTheChild_data() {
+        QTest::addColumn<QString>("zone"); // empty: TZ unset
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("no zone") << QString() << "LC_ALL=C.UTF-8\nTZ=:/etc/localtime\n";
+        QTest::newRow("zone kept") << "Asia/Tokyo"
+                                   << "LC_ALL=C.UTF-8\nTZ=Asia/Tokyo\n";
+    }
     void environmentIsHandedToTheChild() {
+        QFETCH(QString, zone);
+        QFETCH(QString, printed);
+        if (!QFileInfo::exists(QStringLiteral("/etc/localtime")) && zone.isEmpty())
+            QSKIP("no /etc/localtime on this machine");
         ArchiveCore engine;
         ToolRun run;
         run.executable = QStringLiteral("/usr/bin/env");
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        if (!zone.isEmpty())
+            environment.insert(QStringLiteral("TZ"), zone);
         run.environment = environment;
-        QCOMPARE(*finish(engine._run(run)).value, QStringLiteral("LC_ALL=C.UTF-8\n"));
+        QCOMPARE(*finish(engine._run(run)).value, printed);
     }
 
     void toolsAreFoundBesideTheExecutable() {
@@ -242,10 +259,9 @@ private Q_SLOTS:
         QTemporaryDir folder;
         writeFile(folder.filePath(QStringLiteral("in/secret.txt")), "top secret");
         const QString archive = folder.filePath(QStringLiteral("names.7z"));
-        const CommandResult made =
-            runCommand(helperPath(QStringLiteral("7zz")),
-                       {"a", "-t7z", "-mhe=on", "-p", "--", archive, folder.filePath(QStringLiteral("in"))},
-                       "right\n");
+        const CommandResult made = runCommand(
+            helperPath(QStringLiteral("7zz")),
+            {"a", "-t7z", "-mhe=on", "-p", "--", archive, folder.filePath(QStringLiteral("in"))}, "right\n");
         QCOMPARE(made.exitCode, 0);
 
         ArchiveCore engine;
