@@ -12,14 +12,6 @@
 
 namespace vorodorez {
 
-namespace {
-
-bool gone(const QPointer<ArchiveAppState> &self) {
-    return !self || self->disposed();
-}
-
-} // namespace
-
 QCoro::Task<> ArchiveAppState::_accountDialog() {
     if (!alive() || !account || !preferences)
         co_return;

@@ -12,10 +12,6 @@ namespace vorodorez {
 
 namespace {
 
-bool gone(const QPointer<ArchiveAppState> &self) {
-    return !self || self->disposed();
-}
-
 QCoro::Task<> swallowFailures(QCoro::Task<> task) {
     try {
         co_await std::move(task);
@@ -141,6 +137,23 @@ void ArchiveAppState::_framePainted() {
 
 FileDialogs *ArchiveAppState::fileDialogs() const {
     return m_view ? m_view->registry().plugin<FileDialogs>() : nullptr;
+}
+
+QCoro::Task<std::optional<QString>> ArchiveAppState::_askFileDialogs(FileQuestion question) {
+    const QPointer<ArchiveAppState> self(this);
+    FileDialogs *dialogs = fileDialogs();
+    if (!dialogs)
+        co_return std::nullopt;
+    std::optional<QString> answer;
+    try {
+        answer = co_await question(*dialogs);
+    } catch (...) {
+        // A dialog that fails is a dialog that was cancelled.
+        co_return std::nullopt;
+    }
+    if (gone(self))
+        co_return std::nullopt;
+    co_return answer;
 }
 
 ProgressCallback ArchiveAppState::progressCallback() {

@@ -152,6 +152,10 @@ private:
 
     bool alive() const { return !m_disposed; }
     FileDialogs *fileDialogs() const;
+    // Asks the registered file dialogs; none registered, a failing dialog, a cancel and a window gone
+    // meanwhile all answer nothing.
+    using FileQuestion = std::function<QCoro::Task<std::optional<QString>>(FileDialogs &)>;
+    QCoro::Task<std::optional<QString>> _askFileDialogs(FileQuestion question);
     ProgressCallback progressCallback();
     void _installOpenFileHandler();
     void _removeOpenFileHandler();
@@ -171,5 +175,10 @@ private:
     std::vector<std::function<void()>> m_frameSteps;
     bool m_disposed = false;
 };
+
+// True once the state is gone or shut down: a step resumed after that does nothing.
+inline bool gone(const QPointer<ArchiveAppState> &self) {
+    return !self || self->disposed();
+}
 
 } // namespace vorodorez

@@ -4,14 +4,6 @@
 
 namespace vorodorez {
 
-namespace {
-
-bool gone(const QPointer<ArchiveAppState> &self) {
-    return !self || self->disposed();
-}
-
-} // namespace
-
 QList<ArchiveEntry> ArchiveAppState::_visibleEntries(const ArchiveScan &scan) const {
     const std::shared_ptr<const FolderIndex> index =
         folderIndex && folderIndex->describes(scan) ? folderIndex : FolderIndex::build(scan);
@@ -82,15 +74,9 @@ void ArchiveAppState::_activateRow(const QString &rowPath, bool isFolder) {
 
 QCoro::Task<> ArchiveAppState::_chooseDestination() {
     const QPointer<ArchiveAppState> self(this);
-    FileDialogs *dialogs = fileDialogs();
-    if (!dialogs)
-        co_return;
-    std::optional<QString> chosen;
-    try {
-        chosen = co_await dialogs->chooseFolder(_t(QStringLiteral("choose")), _destination());
-    } catch (...) {
-        co_return;
-    }
+    FileQuestion question = [confirm = _t(QStringLiteral("choose")), initial = _destination()](
+                                FileDialogs &dialogs) { return dialogs.chooseFolder(confirm, initial); };
+    const std::optional<QString> chosen = co_await _askFileDialogs(std::move(question));
     if (gone(self) || !chosen)
         co_return;
     destinationOverride = chosen;

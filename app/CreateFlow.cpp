@@ -7,10 +7,6 @@ namespace vorodorez {
 
 namespace {
 
-bool gone(const QPointer<ArchiveAppState> &self) {
-    return !self || self->disposed();
-}
-
 bool encryptable(const QString &format) {
     return format == QStringLiteral("zip") || format == QStringLiteral("7z");
 }
@@ -26,16 +22,11 @@ QCoro::Task<> ArchiveAppState::_create() {
     if (!createSource)
         co_return;
     const QString source = *createSource;
-    FileDialogs *dialogs = fileDialogs();
-    if (!dialogs)
-        co_return;
-    std::optional<QString> output;
-    try {
-        output = co_await dialogs->chooseSaveLocation(_t(QStringLiteral("save")),
-                                                      _suggestedName(source, createFormat));
-    } catch (...) {
-        co_return;
-    }
+    FileQuestion question = [confirm = _t(QStringLiteral("save")),
+                             name = _suggestedName(source, createFormat)](FileDialogs &dialogs) {
+        return dialogs.chooseSaveLocation(confirm, name);
+    };
+    const std::optional<QString> output = co_await _askFileDialogs(std::move(question));
     if (gone(self) || !output)
         co_return;
     std::optional<QString> password;
@@ -59,15 +50,10 @@ QCoro::Task<> ArchiveAppState::_createTask(QString source, QString output, QStri
 
 QCoro::Task<> ArchiveAppState::_chooseCreateFolder() {
     const QPointer<ArchiveAppState> self(this);
-    FileDialogs *dialogs = fileDialogs();
-    if (!dialogs)
-        co_return;
-    std::optional<QString> chosen;
-    try {
-        chosen = co_await dialogs->chooseFolder(_t(QStringLiteral("source")), QString());
-    } catch (...) {
-        co_return;
-    }
+    FileQuestion question = [confirm = _t(QStringLiteral("source"))](FileDialogs &dialogs) {
+        return dialogs.chooseFolder(confirm, QString());
+    };
+    const std::optional<QString> chosen = co_await _askFileDialogs(std::move(question));
     if (gone(self) || !chosen)
         co_return;
     createSource = chosen;
@@ -76,15 +62,8 @@ QCoro::Task<> ArchiveAppState::_chooseCreateFolder() {
 
 QCoro::Task<> ArchiveAppState::_chooseCreateFile() {
     const QPointer<ArchiveAppState> self(this);
-    FileDialogs *dialogs = fileDialogs();
-    if (!dialogs)
-        co_return;
-    std::optional<QString> chosen;
-    try {
-        chosen = co_await dialogs->openFile(std::nullopt);
-    } catch (...) {
-        co_return;
-    }
+    FileQuestion question = [](FileDialogs &dialogs) { return dialogs.openFile(std::nullopt); };
+    const std::optional<QString> chosen = co_await _askFileDialogs(std::move(question));
     if (gone(self) || !chosen)
         co_return;
     createSource = chosen;

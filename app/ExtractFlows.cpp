@@ -13,10 +13,6 @@ namespace vorodorez {
 
 namespace {
 
-bool gone(const QPointer<ArchiveAppState> &self) {
-    return !self || self->disposed();
-}
-
 bool anyEncrypted(const ArchiveScan &scan, const std::shared_ptr<const FolderIndex> &index) {
     if (index && index->describes(scan))
         return index->anyEncrypted();

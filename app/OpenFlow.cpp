@@ -10,26 +10,11 @@
 
 namespace vorodorez {
 
-namespace {
-
-bool gone(const QPointer<ArchiveAppState> &self) {
-    return !self || self->disposed();
-}
-
-} // namespace
-
 QCoro::Task<> ArchiveAppState::_open(std::optional<QString> path) {
     const QPointer<ArchiveAppState> self(this);
     if (!path) {
-        FileDialogs *dialogs = fileDialogs();
-        if (!dialogs)
-            co_return;
-        try {
-            path = co_await dialogs->openFile(archiveFileTypes());
-        } catch (...) {
-            // A dialog that fails is a dialog that was cancelled.
-            co_return;
-        }
+        FileQuestion question = [](FileDialogs &dialogs) { return dialogs.openFile(archiveFileTypes()); };
+        path = co_await _askFileDialogs(std::move(question));
         if (gone(self) || !path)
             co_return;
     }

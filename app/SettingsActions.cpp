@@ -7,14 +7,6 @@
 
 namespace vorodorez {
 
-namespace {
-
-bool gone(const QPointer<ArchiveAppState> &self) {
-    return !self || self->disposed();
-}
-
-} // namespace
-
 void ArchiveAppState::_chooseLanguage(const QString &code) {
     if (!languageCodes().contains(code))
         return;
