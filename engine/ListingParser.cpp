@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -10,7 +11,6 @@ namespace vorodorez {
 
 namespace {
 
-constexpr std::string_view separator = " = ";
 constexpr qsizetype sharedAttributeLimit = 4096;
 
 bool isDigit(char c) {
@@ -82,6 +82,20 @@ qint64 parseNumber(std::string_view text) {
 
 } // namespace listing
 
+const std::array<ListingParser::KeyPrefix, ListingParser::keyCount> ListingParser::keyPrefixes{{
+    {"Path = ", path},
+    {"Size = ", size},
+    {"Packed Size = ", packedSize},
+    {"Folder = ", folder},
+    {"Encrypted = ", encrypted},
+    {"Modified = ", modified},
+    {"Attributes = ", attributes},
+    {"Mode = ", mode},
+    {"Symbolic Link = ", symbolicLink},
+    {"Hard Link = ", hardLink},
+    {"Copy Link = ", copyLink},
+}};
+
 ListingParser::ListingParser(const QString &archivePath, QTimeZone zone)
     : m_bareStreamName(bareStreamName(archivePath)), m_offsets(std::move(zone)) {}
 
@@ -93,16 +107,20 @@ void ListingParser::feed(QByteArrayView chunk) {
         if (*at == '\n')
             ++at;
     }
-    // The next "\n" is remembered, so a run of lone "\r" breaks does not rescan the rest of the chunk.
+    // The next "\n" and the next "\r" are each remembered until passed, so a chunk without "\r" is
+    // searched for it once, not once per line.
+    auto nextOf = [end](const char *from, char byte) {
+        const void *found = std::memchr(from, byte, std::size_t(end - from));
+        return found ? static_cast<const char *>(found) : end;
+    };
     const char *lineFeed = nullptr;
+    const char *carriageReturn = nullptr;
     while (at < end) {
-        if (!lineFeed || lineFeed < at) {
-            lineFeed = static_cast<const char *>(std::memchr(at, '\n', end - at));
-            if (!lineFeed)
-                lineFeed = end;
-        }
-        const char *carriageReturn = static_cast<const char *>(std::memchr(at, '\r', lineFeed - at));
-        const char *lineEnd = carriageReturn ? carriageReturn : lineFeed;
+        if (!lineFeed || lineFeed < at)
+            lineFeed = nextOf(at, '\n');
+        if (!carriageReturn || carriageReturn < at)
+            carriageReturn = nextOf(at, '\r');
+        const char *lineEnd = std::min(lineFeed, carriageReturn);
         if (lineEnd == end) {
             m_partialLine.append(at, end - at);
             return;
@@ -139,42 +157,16 @@ void ListingParser::takeLine(std::string_view line) {
         commit();
         return;
     }
-    const std::size_t split = line.find(separator);
-    if (split == std::string_view::npos || split == 0)
-        return;
-    const std::string_view key = line.substr(0, split);
-    Key slot = keyCount;
-    switch (key.size()) {
-    case 4:
-        slot = key == "Path" ? path : key == "Size" ? size : key == "Mode" ? mode : keyCount;
-        break;
-    case 6:
-        slot = key == "Folder" ? folder : keyCount;
-        break;
-    case 8:
-        slot = key == "Modified" ? modified : keyCount;
-        break;
-    case 9:
-        slot = key == "Encrypted"   ? encrypted
-               : key == "Hard Link" ? hardLink
-               : key == "Copy Link" ? copyLink
-                                    : keyCount;
-        break;
-    case 10:
-        slot = key == "Attributes" ? attributes : keyCount;
-        break;
-    case 11:
-        slot = key == "Packed Size" ? packedSize : keyCount;
-        break;
-    case 13:
-        slot = key == "Symbolic Link" ? symbolicLink : keyCount;
-        break;
+    // A key ends at the first " = " of its line, and no key read here holds one, so a line that starts
+    // with a key and the separator holds exactly that key. Keys no entry field reads are dropped: they
+    // could only ever be overwritten.
+    for (const auto &[prefix, slot] : keyPrefixes) {
+        if (line.front() == prefix.front() && line.starts_with(prefix)) {
+            m_table[slot].present = true;
+            m_table[slot].text.assign(line.substr(prefix.size()));
+            return;
+        }
     }
-    // Keys no entry field reads are dropped: they could only ever be overwritten.
-    if (slot == keyCount)
-        return;
-    m_table[slot].present = true;
-    m_table[slot].text.assign(line.substr(split + separator.size()));
 }
 
 std::optional<QString> ListingParser::entryPath() const {

@@ -46,6 +46,11 @@ private:
         copyLink,
         keyCount
     };
+    struct KeyPrefix {
+        std::string_view text; // the key and its separator, as a line starts
+        Key slot;
+    };
+    static const std::array<KeyPrefix, keyCount> keyPrefixes;
     struct Value {
         bool present = false;
         std::string text; // reused between records, so its storage is allocated once

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -49,19 +50,40 @@ bool isMarkerLine(QByteArrayView line) {
 }
 
 void MarkerLines::feed(QByteArrayView chunk) {
-    qsizetype start = 0;
-    for (qsizetype end = chunk.indexOf('\n'); end >= 0; end = chunk.indexOf('\n', start)) {
-        QByteArrayView line = chunk.sliced(start, end - start);
-        if (m_partial.isEmpty()) {
-            keepIfMarked(line);
-        } else {
-            m_partial.append(line);
-            keepIfMarked(m_partial);
-            m_partial.clear();
-        }
-        start = end + 1;
+    const qsizetype firstBreak = chunk.indexOf('\n');
+    if (firstBreak < 0) {
+        m_partial.append(chunk);
+        return;
     }
-    m_partial.append(chunk.sliced(start));
+    // The line an earlier chunk began ends here.
+    m_partial.append(chunk.first(firstBreak));
+    keepIfMarked(m_partial);
+    m_partial.clear();
+    const qsizetype lastBreak = chunk.lastIndexOf('\n');
+    keepMarkedLines(chunk.sliced(firstBreak + 1, lastBreak - firstBreak));
+    m_partial.append(chunk.sliced(lastBreak + 1));
+}
+
+void MarkerLines::keepMarkedLines(QByteArrayView lines) {
+    // Every marker holds an "E" or a "g", bytes no key of a listing holds: only the lines around those
+    // bytes are searched, and the rest passes through two byte scans instead of a search per line.
+    const qsizetype end = lines.size();
+    auto next = [&](char byte, qsizetype from) {
+        const qsizetype at = lines.indexOf(byte, from);
+        return at < 0 ? end : at;
+    };
+    qsizetype nextE = next('E', 0);
+    qsizetype nextG = next('g', 0);
+    while (std::min(nextE, nextG) < end) {
+        const qsizetype hit = std::min(nextE, nextG);
+        const qsizetype lineStart = lines.lastIndexOf('\n', hit) + 1;
+        const qsizetype lineEnd = next('\n', hit);
+        keepIfMarked(lines.sliced(lineStart, lineEnd - lineStart));
+        if (nextE <= lineEnd)
+            nextE = next('E', lineEnd);
+        if (nextG <= lineEnd)
+            nextG = next('g', lineEnd);
+    }
 }
 
 void MarkerLines::keepIfMarked(QByteArrayView line) {

@@ -23,6 +23,8 @@ public:
     QByteArray text() const;
 
 private:
+    // Keeps the marked ones of whole lines, each ended by a line feed.
+    void keepMarkedLines(QByteArrayView lines);
     void keepIfMarked(QByteArrayView line);
     QByteArray m_partial;
     QList<QByteArray> m_kept;

@@ -31,6 +31,8 @@ private:
     QPointer<QProcess> &m_slot;
 };
 
+constexpr qsizetype streamChunkSize = 1 << 18;
+
 int exitStatusOf(const QProcess &process) {
     // A child ended by a signal reports minus the signal number.
     return process.exitStatus() == QProcess::CrashExit ? -process.exitCode() : process.exitCode();
@@ -88,9 +90,7 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     process->setProcessEnvironment(childEnvironment(run.environment));
 
     QProcess *child = process.get();
-    auto takeOutput = [&](const QByteArray &chunk) {
-        if (chunk.isEmpty())
-            return;
+    auto takeChunk = [&](QByteArrayView chunk) {
         if (run.onOutput) {
             markedOutput.feed(chunk);
             run.onOutput(chunk);
@@ -101,8 +101,14 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
             if (const std::optional<double> fraction = tooloutput::progressIn(chunk))
                 run.onProgress(*fraction);
     };
-    QObject::connect(child, &QProcess::readyReadStandardOutput, child,
-                     [&] { takeOutput(child->readAllStandardOutput()); });
+    // A streamed listing runs to hundreds of megabytes: one reused buffer spares an allocation per chunk.
+    QByteArray chunkBuffer(streamChunkSize, Qt::Uninitialized);
+    auto takeOutput = [&] {
+        qint64 length = 0;
+        while ((length = child->read(chunkBuffer.data(), chunkBuffer.size())) > 0)
+            takeChunk(QByteArrayView(chunkBuffer.constData(), length));
+    };
+    QObject::connect(child, &QProcess::readyReadStandardOutput, child, takeOutput);
     QObject::connect(child, &QProcess::readyReadStandardError, child,
                      [&] { errors.append(child->readAllStandardError()); });
     QObject::connect(child, &QProcess::finished, child, [&] { finished = true; });
@@ -121,7 +127,7 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     if (!finished)
         co_await qCoro(child, &QProcess::finished);
     // Whatever is still in the pipes arrives with the end of the child; take it before judging.
-    takeOutput(child->readAllStandardOutput());
+    takeOutput();
     errors.append(child->readAllStandardError());
 
     const int status = exitStatusOf(*child);

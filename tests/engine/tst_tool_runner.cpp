@@ -72,9 +72,10 @@ private Q_SLOTS:
     void markerLinesAcrossChunks() {
         tooloutput::MarkerLines lines;
         lines.feed("Path = a\nERR");
-        lines.feed("OR: broken\nSize = 3\nMissing vol");
+        lines.feed("OR: broken\nSize = 3\nPath = Eg\nWrong password : x\nError: y\nMissing vol");
         lines.feed("ume : b.002");
-        QCOMPARE(lines.text(), QByteArray("ERROR: broken\nMissing volume : b.002"));
+        QCOMPARE(lines.text(),
+                 QByteArray("ERROR: broken\nWrong password : x\nError: y\nMissing volume : b.002"));
     }
 
     void progressFromChunks() {
