@@ -1,7 +1,7 @@
 #include "account/AccountAnswer.h"
-#include "account/AccountFailure.h"
 #include "account/AccountPaths.h"
 #include "account/AccountTexts.h"
+#include "settings/AccountFailure.h"
 
 #include <QJsonDocument>
 #include <QStringDecoder>

@@ -21,11 +21,12 @@ bool isTransportFailure(QNetworkReply::NetworkError error) {
 } // namespace
 
 QCoro::Task<std::optional<AccountExchange::Answer>> AccountExchange::run(QNetworkRequest request,
-                                                                         std::optional<QByteArray> body) {
+                                                                         std::optional<QByteArray> body,
+                                                                         std::chrono::milliseconds deadline) {
     // The exchange lives on the heap and goes only after the coroutine resumed: deleting the manager while
     // its reply is still signalling would pull the ground from under it.
     auto *exchange = new AccountExchange;
-    exchange->start(request, body);
+    exchange->start(request, body, deadline);
     body.reset();
     co_await qCoro(exchange, &AccountExchange::ended);
     std::optional<Answer> outcome = std::move(exchange->m_outcome);
@@ -33,7 +34,8 @@ QCoro::Task<std::optional<AccountExchange::Answer>> AccountExchange::run(QNetwor
     co_return outcome;
 }
 
-void AccountExchange::start(const QNetworkRequest &request, const std::optional<QByteArray> &body) {
+void AccountExchange::start(const QNetworkRequest &request, const std::optional<QByteArray> &body,
+                            std::chrono::milliseconds deadline) {
     m_manager = new QNetworkAccessManager(this);
     m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_manager->setAutoDeleteReplies(false);
@@ -41,7 +43,7 @@ void AccountExchange::start(const QNetworkRequest &request, const std::optional<
     // Qt has no separate connect limit; connecting is the first part of the exchange and shares its deadline.
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] { end(std::nullopt); });
-    m_deadline.start(deadlineMs);
+    m_deadline.start(deadline);
 
     m_reply = body ? m_manager->post(request, *body) : m_manager->get(request);
     // A small read buffer keeps the network from running ahead of the size check.

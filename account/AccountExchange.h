@@ -4,6 +4,7 @@
 #include <QNetworkRequest>
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -19,7 +20,6 @@ class AccountExchange : public QObject {
     Q_OBJECT
 public:
     static constexpr qsizetype maxAnswerBytes = 524288;
-    static constexpr int deadlineMs = 12000;
 
     struct Answer {
         int status = 0;
@@ -28,14 +28,16 @@ public:
 
     // Sends a GET, or a POST when a body is given. The outcome is the status and body of an HTTP answer,
     // or nothing when the transport failed, the deadline passed or the body was too large.
-    static QCoro::Task<std::optional<Answer>> run(QNetworkRequest request, std::optional<QByteArray> body);
+    static QCoro::Task<std::optional<Answer>> run(QNetworkRequest request, std::optional<QByteArray> body,
+                                                  std::chrono::milliseconds deadline);
 
 Q_SIGNALS:
     void ended();
 
 private:
     AccountExchange() = default;
-    void start(const QNetworkRequest &request, const std::optional<QByteArray> &body);
+    void start(const QNetworkRequest &request, const std::optional<QByteArray> &body,
+               std::chrono::milliseconds deadline);
     void readChunks();
     void complete();
     void end(std::optional<Answer> outcome);

@@ -1,10 +1,10 @@
 #include "account/ArchiveAccount.h"
 #include "account/AccountAnswer.h"
 #include "account/AccountExchange.h"
-#include "account/AccountFailure.h"
 #include "account/AccountPaths.h"
 #include "account/AccountTexts.h"
 #include "account/SessionToken.h"
+#include "settings/AccountFailure.h"
 #include "vorodorez_account_origin.h"
 
 #include <QJsonDocument>
@@ -36,12 +36,13 @@ bool isUsableOrigin(const QUrl &origin) {
 } // namespace
 
 ArchiveAccount::ArchiveAccount(std::unique_ptr<AccountVault> vault, QObject *parent)
-    : ArchiveAccount(std::move(vault), serviceOrigin(), {}, parent) {}
+    : ArchiveAccount(std::move(vault), serviceOrigin(), {}, exchangeDeadline, parent) {}
 
 ArchiveAccount::ArchiveAccount(std::unique_ptr<AccountVault> vault, QUrl origin,
-                               QList<QSslCertificate> extraAuthorities, QObject *parent)
+                               QList<QSslCertificate> extraAuthorities, std::chrono::milliseconds deadline,
+                               QObject *parent)
     : QObject(parent), m_vault(std::move(vault)), m_origin(std::move(origin)),
-      m_tls(QSslConfiguration::defaultConfiguration()) {
+      m_tls(QSslConfiguration::defaultConfiguration()), m_deadline(deadline) {
     m_tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!extraAuthorities.isEmpty())
         m_tls.addCaCertificates(extraAuthorities);
@@ -106,7 +107,7 @@ QCoro::Task<QJsonObject> ArchiveAccount::request(QString path, bool authenticate
 
     // From here on nothing of this account is touched: it may be gone when the answer arrives.
     std::optional<AccountExchange::Answer> answer =
-        co_await AccountExchange::run(std::move(request), std::move(body));
+        co_await AccountExchange::run(std::move(request), std::move(body), m_deadline);
     if (!answer)
         throw AccountFailure(accounttexts::accountUnavailable);
     co_return acceptAccountAnswer(path, answer->status, answer->body);

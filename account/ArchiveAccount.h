@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -40,10 +41,11 @@ public:
     // Talks to the account service origin of the build and keeps the token in vault (in the program, a
     // DeviceAccountVault over the host's channel).
     explicit ArchiveAccount(std::unique_ptr<AccountVault> vault, QObject *parent = nullptr);
-    // Talks to another origin and also trusts the given certificate authorities. The program never uses
-    // this: it is how tests reach a service of their own on the loopback interface.
+    // Talks to another origin, also trusts the given certificate authorities, and gives each exchange the
+    // deadline given. The program never uses this: it is how tests reach a service of their own on the
+    // loopback interface, and wait out a silent one in a fraction of a second.
     ArchiveAccount(std::unique_ptr<AccountVault> vault, QUrl origin, QList<QSslCertificate> extraAuthorities,
-                   QObject *parent = nullptr);
+                   std::chrono::milliseconds deadline = exchangeDeadline, QObject *parent = nullptr);
     ~ArchiveAccount() override;
 
     // The account service origin of the build: https, a host and an optional port, no trailing slash.
@@ -97,8 +99,8 @@ public:
     // Throws only AccountFailure: "accountExpired" for a path that is not admitted or a missing token
     // (without touching the network), "syncInvalid" for a body over 65536 bytes (before connecting), the
     // code the service's "error" maps to, and "accountUnavailable" (or "syncUnavailable" on the sync path)
-    // for everything else: no answer within 12 seconds, network or TLS failure, an answer over 512 KiB, not
-    // UTF-8, not a JSON object. Redirects are never followed.
+    // for everything else: no answer within the account's deadline, network or TLS failure, an answer over
+    // 512 KiB, not UTF-8, not a JSON object. Redirects are never followed.
     QCoro::Task<QJsonObject> request(QString path, bool authenticated = true,
                                      std::optional<QJsonObject> data = std::nullopt);
 
@@ -109,6 +111,8 @@ public:
     static QString webLanguage(const QString &language);
 
     static constexpr qsizetype maxRequestBytes = 65536;
+    // How long one exchange, connecting included, may take before it counts as unanswered.
+    static constexpr std::chrono::milliseconds exchangeDeadline{12000};
 
 Q_SIGNALS:
     void changed();
@@ -122,6 +126,7 @@ private:
     std::unique_ptr<AccountVault> m_vault;
     QUrl m_origin;
     QSslConfiguration m_tls;
+    std::chrono::milliseconds m_deadline;
     std::optional<QString> m_sessionToken;
     std::optional<QString> m_username;
     std::optional<QString> m_maskedEmail;

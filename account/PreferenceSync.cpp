@@ -1,3 +1,4 @@
+#include "account/PreferenceSync.h"
 #include "account/AccountPaths.h"
 #include "account/AccountTexts.h"
 #include "account/ArchiveAccount.h"
@@ -21,35 +22,36 @@ QJsonObject asJson(const OrderedTextMap &values) {
 
 } // namespace
 
-QCoro::Task<> ArchivePreferences::synchronize(ArchiveAccount &account, bool upload) {
-    if (!syncEnabled || !account.isSignedIn() || syncing)
+QCoro::Task<> synchronizePreferences(ArchivePreferences &preferences, ArchiveAccount &account, bool upload) {
+    if (!preferences.syncEnabled || !account.isSignedIn() || preferences.syncing)
         co_return;
-    const QPointer<ArchivePreferences> self(this);
+    const QPointer<ArchivePreferences> self(&preferences);
     const QPointer<ArchiveAccount> owner(&account);
-    syncing = true;
-    syncStatus.reset();
-    notifyListeners();
+    self->syncing = true;
+    self->syncStatus.reset();
+    self->notifyListeners();
 
     bool done = false;
     try {
         std::optional<QJsonObject> body;
         if (upload)
-            body = QJsonObject{{preferencesMember, asJson(validate(asJson(values)))}};
+            body =
+                QJsonObject{{preferencesMember, asJson(ArchivePreferences::validate(asJson(self->values)))}};
         const QJsonObject response = co_await owner->request(accountpaths::sync, true, std::move(body));
         if (!self)
             co_return;
         // Checked whole before anything is merged.
-        values.merge(validate(response.value(preferencesMember)));
-        co_await save();
+        self->values.merge(ArchivePreferences::validate(response.value(preferencesMember)));
+        co_await self->save();
         done = true;
     } catch (...) {
         // Every failure reads the same: the detailed account code is not shown for synchronisation.
     }
     if (!self)
         co_return;
-    syncStatus = done ? accounttexts::syncDone : accounttexts::syncUnavailable;
-    syncing = false;
-    notifyListeners();
+    self->syncStatus = done ? accounttexts::syncDone : accounttexts::syncUnavailable;
+    self->syncing = false;
+    self->notifyListeners();
 }
 
 } // namespace vorodorez

@@ -1,4 +1,4 @@
-#include "account/AccountPanel.h"
+#include "app/AccountPanel.h"
 #include "app/AppStyle.h"
 #include "app/ArchiveAppState.h"
 #include "app/Symbols.h"

@@ -1,8 +1,8 @@
 #include "app/AppMain.h"
 #include "account/ArchiveAccount.h"
-#include "account/DeviceAccountVault.h"
 #include "app/ArchiveApp.h"
 #include "app/ArchiveAppState.h"
+#include "app/DeviceAccountVault.h"
 #include "embedding/EmbeddingView.h"
 
 namespace vorodorez {

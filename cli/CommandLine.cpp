@@ -1,7 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/CliTexts.h"
-#include "settings/AllowedValues.h"
+#include "engine/CreationChoices.h"
 
 #include <QHash>
 #include <QSet>

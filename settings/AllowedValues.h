@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/CreationChoices.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,21 +28,6 @@ inline const QStringList &languageLabels() {
                                        QStringLiteral("한국어"),   QStringLiteral("Français"),
                                        QStringLiteral("ไทย"),      QStringLiteral("Deutsch")};
     return labels;
-}
-
-// Archive formats that can be created, in the order they are offered.
-inline const QStringList &archiveFormats() {
-    static const QStringList formats = {QStringLiteral("zip"),    QStringLiteral("7z"),
-                                        QStringLiteral("tar"),    QStringLiteral("tar.gz"),
-                                        QStringLiteral("tar.xz"), QStringLiteral("tar.zst")};
-    return formats;
-}
-
-// Compression presets, in the order they are offered. Each is also its own catalogue key.
-inline const QStringList &compressionPresets() {
-    static const QStringList presets = {QStringLiteral("fastest"), QStringLiteral("balanced"),
-                                        QStringLiteral("smallest"), QStringLiteral("longterm")};
-    return presets;
 }
 
 } // namespace vorodorez

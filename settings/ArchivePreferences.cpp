@@ -1,5 +1,5 @@
 #include "settings/ArchivePreferences.h"
-#include "account/AccountFailure.h"
+#include "settings/AccountFailure.h"
 #include "settings/AllowedValues.h"
 #include "settings/LocaleStore.h"
 #include "settings/SettingsFailure.h"

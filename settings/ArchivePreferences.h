@@ -11,8 +11,6 @@
 
 namespace vorodorez {
 
-class ArchiveAccount;
-
 // The user's three settings and the sync consent, kept in preferences.json in the support folder.
 // Listeners connect to changed(), which is emitted synchronously after every load and save.
 class VORODOREZ_EXPORT ArchivePreferences : public QObject {
@@ -39,12 +37,6 @@ public:
     // The accepted pairs of a decoded JSON object; AccountFailure "syncInvalid" unless every key and
     // value is allowed.
     static OrderedTextMap validate(const QJsonValue &object);
-
-    // Uploads the three values to the account (upload) or fetches them from it, then applies the service's
-    // answer: the account always has the last word. Does nothing unless syncEnabled, the account is signed
-    // in and no synchronisation is running. Never fails: syncStatus ends as "syncDone" or, whatever went
-    // wrong, "syncUnavailable".
-    QCoro::Task<> synchronize(ArchiveAccount &account, bool upload);
 
     void notifyListeners();
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/AccountFailure.h"
 #include "account/ArchiveAccount.h"
+#include "settings/AccountFailure.h"
 #include "tests/account/AccountTestService.h"
 #include "tests/account/MemoryVault.h"
 #include "tests/support/TaskResult.h"
@@ -65,11 +65,14 @@ public:
         return true;
     }
 
-    std::unique_ptr<ArchiveAccount> makeAccount(const QUrl &origin, bool trustTestAuthority) const {
+    std::unique_ptr<ArchiveAccount>
+    makeAccount(const QUrl &origin, bool trustTestAuthority,
+                std::chrono::milliseconds deadline = ArchiveAccount::exchangeDeadline) const {
         QList<QSslCertificate> authorities;
         if (trustTestAuthority)
             authorities.append(m_certificates.authority);
-        return std::make_unique<ArchiveAccount>(std::make_unique<MemoryVault>(m_vault), origin, authorities);
+        return std::make_unique<ArchiveAccount>(std::make_unique<MemoryVault>(m_vault), origin, authorities,
+                                                deadline);
     }
 
     AccountTestService &service() { return *m_service; }

@@ -1,6 +1,7 @@
 #include "account/AccountPaths.h"
-#include "account/DeviceAccountVault.h"
+#include "account/PreferenceSync.h"
 #include "app/ArchiveAppState.h"
+#include "app/DeviceAccountVault.h"
 #include "embedding/ChannelNames.h"
 #include "host/AccountVaultHandler.h"
 #include "tests/account/AccountTestTools.h"
@@ -78,11 +79,12 @@ class AccountPanelTest : public QObject {
 
     AccountTestService &service() { return *m_service; }
 
-    ArchiveApp::AccountMaker memoryAccount() {
-        return [this](EmbeddingView &) {
-            return std::make_unique<ArchiveAccount>(std::make_unique<MemoryVault>(m_vault),
-                                                    m_service->origin(),
-                                                    QList<QSslCertificate>{m_certificates->authority});
+    ArchiveApp::AccountMaker
+    memoryAccount(std::chrono::milliseconds deadline = ArchiveAccount::exchangeDeadline) {
+        return [this, deadline](EmbeddingView &) {
+            return std::make_unique<ArchiveAccount>(
+                std::make_unique<MemoryVault>(m_vault), m_service->origin(),
+                QList<QSslCertificate>{m_certificates->authority}, deadline);
         };
     }
 
@@ -99,11 +101,11 @@ class AccountPanelTest : public QObject {
     }
 
     // Signed in at start: the vault holds a token the service accepts.
-    std::unique_ptr<AppHarness> startSignedIn() {
+    std::unique_ptr<AppHarness> startSignedIn(ArchiveApp::AccountMaker makeAccount = {}) {
         m_vault->token = goodToken;
         service().script(accountpaths::profile,
                          ScriptedAnswer::json({{"username", "reader"}, {"email", "reader@example.net"}}));
-        auto app = startApp();
+        auto app = startApp(std::move(makeAccount));
         service().forget();
         return app;
     }
@@ -376,7 +378,7 @@ private Q_SLOTS:
         preferences.syncStatus = QStringLiteral("syncInvalid");
         fixture.service().script(accountpaths::sync, ScriptedAnswer::json({{"preferences", QJsonObject()}}));
         for (const bool upload : {true, false})
-            QVERIFY(!finish(preferences.synchronize(fixture.account(), upload)).error);
+            QVERIFY(!finish(synchronizePreferences(preferences, fixture.account(), upload)).error);
         QCOMPARE(fixture.service().connections(), 0);
         QCOMPARE(preferences.syncStatus, std::optional<QString>(QStringLiteral("syncInvalid")));
         QCOMPARE(preferences.syncing, syncing);
@@ -492,7 +494,8 @@ private Q_SLOTS:
 
     void closingTheWindowWhileTheDialogWaits() {
         writeFile(supportFolder() + QStringLiteral("/preferences.json"), storedPreferences(true));
-        auto app = startSignedIn();
+        // A deadline short enough to wait for, long enough for the sign-in at start.
+        auto app = startSignedIn(memoryAccount(std::chrono::seconds(2)));
         QDialog *dialog = openDialog(*app);
         QVERIFY(dialog);
         service().script(accountpaths::sync, ScriptedAnswer::hang());
@@ -503,9 +506,10 @@ private Q_SLOTS:
         app.reset();
         QVERIFY(!account);
         QVERIFY(!shown);
-        // The unanswered request ends now; what resumes finds nothing left to change.
-        m_service.reset();
-        QTest::qWait(200);
+        // The unanswered request ends at its deadline, and the account lets go of the connection only after
+        // queueing the resumption; what resumes finds nothing left to change.
+        QTRY_COMPARE_WITH_TIMEOUT(service().openConnections(), 0, 30000);
+        QCoreApplication::sendPostedEvents();
     }
 };
 

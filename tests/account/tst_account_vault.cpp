@@ -1,5 +1,5 @@
 #include "account/AccountPaths.h"
-#include "account/DeviceAccountVault.h"
+#include "app/DeviceAccountVault.h"
 #include "embedding/BinaryMessenger.h"
 #include "embedding/ChannelNames.h"
 #include "host/AccountVaultHandler.h"

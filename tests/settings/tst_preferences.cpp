@@ -1,4 +1,4 @@
-#include "account/AccountFailure.h"
+#include "settings/AccountFailure.h"
 #include "settings/ArchivePreferences.h"
 #include "settings/SettingsFailure.h"
 #include "tests/settings/SettingsTestTools.h"

@@ -1,4 +1,4 @@
-#include "account/DeviceAccountVault.h"
+#include "app/DeviceAccountVault.h"
 #include "account/AccountTexts.h"
 #include "embedding/ChannelNames.h"
 

@@ -1,6 +1,7 @@
-#include "account/AccountPanel.h"
+#include "app/AccountPanel.h"
 #include "account/AccountTexts.h"
 #include "account/ArchiveAccount.h"
+#include "account/PreferenceSync.h"
 #include "app/AppStyle.h"
 #include "app/DetachedTask.h"
 #include "app/ToggleSwitch.h"
@@ -269,7 +270,7 @@ void AccountPanel::_switchSync(bool enabled) {
 
 void AccountPanel::_synchronize(bool upload) {
     if (m_account && m_preferences)
-        runDetached(m_preferences->synchronize(*m_account, upload));
+        runDetached(synchronizePreferences(*m_preferences, *m_account, upload));
 }
 
 QCoro::Task<> AccountPanel::website(bool manage) {
