@@ -69,6 +69,8 @@ public:
     const QList<ReceivedRequest> &received() const { return m_received; }
     // Connections accepted, whether or not a request followed.
     int connections() const { return m_connections; }
+    // Connections still open: one with a silent answer stays open until the client lets go of it.
+    int openConnections() const { return int(m_pending.size()); }
     // Forgets what was received and what was scripted.
     void forget();
 

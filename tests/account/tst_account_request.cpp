@@ -1,7 +1,6 @@
 #include "account/AccountPaths.h"
 #include "tests/account/AccountTestTools.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
@@ -258,16 +257,17 @@ private Q_SLOTS:
         QCOMPARE(accountFailure(finish(down->request(login, false, QJsonObject()))), "accountUnavailable");
     }
 
-    // Slow: waits out the 12-second limit once.
+    // A service that takes the request and never answers: the account gives up at its deadline, made short
+    // here, and the outcome is the same as for a service that cannot be reached.
     void silentServiceTimesOut() {
-        service().script(profile, ScriptedAnswer::hang());
-        QElapsedTimer clock;
-        clock.start();
-        QCOMPARE(accountFailure(finish(account().request(profile))), "accountUnavailable");
-        const qint64 elapsed = clock.elapsed();
-        QCOMPARE(service().received().size(), 1);
-        // Qt's coarse timers may fire up to 5 % early; an answer long after the limit means it was not there.
-        QVERIFY2(elapsed >= 11000 && elapsed < 30000, qPrintable(QString::number(elapsed)));
+        service().script(login, ScriptedAnswer::hang());
+        const auto impatient =
+            m_fixture->makeAccount(service().origin(), true, std::chrono::milliseconds(500));
+        QCOMPARE(accountFailure(finish(impatient->request(login, false, QJsonObject()))),
+                 "accountUnavailable");
+        QCOMPARE(service().connections(), 1);
+        // The account let go of the connection it waited on.
+        QTRY_COMPARE(service().openConnections(), 0);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "embedding/MethodChannel.h"
 #include "engine/ArchiveFailure.h"
 #include "settings/AllowedValues.h"
+#include "settings/SettingsFiles.h"
 #include "tests/app/AppHarness.h"
 #include "tests/support/TaskResult.h"
 #include "tests/support/TestTools.h"
@@ -175,6 +176,11 @@ private Q_SLOTS:
 
     // Every test starts from the defaults; a test that needs stored preferences writes them itself.
     void init() {
+        // A save the last test started (a format or language chosen) may still be on its way and would land
+        // in this one. Each save takes two turns of the one settings worker (preferences.json, then
+        // locale.txt); a read queued behind them completes only after the turn before it.
+        for (int turn = 0; turn < 2; ++turn)
+            finish(settingsfiles::readText(QStringLiteral("/nonexistent/preferences.json")));
         QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/VORODOREZ Archive"))
             .removeRecursively();
     }
@@ -193,14 +199,16 @@ private Q_SLOTS:
         const QStringList arguments = QStringList{m_plain, m_risky}.mid(0, count);
         AppHarness app(arguments, false);
         // Nothing opens before the window has been drawn.
-        QTest::qWait(200);
+        drainEvents();
         QVERIFY(!app.state->busy && !app.state->currentArchive);
         app.view.show();
         if (opens) {
             QTRY_COMPARE(app.state->currentArchive, std::optional<QString>(m_plain));
             QCOMPARE(app.state->page, 1);
         } else {
-            QTest::qWait(300);
+            // An open, had one started, would be busy from its first step on.
+            QVERIFY(QTest::qWaitForWindowExposed(&app.view));
+            drainEvents();
             QVERIFY(!app.state->busy);
             QCOMPARE(app.openedArchives, QStringList());
         }
@@ -276,7 +284,8 @@ private Q_SLOTS:
         host.send(app.view, m_locked);
         QTRY_COMPARE(host.answered, 3);
         QTRY_VERIFY(!state.busy);
-        QTest::qWait(300);
+        drainEvents();
+        QVERIFY(!state.busy && !state.queuedPath);
         QCOMPARE(app.openedArchives, (QStringList{m_locked, m_plain, m_locked}));
     }
 
@@ -722,13 +731,15 @@ private Q_SLOTS:
         Q_EMIT app.drop->dropped({first, m_risky, m_mixed});
         if (expected == QStringLiteral("opened")) {
             QTRY_COMPARE(app.openedArchives, QStringList{m_plain});
-            QTest::qWait(200);
+            QTRY_VERIFY(!state.busy);
+            drainEvents();
+            QVERIFY(!state.busy && !state.queuedPath);
             QCOMPARE(app.openedArchives, QStringList{m_plain});
         } else if (expected == QStringLiteral("source")) {
             QCOMPARE(state.createSource, std::optional<QString>(first));
             QCOMPARE(state.page, 2);
         } else {
-            QTest::qWait(200);
+            drainEvents();
             QVERIFY(!state.createSource && !state.queuedPath && app.openedArchives.isEmpty());
             QCOMPARE(state.page, page);
         }

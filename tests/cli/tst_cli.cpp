@@ -1,13 +1,12 @@
 #include "engine/EngineTexts.h"
+#include "tests/cli/StalledArchiver.h"
 #include "tests/engine/ListingFixtures.h"
 #include "tests/support/TestTools.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -367,21 +366,16 @@ private Q_SLOTS:
 
     // An interrupt while the tar is compressed ends as a cancellation that leaves no intermediate tar.
     void interruptedCreation() {
-        QByteArray noise(48 << 20, Qt::Uninitialized);
-        QRandomGenerator(5).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
-        writeFile(at("noisy/noise.bin"), noise);
+        writeFile(at("noisy/noise.bin"), QByteArray(4096, 'n'));
         QDir().mkpath(at("stopped"));
+        const QString marker = at("compressing");
+        const QString companion = companionWithStalledArchiver(at("stalled"), QStringLiteral("-txz"), marker);
+        QVERIFY(!companion.isEmpty());
         QProcess process;
-        process.start(
-            helperPath(QStringLiteral("vorodorez-archive-cli")),
-            {"create", "--format", "tar.xz", "--preset", "smallest", at("noisy"), at("stopped/n.tar.xz")});
+        process.start(companion, {"create", "--format", "tar.xz", at("noisy"), at("stopped/n.tar.xz")});
         QVERIFY(process.waitForStarted(-1));
-        // The output appears once the tar is built and compression begins.
-        QElapsedTimer clock;
-        clock.start();
-        while (!QFileInfo::exists(at("stopped/n.tar.xz")) && process.state() == QProcess::Running &&
-               clock.elapsed() < 60000)
-            QTest::qWait(5);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker) || process.state() != QProcess::Running, 120000);
+        QVERIFY2(QFileInfo::exists(marker), process.readAllStandardError().constData());
         kill(pid_t(process.processId()), SIGINT);
         QVERIFY(process.waitForFinished(-1));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);

@@ -1,6 +1,7 @@
 // vorodorez-archive-cli extract: the safety decision, the written paths, and archives of every kind the
 // listing opens.
 #include "engine/EngineTexts.h"
+#include "tests/cli/StalledArchiver.h"
 #include "tests/engine/ListingFixtures.h"
 #include "tests/support/TestTools.h"
 
@@ -224,22 +225,19 @@ private Q_SLOTS:
 
     // A termination request while the archiver runs ends as a cancellation that cleans up.
     void terminatedMidway() {
-        QByteArray noise(64 << 20, Qt::Uninitialized);
-        QRandomGenerator(3).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
-        writeFile(at("big/noise.bin"), noise);
+        writeFile(at("big/noise.bin"), QByteArray(4096, 'n'));
         QCOMPARE(
             runCommand(seven(), {"a", "-tzip", "-mx=1", "--", at("big.zip"), "big"}, {}, at("")).exitCode, 0);
+        const QString marker = at("unpacked");
+        const QString companion = companionWithStalledArchiver(at("stalled"), QStringLiteral("x"), marker);
+        QVERIFY(!companion.isEmpty());
 
         QProcess process;
-        process.start(helperPath(QStringLiteral("vorodorez-archive-cli")),
-                      {"extract", "--to", at("stopped"), at("big.zip")});
+        process.start(companion, {"extract", "--to", at("stopped"), at("big.zip")});
         QVERIFY(process.waitForStarted(-1));
-        QElapsedTimer clock;
-        clock.start();
-        // The staging folder appears once the checks have passed and unpacking begins.
-        while (QDir(at("stopped")).entryList({".vorodorez-archive-*"}, QDir::Dirs | QDir::Hidden).isEmpty() &&
-               process.state() == QProcess::Running && clock.elapsed() < 30000)
-            QTest::qWait(5);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker) || process.state() != QProcess::Running, 120000);
+        QVERIFY2(QFileInfo::exists(marker), process.readAllStandardError().constData());
+        // Everything is unpacked into the staging folder by now; none of it may stay.
         process.terminate();
         QVERIFY(process.waitForFinished(-1));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);

@@ -433,8 +433,7 @@ private Q_SLOTS:
 
     // Guard: the bsdtar route with the locale mend; the test's own locale cannot write these names.
     void legacyZipNames() {
-        const QByteArray locale = qgetenv("LC_ALL");
-        qputenv("LC_ALL", "C");
+        std::optional<EnvironmentOverride> locale(std::in_place, "LC_ALL", "C");
         ArchiveCore engine;
         const auto scan = inspect(engine, archive("gb.zip"));
         QVERIFY(scan);
@@ -444,7 +443,7 @@ private Q_SLOTS:
             extract(engine, archive("gb.zip"), *scan, QStringLiteral("中文"), ConflictPolicy::replace);
         const auto withPassword = extract(engine, archive("gb.zip"), *scan, std::nullopt,
                                           ConflictPolicy::keepBoth, QStringLiteral("pw"));
-        qputenv("LC_ALL", locale);
+        locale.reset();
         QVERIFY2(!whole.error, qPrintable(whole.failure()));
         QStringList paths = *whole.value;
         paths.sort();

@@ -2,7 +2,9 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
+#include "engine/FileCopy.h"
 #include "engine/StagedTree.h"
+#include "engine/StagingFolder.h"
 #include "tests/engine/ExtractionFixtures.h"
 #include "tests/support/TaskResult.h"
 
@@ -10,6 +12,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace vorodorez;
@@ -345,6 +348,43 @@ private Q_SLOTS:
         QCOMPARE(::stat((box.destination / "tool.sh").c_str(), &info), 0);
         QCOMPARE(info.st_mode & 07777, mode_t(0755));
         QVERIFY(fs::last_write_time(box.destination / "tool.sh") == time);
+    }
+
+    // The unpacker applies the archive's modes: a member stored without owner read is still ours to copy.
+    void stagedFileWithoutOwnerReadIsCopied() {
+        Sandbox box;
+        const fs::path staged = box.staging / "sealed.txt";
+        writeBytes(staged, "sealed");
+        fs::permissions(staged, fs::perms::owner_write | fs::perms::group_read);
+        if (::access(staged.c_str(), R_OK) == 0)
+            QSKIP("permission bits do not bind for this user (root): CTest runs the suite as an unprivileged "
+                  "one");
+        filecopy::placeCopy(staged, box.destination / "sealed.txt");
+        QCOMPARE(readBytes(box.destination / "sealed.txt"), QByteArray("sealed"));
+        struct stat info {};
+        QCOMPARE(::stat((box.destination / "sealed.txt").c_str(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0640));
+    }
+
+    // The unpacker applies folder modes last: folders stored read-only, or closed altogether, still go with
+    // everything in them.
+    void stagingRemovalOpensLockedFolders() {
+        Sandbox box;
+        const fs::path readOnly = box.staging / "read-only";
+        const fs::path closed = readOnly / "closed";
+        writeBytes(readOnly / "a.txt", "a");
+        writeBytes(closed / "b.txt", "b");
+        fs::permissions(closed, fs::perms::none);
+        fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+        if (::access(readOnly.c_str(), W_OK) == 0) {
+            fs::permissions(readOnly, fs::perms::owner_all);
+            fs::permissions(closed, fs::perms::owner_all);
+            QSKIP("permission bits do not bind for this user (root): CTest runs the suite as an unprivileged "
+                  "one");
+        }
+        staging::remove(box.staging);
+        QVERIFY(!fs::exists(fs::symlink_status(box.staging)));
+        QVERIFY(fs::exists(box.destination));
     }
 
     void aFolderInTheWayOfAFileIsAPlatformError() {

@@ -1,10 +1,12 @@
 #include "engine/ListingParser.h"
+#include "tests/support/TestTools.h"
 
 #include <QTest>
 
 #include <algorithm>
 
 using namespace vorodorez;
+using vorodorez::testing::EnvironmentOverride;
 
 namespace {
 
@@ -196,7 +198,7 @@ private Q_SLOTS:
     }
 
     void systemZoneIsTheLocalTime() {
-        qputenv("TZ", "America/New_York");
+        const EnvironmentOverride zone("TZ", "America/New_York");
         ListingParser parser(QStringLiteral("x.7z"));
         parser.feed("Path = a\nModified = 2024-07-04 12:30:00\n");
         parser.finish();
@@ -204,7 +206,6 @@ private Q_SLOTS:
         QCOMPARE(entries.size(), 1);
         QCOMPARE(*entries.first().modified, QDateTime(QDate(2024, 7, 4), QTime(12, 30), Qt::LocalTime));
         QCOMPARE(entries.first().modified->toUTC().time(), QTime(16, 30));
-        qunsetenv("TZ");
     }
 };
 

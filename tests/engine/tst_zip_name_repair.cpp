@@ -2,6 +2,7 @@
 #include "engine/ZipNameRepair.h"
 #include "tests/engine/ListingFixtures.h"
 #include "tests/support/TaskResult.h"
+#include "tests/support/TestTools.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,10 +135,10 @@ private Q_SLOTS:
             legacyZip(folder.path(), charset.toLower() + QStringLiteral(".zip"), charset, names);
         QVERIFY(!zip.isEmpty());
 
-        qputenv("LC_ALL", "C");
+        std::optional<EnvironmentOverride> locale(std::in_place, "LC_ALL", "C");
         ArchiveCore engine;
         const auto scan = finish(engine.inspect(zip, QStringLiteral("auto")));
-        qunsetenv("LC_ALL");
+        locale.reset();
         QVERIFY(!scan.error);
         QCOMPARE(scan.value->encoding, encoding);
         QStringList expected;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/TaskResult.h"
+#include "tests/support/TestTools.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -15,11 +16,7 @@ namespace vorodorez::testing {
 // A fresh HOME and XDG_CONFIG_HOME for one test, so no test sees another's settings or the real ones.
 class TemporaryHome {
 public:
-    TemporaryHome() {
-        QDir().mkpath(home());
-        qputenv("HOME", home().toUtf8());
-        qputenv("XDG_CONFIG_HOME", config().toUtf8());
-    }
+    TemporaryHome() { QDir().mkpath(home()); }
     QString home() const { return m_root.path() + QStringLiteral("/home"); }
     QString config() const { return m_root.path() + QStringLiteral("/config"); }
     QString supportFolder() const { return config() + QStringLiteral("/VORODOREZ Archive"); }
@@ -28,6 +25,9 @@ public:
 
 private:
     QTemporaryDir m_root;
+    // Both put back when the test ends, however it ends.
+    EnvironmentOverride m_home{"HOME", home().toUtf8()};
+    EnvironmentOverride m_config{"XDG_CONFIG_HOME", config().toUtf8()};
 };
 
 // The exception a finished task raised, when it is of type E.

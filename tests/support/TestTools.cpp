@@ -1,5 +1,6 @@
 #include "tests/support/TestTools.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,9 +9,13 @@
 
 namespace vorodorez::testing {
 
-QString runtimeFolder() { return QCoreApplication::applicationDirPath(); }
+QString runtimeFolder() {
+    return QCoreApplication::applicationDirPath();
+}
 
-QString helperPath(const QString &name) { return runtimeFolder() + QLatin1Char('/') + name; }
+QString helperPath(const QString &name) {
+    return runtimeFolder() + QLatin1Char('/') + name;
+}
 
 CommandResult runCommand(const QString &program, const QStringList &arguments, const QByteArray &input,
                          const QString &workingDirectory) {
@@ -40,6 +45,39 @@ void writeFile(const QString &path, const QByteArray &bytes) {
 QByteArray readFile(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void drainEvents() {
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    // The GLib dispatcher (Debian's Qt) counts the posted events a pass delivers; the plain Unix one counts
+    // only timers and sockets, so the loop ends after two idle passes in a row. Bounded, so that a timer
+    // re-armed at zero delay cannot hold a test forever.
+    int idlePasses = 0;
+    for (int pass = 0; pass < 1000 && idlePasses < 2; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        idlePasses = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : idlePasses + 1;
+    }
+}
+
+namespace {
+
+void setVariable(const QByteArray &name, const std::optional<QByteArray> &value) {
+    if (value)
+        qputenv(name.constData(), *value);
+    else
+        qunsetenv(name.constData());
+}
+
+} // namespace
+
+EnvironmentOverride::EnvironmentOverride(const char *name, std::optional<QByteArray> value) : m_name(name) {
+    if (qEnvironmentVariableIsSet(name))
+        m_previous = qgetenv(name);
+    setVariable(m_name, value);
+}
+
+EnvironmentOverride::~EnvironmentOverride() {
+    setVariable(m_name, m_previous);
 }
 
 } // namespace vorodorez::testing

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace vorodorez::testing {
 
 // The folder where the build puts every program, test helper and the archive tools.
@@ -22,5 +24,24 @@ CommandResult runCommand(const QString &program, const QStringList &arguments, c
 
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
+
+// Runs what the event loop already has to do (posted events, the events those post in turn, timers that
+// are due) and returns at the first pass that finds nothing, without waiting for anything new. A check
+// that something did not happen comes after this, never after a fixed wait.
+void drainEvents();
+
+// Sets an environment variable, or removes it (no value), for the life of the object, then puts back what
+// was there before, also when a failed check leaves the test early.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char *name, std::optional<QByteArray> value);
+    ~EnvironmentOverride();
+    EnvironmentOverride(const EnvironmentOverride &) = delete;
+    EnvironmentOverride &operator=(const EnvironmentOverride &) = delete;
+
+private:
+    QByteArray m_name;
+    std::optional<QByteArray> m_previous;
+};
 
 } // namespace vorodorez::testing
