@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace vorodorez {
 
@@ -24,8 +25,10 @@ public:
     explicit BinaryMessenger(QObject *parent = nullptr);
     ~BinaryMessenger() override;
 
-    // With no handler at the other end the reply is the empty message (not implemented). A reply that
-    // arrives after this end is gone is dropped.
+    // With no handler at the other end the reply is the empty message (not implemented). onReply runs
+    // exactly once: when either end goes before the answer is back, it gets the empty message on a later
+    // turn, so a coroutine awaiting it is resumed (and finds its objects gone) instead of being kept for
+    // ever.
     void send(const QString &channel, const QByteArray &message, BinaryReply onReply = {});
     // An empty handler removes the channel's handler.
     void setMessageHandler(const QString &channel, BinaryMessageHandler handler);
@@ -33,8 +36,9 @@ public:
 
 private:
     friend class MessageBridge;
+    class PendingReply;
     void deliver(const QString &channel, const QByteArray &message, const QPointer<BinaryMessenger> &sender,
-                 const BinaryReply &onReply);
+                 const std::shared_ptr<PendingReply> &pending);
 
     QPointer<BinaryMessenger> m_peer;
     QHash<QString, BinaryMessageHandler> m_handlers;

@@ -157,6 +157,37 @@ private Q_SLOTS:
         QVERIFY(replyOf(app, QStringLiteral("known"))->isNotImplemented());
     }
 
+    // Whichever way the call is cut off, the caller hears back exactly once, with "not implemented", so a
+    // coroutine awaiting the reply is resumed rather than kept suspended for ever.
+    void aCallCutOffStillGetsItsOneReply_data() {
+        QTest::addColumn<bool>("delivered"); // the call reached the handler before the ends went
+        QTest::newRow("ends gone before delivery") << false;
+        QTest::newRow("ends gone before the answer") << true;
+    }
+    void aCallCutOffStillGetsItsOneReply() {
+        QFETCH(bool, delivered);
+        auto bridge = std::make_unique<MessageBridge>();
+        const QString name = QStringLiteral("test/cut");
+        std::optional<MethodResult> held;
+        MethodChannel(&bridge->hostEnd(), name)
+            .setMethodCallHandler([&held](MethodCall, MethodResult result) { held = std::move(result); });
+        QList<MethodReply> replies;
+        MethodChannel(&bridge->appEnd(), name)
+            .invokeMethod(QStringLiteral("call"), {},
+                          [&replies](MethodReply reply) { replies.append(reply); });
+        if (delivered)
+            QTRY_VERIFY(held.has_value());
+        bridge.reset();
+        if (held) {
+            held->success(QStringLiteral("too late"));
+            held.reset();
+        }
+        QTRY_COMPARE(replies.size(), 1);
+        QVERIFY(replies.constFirst().isNotImplemented());
+        drainEvents();
+        QCOMPARE(replies.size(), 1);
+    }
+
     void errorCarriesItsThreeParts() {
         MessageBridge bridge;
         MethodChannel(&bridge.hostEnd(), QStringLiteral("test/vault"))
