@@ -751,7 +751,7 @@ private Q_SLOTS:
         ArchiveAppState &state = *app->state;
         QVERIFY(app->run(state._open(archive)));
         state._selectRow(QStringLiteral("noise.bin"));
-        runDetached(state._extract(true, true));
+        QCoro::Task<> extraction = state._extract(true, true);
         QTRY_VERIFY(state.engine.runningProcess());
         const qint64 child = state.engine.runningProcess()->processId();
         QCOMPARE(state.previewFolders.size(), 1);
@@ -761,6 +761,8 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(preview));
         QTRY_VERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1/cmdline").arg(child)) ||
                     readFile(QStringLiteral("/proc/%1/stat").arg(child)).contains(" Z "));
+        // The task itself comes to its end with its window gone, and keeps its failures to itself.
+        QVERIFY(!finish(std::move(extraction)).error);
     }
 };
 

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace vorodorez;
 using namespace vorodorez::testing;
@@ -81,7 +80,7 @@ private Q_SLOTS:
     void progressFromChunks() {
         ArchiveCore engine;
         QList<double> seen;
-        ToolRun run = fake({"out: 45% 1 + a.txt", "sleep:150", "out:100%", "sleep:150", "out:150%"});
+        ToolRun run = fake({"out: 45% 1 + a.txt", "drained", "out:100%", "drained", "out:150%"});
         run.onProgress = [&](double fraction) { seen.append(fraction); };
         const auto result = finish(engine._run(run));
         QVERIFY(!result.error);
@@ -107,7 +106,7 @@ private Q_SLOTS:
     void streamedOutputKeepsOnlyWhatRulesNeed() {
         ArchiveCore engine;
         QByteArray streamed;
-        ToolRun run = fake({"out:Path = a\\nERR", "sleep:100", "out:OR: cut\\n", "exit:2"});
+        ToolRun run = fake({"out:Path = a\\nERR", "drained", "out:OR: cut\\n", "exit:2"});
         run.onOutput = [&](QByteArrayView chunk) { streamed.append(chunk); };
         const auto result = finish(engine._run(run));
         QCOMPARE(streamed, QByteArray("Path = a\nERROR: cut\n"));
@@ -158,17 +157,19 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(record));
     }
 
+    // Cancelled once the child is surely running; a child that were waited out instead would hold the suite
+    // until its time limit.
     void cancelTerminatesTheChild() {
         ArchiveCore engine;
-        QElapsedTimer clock;
-        clock.start();
-        QTimer::singleShot(200, &engine, [&] {
-            QVERIFY(engine.runningProcess());
+        bool running = false;
+        ToolRun run = fake({"out:1%", "sleep:3600000"});
+        run.onProgress = [&](double) {
+            running = engine.runningProcess() != nullptr;
             engine.cancel();
-        });
-        const auto result = finish(engine._run(fake({"sleep:20000"})));
+        };
+        const auto result = finish(engine._run(run));
+        QVERIFY(running);
         QCOMPARE(result.failure(), texts::cancelled);
-        QVERIFY(clock.elapsed() < 10000);
         QVERIFY(!engine.runningProcess());
     }
 
@@ -187,11 +188,15 @@ private Q_SLOTS:
 
     void secondRunIsRefusedWhileOneIsAlive() {
         ArchiveCore engine;
-        TaskResult<QString> second;
-        QTimer::singleShot(150, &engine, [&] { second = finish(engine._run(fake({"out:second"}))); });
-        const auto first = finish(engine._run(fake({"sleep:600", "out:first"})));
-        QCOMPARE(second.failure(), texts::anotherTaskRunning);
-        QCOMPARE(*first.value, QStringLiteral("first"));
+        // Asked while the first run reads its child's output, so surely while it is alive; the refusal
+        // comes before the second run's first suspension, and is collected once the first has ended.
+        std::optional<QCoro::Task<QString>> second;
+        ToolRun run = fake({"out:1%", "drained", "out:first"});
+        run.onProgress = [&](double) { second.emplace(engine._run(fake({"out:second"}))); };
+        const auto first = finish(engine._run(run));
+        QVERIFY(second);
+        QCOMPARE(finish(std::move(*second)).failure(), texts::anotherTaskRunning);
+        QCOMPARE(*first.value, QStringLiteral("1%first"));
     }
 
     void programThatCannotStart() {
@@ -209,7 +214,7 @@ private Q_SLOTS:
 
     void decodingKeepsSplitCharactersAndReplacesInvalidBytes() {
         ArchiveCore engine;
-        const auto result = finish(engine._run(fake({"outhex:41c3", "sleep:150", "outhex:a9ff42"})));
+        const auto result = finish(engine._run(fake({"outhex:41c3", "drained", "outhex:a9ff42"})));
         QCOMPARE(*result.value, QStringLiteral("A\u00e9\ufffdB"));
     }
 

@@ -2,6 +2,7 @@
 //   out:TEXT  err:TEXT   write TEXT ("\n" becomes a line feed) to stdout / stderr, unbuffered
 //   outhex:HEX           write raw bytes to stdout
 //   sleep:MS             pause
+//   drained              wait until the reader has taken everything written to stdout so far
 //   stdin:PATH           read standard input to its end and store it in PATH
 //   exit:N  signal:N     end with status N / by signal N
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -46,6 +48,14 @@ void writeAll(int fd, const std::string &bytes) {
     }
 }
 
+// Returns once the reader has taken everything written to fd so far, so that what is written next reaches
+// it in a read of its own, however busy the machine.
+void waitUntilRead(int fd) {
+    int pending = 0;
+    while (::ioctl(fd, FIONREAD, &pending) == 0 && pending > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -62,8 +72,11 @@ int main(int argc, char **argv) {
             writeAll(1, fromHex(value));
         else if (verb == "sleep")
             std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(value)));
+        else if (verb == "drained")
+            waitUntilRead(1);
         else if (verb == "stdin") {
-            const std::string input{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+            const std::string input{std::istreambuf_iterator<char>(std::cin),
+                                    std::istreambuf_iterator<char>()};
             std::ofstream(value, std::ios::binary) << input;
         } else if (verb == "exit")
             return std::stoi(value);
