@@ -10,7 +10,8 @@ namespace vorodorez {
 // One member of an archive; a value that is rebuilt, not edited, when a field must change.
 struct ArchiveEntry {
     QString path;
-    qint64 size = 0;
+    qint64 size = 0;       // 0 when the archive does not say
+    bool sizeKnown = true; // single compressed streams of some kinds do not record their size
     qint64 packedSize = 0;
     bool isFolder = false;
     bool encrypted = false;

@@ -152,6 +152,7 @@ QCoro::Task<> createCompressedTar(ArchiveCore *engine, CreationPaths paths, Comp
 
 QCoro::Task<> ArchiveCore::create(QString source, QString output, QString format, ProgressCallback onProgress,
                                   std::optional<QString> password, QString preset) {
+    const Operation operation(this);
     const std::optional<CreationFormat> type = creationFormat(format);
     if (!type)
         throw ArchiveFailure(texts::unsupportedCreationFormat);
