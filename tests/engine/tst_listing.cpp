@@ -242,13 +242,13 @@ private Q_SLOTS:
         QVERIFY(tarStages().isEmpty());
     }
 
-    void stagingGoesWhenTheInnerListingFails() {
+    void nothingStaysWhenTheInnerListingFails() {
         writeFile(at("junk/inner.tar"), noise(3000));
         QVERIFY(run(QStringLiteral("gzip"), {"-k", "-f", at("junk/inner.tar")}));
         QVERIFY(QFile::rename(at("junk/inner.tar.gz"), at("junk.tar.gz")));
         ArchiveCore engine;
         const auto result = finish(engine.inspect(at("junk.tar.gz"), QStringLiteral("auto")));
-        QVERIFY(result.failure().contains(QLatin1String("vorodorez-tar-"))); // the staged tar failed to list
+        QCOMPARE(result.failure(), texts::emptyListing); // the streamed tar yields no member
         QVERIFY(tarStages().isEmpty());
         QVERIFY(!engine.runningProcess());
     }
