@@ -4,6 +4,7 @@
 #include "engine/FilenameEncoding.h"
 #include "engine/ListingParser.h"
 #include "engine/SafetyRules.h"
+#include "engine/SplitVolumes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -152,7 +153,7 @@ QCoro::Task<ArchiveScan> ArchiveCore::_inspectSingle(QString path, QString encod
             scan.risks = repairedRisks.risks();
         }
     }
-    scan.archiveSize = QFileInfo(path).size();
+    scan.archiveSize = co_await volumes::setSize(path);
     safety::addSizeRisk(scan.risks, scan.unpackedBytes(), scan.archiveSize);
     safety::addCountRisk(scan.risks, scan.entries.size());
     co_return scan;
