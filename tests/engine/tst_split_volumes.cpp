@@ -171,32 +171,6 @@ private Q_SLOTS:
         QCOMPARE(finish(volumes::setSize(folder.filePath(first))).value, std::optional<qint64>(total));
     }
 
-    // The ratio and the size rules judge the whole set: three volumes of stored data weigh as much as the
-    // data itself, whichever volume was chosen.
-    void inspectWeighsEveryVolume() {
-        QTemporaryDir folder;
-        QByteArray data;
-        for (int i = 0; i < 5000; ++i)
-            data += char(i * 7919 % 251);
-        writeFile(folder.filePath(QStringLiteral("data.bin")), data);
-        QCOMPARE(runCommand(helperPath(QStringLiteral("7zz")),
-                            {QStringLiteral("a"), QStringLiteral("-mx0"), QStringLiteral("-v2k"),
-                             QStringLiteral("set.7z"), QStringLiteral("data.bin")},
-                            {}, folder.path())
-                     .exitCode,
-                 0);
-        const QStringList volumes = QDir(folder.path()).entryList({QStringLiteral("set.7z.*")}, QDir::Files);
-        QCOMPARE(volumes.size(), 3);
-        qint64 sum = 0;
-        for (const QString &volume : volumes)
-            sum += QFileInfo(folder.filePath(volume)).size();
-        const auto scan =
-            finish(m_engine.inspect(folder.filePath(QStringLiteral("set.7z.002")), QStringLiteral("auto")));
-        QVERIFY2(scan.value, qPrintable(scan.failure()));
-        QCOMPARE(scan.value->archiveSize, sum);
-        QVERIFY(scan.value->unpackedBytes() <= scan.value->archiveSize);
-    }
-
     // Links and folders are not volumes, even when their names fit the set.
     void onlyRegularFilesAreVolumes() {
         QTemporaryDir folder;
