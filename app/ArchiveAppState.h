@@ -4,6 +4,7 @@
 #include "app/DetachedTask.h"
 #include "app/DialogHost.h"
 #include "app/FolderIndex.h"
+#include "app/TaskClaim.h"
 #include "embedding/MethodChannel.h"
 #include "engine/ArchiveCore.h"
 #include "settings/ArchivePreferences.h"
@@ -92,9 +93,10 @@ public:
 
     // Opening: without a path the open dialog asks for one.
     QCoro::Task<> _open(std::optional<QString> path = std::nullopt);
-    // Runs one archive task with the busy state, progress and the failure notice. Callers name the
-    // task before awaiting: GCC 12 destroys a lambda made inside a co_await expression twice.
-    QCoro::Task<> _work(std::function<QCoro::Task<>()> task);
+    // Runs one archive task under the claim its flow took, turning a failure into the notice, and gives the
+    // claim back when the task ends. Without a held claim nothing runs. Callers name the task before
+    // awaiting: GCC 12 destroys a lambda made inside a co_await expression twice.
+    QCoro::Task<> _work(TaskClaim claim, std::function<QCoro::Task<>()> task);
 
     // Browse.
     QList<ArchiveEntry> _visibleEntries(const ArchiveScan &scan) const;
@@ -123,6 +125,11 @@ public:
     void _chooseFormat(const QString &format);
     void _choosePreset(const QString &preset);
     static QString _suggestedName(const QString &source, const QString &format);
+    // Where the save dialog starts: the suggested name in the folder that holds the source.
+    static QString _suggestedPath(const QString &source, const QString &format);
+    // The chosen path with the format's ending added when its name lacks it ("notes" -> "notes.zip",
+    // "notes.tar" -> "notes.tar.gz").
+    static QString _withEnding(const QString &path, const QString &format);
 
     // The shared password.
     void _editPassword(const QString &text);
@@ -167,7 +174,7 @@ private:
                                ArchiveScan scan, std::optional<QString> target, bool preview);
     QCoro::Task<> _testTask(QString archive, std::optional<QString> password);
     QCoro::Task<> _createTask(QString source, QString output, QString format, std::optional<QString> password,
-                              QString preset);
+                              QString preset, archiveoutput::Existing existing);
     void _framePainted();
 
     QPointer<EmbeddingView> m_view;

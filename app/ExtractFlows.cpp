@@ -26,12 +26,15 @@ QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
     const QPointer<ArchiveAppState> self(this);
     if (!currentArchive || !currentScan)
         co_return;
+    if (justSelected && !selectedPath)
+        co_return;
+    // Held from here on, dialogs included: an archive handed over meanwhile waits for this flow to end.
+    TaskClaim claim(*this);
+    if (!claim.held())
+        co_return;
     std::optional<QString> target;
-    if (justSelected) {
-        if (!selectedPath)
-            co_return;
+    if (justSelected)
         target = selectedPath;
-    }
     // The flow works on the archive it started with, whatever opens while its dialogs are up.
     const QString archive = *currentArchive;
     const ArchiveScan scan = *currentScan;
@@ -61,7 +64,7 @@ QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
     std::function<QCoro::Task<>()> task = [=, this] {
         return _extractTask(archive, destination, password, scan, target, preview);
     };
-    co_await _work(std::move(task));
+    co_await _work(std::move(claim), std::move(task));
 }
 
 QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination,
@@ -103,6 +106,9 @@ QCoro::Task<> ArchiveAppState::_test() {
     const QPointer<ArchiveAppState> self(this);
     if (!currentArchive)
         co_return;
+    TaskClaim claim(*this);
+    if (!claim.held())
+        co_return;
     const QString archive = *currentArchive;
     std::optional<QString> password;
     if (currentScan && anyEncrypted(*currentScan, folderIndex)) {
@@ -111,7 +117,7 @@ QCoro::Task<> ArchiveAppState::_test() {
             co_return;
     }
     std::function<QCoro::Task<>()> task = [=, this] { return _testTask(archive, password); };
-    co_await _work(std::move(task));
+    co_await _work(std::move(claim), std::move(task));
 }
 
 QCoro::Task<> ArchiveAppState::_testTask(QString archive, std::optional<QString> password) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ArchiveModel.h"
+#include "engine/ArchiveOutput.h"
 #include "vorodorez_export.h"
 
 #include <QByteArrayView>
@@ -80,8 +81,11 @@ public:
                                      ConflictPolicy policy, ArchiveScan scan,
                                      std::optional<QString> selectedPath = std::nullopt,
                                      bool expansionAccepted = false);
+    // The CLI keeps the default and never replaces; the window replaces only a file whose replacing the
+    // user confirmed in the save dialog.
     QCoro::Task<> create(QString source, QString output, QString format, ProgressCallback onProgress,
-                         std::optional<QString> password, QString preset);
+                         std::optional<QString> password, QString preset,
+                         archiveoutput::Existing existing = archiveoutput::Existing::refuse);
     QString extractionDirectory(const QString &archivePath,
                                 const std::optional<QString> &chosen = std::nullopt) const;
 

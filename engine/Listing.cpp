@@ -4,6 +4,7 @@
 #include "engine/FilenameEncoding.h"
 #include "engine/ListingParser.h"
 #include "engine/SafetyRules.h"
+#include "engine/SplitVolumes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -209,7 +210,7 @@ QCoro::Task<ArchiveScan> ArchiveCore::_inspectSingle(QString path, QString encod
         }
     }
     markFoldersWithMembers(scan.entries);
-    scan.archiveSize = QFileInfo(path).size();
+    scan.archiveSize = co_await volumes::setSize(path);
     safety::addSizeRisk(scan.risks, scan.unpackedBytes(), scan.archiveSize);
     safety::addCountRisk(scan.risks, scan.entries.size());
     co_return scan;

@@ -4,6 +4,7 @@
 #include "embedding/ChannelNames.h"
 #include "embedding/MethodChannel.h"
 #include "engine/ArchiveFailure.h"
+#include "engine/EngineTexts.h"
 #include "settings/AllowedValues.h"
 #include "tests/app/AppHarness.h"
 #include "tests/support/TaskResult.h"
@@ -280,6 +281,91 @@ private Q_SLOTS:
         QCOMPARE(app.openedArchives, (QStringList{m_locked, m_plain, m_locked}));
     }
 
+    // A flow holds the task from its first dialog on: an archive handed over while the password is asked
+    // for waits, whatever the answer, and opens once the flow has ended.
+    void archiveHandedOverWhileAFlowAsksWaits_data() {
+        QTest::addColumn<bool>("extract"); // else test
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("notice"); // catalogue key of the flow's own notice, or none
+        QTest::newRow("extract, password given") << true << true << "done";
+        QTest::newRow("extract, dialog cancelled") << true << false << QString();
+        QTest::newRow("test, password given") << false << true << "testOk";
+    }
+    void archiveHandedOverWhileAFlowAsksWaits() {
+        QFETCH(bool, extract);
+        QFETCH(bool, answered);
+        QFETCH(QString, notice);
+        HostEnd host;
+        AppHarness app({}, true, [&host](EmbeddingView &view) { host.install(view); });
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_mixed)));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        app.busyTrail.clear();
+        app.notices.clear();
+
+        runDetached(extract ? state._extract() : state._test());
+        QTRY_VERIFY(state.dialogHost.current());
+        QVERIFY(state.busy);
+        host.send(app.view, m_plain);
+        QTRY_COMPARE(host.answered, 1);
+        QCOMPARE(state.queuedPath, std::optional<QString>(m_plain));
+        QVERIFY(!state.engine.runningProcess());
+        QCOMPARE(app.openedArchives, QStringList{m_mixed});
+
+        QDialog *dialog = state.dialogHost.current();
+        if (answered)
+            typePassword(QStringLiteral("secret"), true)(dialog);
+        else
+            clickButton(QStringLiteral("cancelButton"))(dialog);
+        QTRY_COMPARE(app.openedArchives, (QStringList{m_mixed, m_plain}));
+        QTRY_VERIFY(!state.busy);
+        // Busy from the dialog to the end of the flow, then once more for the queued archive.
+        QCOMPARE(app.busyTrail, (QList<bool>{true, false, true, false}));
+        const QStringList expected =
+            notice.isNull()
+                ? QStringList()
+                : QStringList{notice == QLatin1String("done") ? t(state, "done") + QStringLiteral(": 2")
+                                                              : t(state, "testOk")};
+        QCOMPARE(app.notices, expected);
+        QCOMPARE(readFile(destination.filePath(QStringLiteral("mixed/locked.txt"))),
+                 extract && answered ? QByteArray("closed") : QByteArray());
+    }
+
+    // Starts refused while a task runs change nothing of it: not busy, not its progress, not its cancel.
+    void refusedStartsLeaveTheRunningTaskAlone() {
+        const QString archive = bigArchive();
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        QTemporaryDir work;
+        state.destinationOverride = work.filePath(QStringLiteral("out"));
+        state.createSource = m_fixtures.path() + QStringLiteral("/extra");
+        app.dialogs->saveAnswers = {work.filePath(QStringLiteral("made.zip"))};
+        runDetached(state._test());
+        QTRY_VERIFY(state.engine.runningProcess());
+        state.progress = 0.25;
+        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("cancelTaskButton")), Qt::LeftButton);
+        QVERIFY(state.engine.cancelRequested());
+
+        runDetached(state._extract());
+        runDetached(state._extract(false, true));
+        runDetached(state._test());
+        runDetached(state._create());
+        runDetached(state._open(m_plain));
+        QVERIFY(state.busy);
+        QCOMPARE(state.progress, std::optional<double>(0.25));
+        QVERIFY(state.engine.cancelRequested());
+        QVERIFY(app.shownDialogs.isEmpty() && app.dialogs->saveRequests.isEmpty());
+
+        // The running task still ends as cancelled, and the archive handed over opens after it.
+        QTRY_COMPARE(app.openedArchives, (QStringList{archive, m_plain}));
+        QTRY_VERIFY(!state.busy);
+        QCOMPARE(app.notices, QStringList{t(state, "cancelled")});
+        QVERIFY(state.previewFolders.isEmpty());
+        QCOMPARE(filesUnder(work.path()), QStringList());
+    }
+
     void taskFailuresBecomeTheNotice_data() {
         QTest::addColumn<bool>("archiveFailure");
         QTest::newRow("engine failure, in the user's language") << true;
@@ -291,7 +377,7 @@ private Q_SLOTS:
         ArchiveAppState &state = *app.state;
         state._chooseLanguage(QStringLiteral("de"));
         std::function<QCoro::Task<>()> task = archiveFailure ? failWithArchiveFailure : failWithPlainError;
-        QVERIFY(app.run(state._work(std::move(task))));
+        QVERIFY(app.run(state._work(TaskClaim(state), std::move(task))));
         QVERIFY(!state.busy);
         QCOMPARE(state.notice, std::optional<QString>(archiveFailure ? state.words.failure(QStringLiteral(
                                                                            "Output archive already exists."))
@@ -520,21 +606,60 @@ private Q_SLOTS:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path"); // in the folder that holds the source
         QTest::newRow("folder") << "/Users/ann/Photos/"
                                 << "tar.gz"
-                                << "Photos.tar.gz";
+                                << "Photos.tar.gz"
+                                << "/Users/ann/Photos.tar.gz";
         QTest::newRow("file") << "/home/ann/notes.txt"
                               << "7z"
-                              << "notes.txt.7z";
+                              << "notes.txt.7z"
+                              << "/home/ann/notes.txt.7z";
         QTest::newRow("root") << "/"
                               << "zip"
-                              << "Archive.zip";
+                              << "Archive.zip"
+                              << "/Archive.zip";
     }
     void suggestedNames() {
         QFETCH(QString, source);
         QFETCH(QString, format);
         QFETCH(QString, name);
+        QFETCH(QString, path);
         QCOMPARE(ArchiveAppState::_suggestedName(source, format), name);
+        QCOMPARE(ArchiveAppState::_suggestedPath(source, format), path);
+    }
+
+    void endingOfATypedName_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("none") << "/a/notes"
+                              << "zip"
+                              << "/a/notes.zip";
+        QTest::newRow("its own, any case") << "/a/notes.ZIP"
+                                           << "zip"
+                                           << "/a/notes.ZIP";
+        QTest::newRow("another one") << "/a/notes.v2"
+                                     << "7z"
+                                     << "/a/notes.v2.7z";
+        QTest::newRow("a zip's, for a tar") << "/a/notes.zip"
+                                            << "tar"
+                                            << "/a/notes.zip.tar";
+        QTest::newRow("a tar's, for a compressed tar") << "/a/notes.tar"
+                                                       << "tar.xz"
+                                                       << "/a/notes.tar.xz";
+        QTest::newRow("the short form") << "/a/notes.tgz"
+                                        << "tar.gz"
+                                        << "/a/notes.tgz";
+        QTest::newRow("the short form of another") << "/a/notes.tgz"
+                                                   << "tar.zst"
+                                                   << "/a/notes.tgz.tar.zst";
+    }
+    void endingOfATypedName() {
+        QFETCH(QString, typed);
+        QFETCH(QString, format);
+        QFETCH(QString, path);
+        QCOMPARE(ArchiveAppState::_withEnding(typed, format), path);
     }
 
     void passwordFieldIsSharedAndOnlyForZipAnd7z() {
@@ -594,13 +719,83 @@ private Q_SLOTS:
         const QString output = work.filePath(QStringLiteral("out.zip"));
         app.dialogs->saveAnswers = {output};
         QVERIFY(app.run(state._create()));
-        QCOMPARE(app.dialogs->saveRequests, QStringList{t(state, "save") + QStringLiteral("|Photos.zip")});
+        QCOMPARE(app.dialogs->saveRequests,
+                 QStringList{t(state, "save") + QLatin1Char('|') +
+                             work.filePath(QStringLiteral("Photos.zip")) + QStringLiteral("|zip")});
         QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": ") + output));
         QVERIFY(!state.lastOutputFolder);
         const CommandResult listing = runCommand(
             sevenZip(), {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ppw"), output});
         QVERIFY(listing.output.contains("Encrypted = +"));
         QCOMPARE(state.createSource, std::optional<QString>(work.filePath(QStringLiteral("Photos"))));
+    }
+
+    // What the save dialog answers is where the archive goes, with the format's ending; a file there is
+    // replaced only when the dialog asked about that very file, and only by a complete new archive.
+    void savingThroughTheDialog_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("answer");   // in the work folder
+        QTest::addColumn<QString>("existing"); // a file there before, in the work folder, or none
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("output");  // where the new archive is, or none
+        QTest::addColumn<QString>("failure"); // the engine's failure shown, or none
+        const QString none;
+        QTest::newRow("ending added") << "tar.gz"
+                                      << "notes" << none << none << "notes.tar.gz" << none;
+        QTest::newRow("confirmed replacement") << "zip"
+                                               << "old.zip"
+                                               << "old.zip" << none << "old.zip" << none;
+        QTest::newRow("failed replacement keeps the old file")
+            << "zip"
+            << "old.zip"
+            << "old.zip"
+            << "line\nbreak" << none << texts::passwordLineBreaks;
+        QTest::newRow("a name that got its ending was never confirmed")
+            << "7z"
+            << "notes"
+            << "notes.7z" << none << none << texts::outputExists;
+    }
+    void savingThroughTheDialog() {
+        QFETCH(QString, format);
+        QFETCH(QString, answer);
+        QFETCH(QString, existing);
+        QFETCH(QString, password);
+        QFETCH(QString, output);
+        QFETCH(QString, failure);
+        QTemporaryDir work;
+        writeFile(work.filePath(QStringLiteral("Photos/one.jpg")), "jpeg");
+        const QByteArray old("old archive, kept byte for byte");
+        if (!existing.isNull())
+            writeFile(work.filePath(existing), old);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        state.createSource = work.filePath(QStringLiteral("Photos"));
+        state._chooseFormat(format);
+        state._editPassword(password);
+        app.dialogs->saveAnswers = {work.filePath(answer)};
+        QVERIFY(app.run(state._create()));
+        QCOMPARE(app.dialogs->saveRequests,
+                 QStringList{t(state, "save") + QLatin1Char('|') +
+                             work.filePath(QStringLiteral("Photos.") + format) + QLatin1Char('|') + format});
+        QVERIFY(!state.busy);
+        QStringList expectedFiles{QStringLiteral("Photos")};
+        if (!existing.isNull())
+            expectedFiles.append(existing);
+        if (!output.isNull() && output != existing)
+            expectedFiles.append(output);
+        expectedFiles.sort(Qt::CaseInsensitive);
+        QCOMPARE(filesUnder(work.path()), expectedFiles);
+        if (!failure.isNull()) {
+            QCOMPARE(state.notice, std::optional<QString>(state.words.failure(failure)));
+            QCOMPARE(readFile(work.filePath(existing)), old);
+            return;
+        }
+        QCOMPARE(state.notice,
+                 std::optional<QString>(t(state, "done") + QStringLiteral(": ") + work.filePath(output)));
+        const TaskResult<ArchiveScan> scan =
+            finish(state.engine.inspect(work.filePath(output), QStringLiteral("auto")));
+        QVERIFY2(scan.value, qPrintable(scan.failure()));
+        QCOMPARE(scan.value->entries.size(), 2);
     }
 
     void formatAndPresetSurviveARestart() {

@@ -278,6 +278,12 @@ private Q_SLOTS:
             << "xz";
         QTest::newRow("tar.zst") << QStringList{"--format", "tar.zst"} << "made/z.tar.zst"
                                  << "zstd";
+        // Written exactly at the name given, ending or not.
+        QTest::newRow("zip named without its ending") << QStringList{} << "made/bare-zip"
+                                                      << "zip";
+        QTest::newRow("tar.gz named without its ending")
+            << QStringList{"--format", "tar.gz"} << "made/bare-gz"
+            << "gzip";
     }
     void createThenTest() {
         QFETCH(QStringList, options);
@@ -288,6 +294,10 @@ private Q_SLOTS:
         QCOMPARE(made.exitCode, 0);
         QCOMPARE(QString::fromUtf8(made.output), at(output) + QLatin1Char('\n'));
         QVERIFY(made.errors.isEmpty());
+        const QString name = QFileInfo(output).fileName();
+        QCOMPARE(QDir(at("made"))
+                     .entryList({name + ".*", ".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
         const CommandResult technical =
             runCommand(helperPath(QStringLiteral("7zz")), {"l", "-slt", at(output)});
         QVERIFY(technical.output.contains("Type = " + type.toUtf8() + '\n'));
@@ -376,18 +386,22 @@ private Q_SLOTS:
             helperPath(QStringLiteral("vorodorez-archive-cli")),
             {"create", "--format", "tar.xz", "--preset", "smallest", at("noisy"), at("stopped/n.tar.xz")});
         QVERIFY(process.waitForStarted(-1));
-        // The output appears once the tar is built and compression begins.
+        // The compressed file appears in the stage folder once the tar is built and compression begins.
+        const auto compressing = [this] {
+            const QStringList stages =
+                QDir(at("stopped")).entryList({".vorodorez-create-*"}, QDir::Dirs | QDir::Hidden);
+            return !stages.isEmpty() && QFileInfo::exists(at("stopped/") + stages.constFirst() + "/n.tar.xz");
+        };
         QElapsedTimer clock;
         clock.start();
-        while (!QFileInfo::exists(at("stopped/n.tar.xz")) && process.state() == QProcess::Running &&
-               clock.elapsed() < 60000)
+        while (!compressing() && process.state() == QProcess::Running && clock.elapsed() < 60000)
             QTest::qWait(5);
         kill(pid_t(process.processId()), SIGINT);
         QVERIFY(process.waitForFinished(-1));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 2);
         QCOMPARE(QString::fromUtf8(process.readAllStandardError()), texts::cancelled + '\n');
-        QCOMPARE(QDir(at("stopped")).entryList({".vorodorez-create-*"}, QDir::AllEntries | QDir::Hidden),
+        QCOMPARE(QDir(at("stopped")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
     }
 
