@@ -1,5 +1,6 @@
 #include "app/AppStyle.h"
 
+#include <QScrollArea>
 #include <QWidget>
 
 namespace vorodorez::appstyle {
@@ -38,6 +39,7 @@ QPushButton[role="chip"] {
 QPushButton[role="chip"]:hover { background: #262a30; }
 QPushButton[role="chip"]:checked { background: #263f66; border-color: #3d8bfd; color: #ffffff; }
 QPushButton[role="source"] { text-align: left; padding: 10px 14px; }
+QPushButton[role="source"][chosen="true"] { border-color: #3d8bfd; }
 QPushButton[role="entry"] {
     background: #23262b; border: 1px solid #2e3238; border-radius: 10px; padding: 0; text-align: left;
 }
@@ -84,6 +86,15 @@ QScrollArea > QWidget > QWidget { background: transparent; }
 
 void setRole(QWidget *widget, const char *role) {
     widget->setProperty("role", QString::fromLatin1(role));
+}
+
+QScrollArea *scrollingPage(QWidget *content, QWidget *parent) {
+    auto *scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    return scroll;
 }
 
 } // namespace vorodorez::appstyle

@@ -72,7 +72,9 @@ QVariant BrowseModel::data(const QModelIndex &index, int role) const {
         }
         return {};
     case Qt::ToolTipRole:
-        return index.column() == nameColumn ? QVariant(m_index->name(row).toString()) : QVariant();
+        return index.column() == nameColumn
+                   ? QVariant(displaytext::plainToolTip(m_index->name(row).toString()))
+                   : QVariant();
     case Qt::DecorationRole:
         return index.column() == nameColumn ? QVariant(folder ? m_folderIcon : m_fileIcon) : QVariant();
     case Qt::TextAlignmentRole:

@@ -8,6 +8,8 @@ namespace vorodorez {
 namespace {
 
 constexpr int shares[] = {4, 2, 2, 4};
+// The list never gets lower than this many rows; the page scrolls instead.
+constexpr int leastShownRows = 4;
 
 } // namespace
 
@@ -58,6 +60,12 @@ void BrowseTable::setModel(QAbstractItemModel *model) {
     if (model)
         connect(model, &QAbstractItemModel::modelReset, this, &BrowseTable::shareWidth);
     shareWidth();
+}
+
+QSize BrowseTable::minimumSizeHint() const {
+    const int height = horizontalHeader()->sizeHint().height() +
+                       leastShownRows * verticalHeader()->defaultSectionSize() + 2 * frameWidth();
+    return {QTableView::minimumSizeHint().width(), height};
 }
 
 bool BrowseTable::viewportEvent(QEvent *event) {

@@ -3,12 +3,23 @@
 #include "app/DisplayText.h"
 #include "embedding/FileDialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace vorodorez {
 
 namespace {
 
 bool encryptable(const QString &format) {
     return format == QStringLiteral("zip") || format == QStringLiteral("7z");
+}
+
+// The folder that holds the source, where the save dialog starts: "/home/ann" for "/home/ann/Photos/".
+QString besideSource(const QString &source) {
+    QString path = source;
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return QFileInfo(path).absolutePath();
 }
 
 } // namespace
@@ -22,10 +33,10 @@ QCoro::Task<> ArchiveAppState::_create() {
     if (!createSource)
         co_return;
     const QString source = *createSource;
-    FileQuestion question = [confirm = _t(QStringLiteral("save")),
-                             name = _suggestedName(source, createFormat)](FileDialogs &dialogs) {
-        return dialogs.chooseSaveLocation(confirm, name);
-    };
+    FileQuestion question =
+        [confirm = _t(QStringLiteral("save")),
+         suggested = QDir(besideSource(source)).filePath(_suggestedName(source, createFormat))](
+            FileDialogs &dialogs) { return dialogs.chooseSaveLocation(confirm, suggested); };
     const std::optional<QString> output = co_await _askFileDialogs(std::move(question));
     if (gone(self) || !output)
         co_return;
@@ -44,8 +55,8 @@ QCoro::Task<> ArchiveAppState::_createTask(QString source, QString output, QStri
     co_await engine.create(source, output, format, progressCallback(), password, preset);
     if (gone(self))
         co_return;
-    notice = _t(QStringLiteral("done")) + QStringLiteral(": ") + output;
-    redraw();
+    _showNotice(_t(QStringLiteral("done")) + QStringLiteral(": ") + output, QFileInfo(output).absolutePath(),
+                QStringLiteral("showInFolder"));
 }
 
 QCoro::Task<> ArchiveAppState::_chooseCreateFolder() {

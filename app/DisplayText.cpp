@@ -39,6 +39,13 @@ QString modifiedTime(const std::optional<QDateTime> &modified) {
     return modified->toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+QString plainToolTip(const QString &text) {
+    // Tool tips guess whether a text is markup; marked as markup from the start, the escaped text reads as
+    // typed.
+    return text.isEmpty() ? QString()
+                          : QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
+}
+
 std::optional<QString> lastSegment(const QString &path) {
     const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (segments.isEmpty())

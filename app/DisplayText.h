@@ -18,6 +18,9 @@ VORODOREZ_EXPORT QString expansionRatio(qint64 archiveSize, qint64 unpackedBytes
 VORODOREZ_EXPORT QString percentage(double fraction);
 // Local time as "2024-03-09 17:05:42", or "—" without one.
 VORODOREZ_EXPORT QString modifiedTime(const std::optional<QDateTime> &modified);
+// A tool tip that shows the text as it is, whatever markup it may hold (names come from archives and
+// services).
+VORODOREZ_EXPORT QString plainToolTip(const QString &text);
 // The last non-empty segment of a path ("/Users/ann/Photos/" reads "Photos"); none for "/" or "".
 VORODOREZ_EXPORT std::optional<QString> lastSegment(const QString &path);
 

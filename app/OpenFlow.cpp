@@ -13,7 +13,8 @@ namespace vorodorez {
 QCoro::Task<> ArchiveAppState::_open(std::optional<QString> path) {
     const QPointer<ArchiveAppState> self(this);
     if (!path) {
-        FileQuestion question = [](FileDialogs &dialogs) { return dialogs.openFile(archiveFileTypes()); };
+        FileQuestion question = [types = archiveFileTypes(_t(QStringLiteral("archives")))](
+                                    FileDialogs &dialogs) { return dialogs.openFile(types); };
         path = co_await _askFileDialogs(std::move(question));
         if (gone(self) || !path)
             co_return;
@@ -70,21 +71,16 @@ QCoro::Task<> ArchiveAppState::_work(std::function<QCoro::Task<>()> task) {
     const QPointer<ArchiveAppState> self(this);
     busy = true;
     progress.reset();
-    notice.reset();
-    lastOutputFolder.reset();
+    // The banner of the task before stays up until this one has an outcome of its own to show.
     redraw();
     try {
         co_await task();
     } catch (const ArchiveFailure &failure) {
-        if (!gone(self)) {
-            notice = words.failure(failure.message());
-            redraw();
-        }
+        if (!gone(self))
+            _showNotice(words.failure(failure.message()));
     } catch (...) {
-        if (!gone(self)) {
-            notice = _t(QStringLiteral("error"));
-            redraw();
-        }
+        if (!gone(self))
+            _showNotice(_t(QStringLiteral("error")));
     }
     if (gone(self))
         co_return;

@@ -29,6 +29,7 @@ public:
     // One existing file; without a group every file may be chosen.
     virtual QCoro::Task<std::optional<QString>> openFile(std::optional<FileTypeGroup> types) = 0;
     virtual QCoro::Task<std::optional<QString>> chooseFolder(QString confirmText, QString initialFolder) = 0;
+    // The suggestion is a file name, or a full path whose folder the dialog starts in.
     virtual QCoro::Task<std::optional<QString>> chooseSaveLocation(QString confirmText,
                                                                    QString suggestedName) = 0;
 };

@@ -1,6 +1,8 @@
 #include "embedding/QtFileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <qcoro/qcorosignal.h>
 
 namespace vorodorez {
@@ -86,8 +88,13 @@ QCoro::Task<std::optional<QString>> QtFileDialogs::chooseSaveLocation(QString co
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setLabelText(QFileDialog::Accept, confirmText);
-    if (!suggestedName.isEmpty())
+    if (QDir::isAbsolutePath(suggestedName)) {
+        const QFileInfo suggested(suggestedName);
+        dialog->setDirectory(suggested.absolutePath());
+        dialog->selectFile(suggested.fileName());
+    } else if (!suggestedName.isEmpty()) {
         dialog->selectFile(suggestedName);
+    }
     return answerOf(dialog);
 }
 
