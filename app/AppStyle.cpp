@@ -1,9 +1,18 @@
 #include "app/AppStyle.h"
 
+#include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace vorodorez::appstyle {
+
+namespace {
+
+// The scroll bar's width and a little air.
+constexpr int scrollBarGutter = 14;
+
+} // namespace
 
 const QString &styleSheet() {
     static const QString sheet = QStringLiteral(R"(
@@ -79,6 +88,11 @@ QToolButton[role="back"] { background: transparent; border: none; border-radius:
 QToolButton[role="back"]:hover { background: #2a2e35; }
 QFrame[role="separator"] { background: #2a2e35; max-height: 1px; min-height: 1px; border: none; }
 QScrollArea { background: transparent; border: none; }
+QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }
+QScrollBar::handle:vertical { background: #3a3f47; border-radius: 3px; min-height: 28px; margin: 0 2px; }
+QScrollBar::handle:vertical:hover { background: #4a505a; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 )");
     return sheet;
@@ -94,6 +108,17 @@ QScrollArea *scrollingPage(QWidget *content, QWidget *parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(content);
+    // Room for the scroll bar only while it shows, so a page that fits lines up with the banner above it.
+    QObject::connect(scroll->verticalScrollBar(), &QScrollBar::rangeChanged, content,
+                     [content](int, int maximum) {
+                         QLayout *layout = content->layout();
+                         if (!layout)
+                             return;
+                         QMargins margins = layout->contentsMargins();
+                         margins.setRight(maximum > 0 ? scrollBarGutter : 0);
+                         if (margins != layout->contentsMargins())
+                             layout->setContentsMargins(margins);
+                     });
     return scroll;
 }
 

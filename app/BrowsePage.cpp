@@ -58,6 +58,8 @@ QHBoxLayout *row(int spacing = 10) {
 QWidget *labelled(QLabel *label, QWidget *control, QWidget *parent) {
     auto *pair = new QWidget(parent);
     QHBoxLayout *layout = row(8);
+    // A little more room before the next pair on the same line.
+    layout->setContentsMargins(0, 0, 14, 0);
     pair->setLayout(layout);
     layout->addWidget(label);
     layout->addWidget(control);
@@ -178,7 +180,7 @@ QWidget *BrowsePage::makeArchiveView() {
     m_conflict->setObjectName(QStringLiteral("conflictBox"));
     for (int i = 0; i < int(std::size(policyChoices)); ++i)
         m_conflict->addItem(QString());
-    auto *options = new FlowLayout(nullptr, 24);
+    auto *options = new FlowLayout(nullptr, 10);
     options->addWidget(labelled(m_encodingLabel, m_encoding, view));
     options->addWidget(labelled(m_conflictLabel, m_conflict, view));
     layout->addLayout(options);

@@ -24,6 +24,7 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
+    int headingWidth(int column) const;
     void shareWidth();
 };
 

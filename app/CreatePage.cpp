@@ -50,7 +50,7 @@ CreatePage::CreatePage(ArchiveAppState &state, QWidget *parent) : QWidget(parent
     auto *column = new QWidget;
     column->setMaximumWidth(720);
     auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 12, 0);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
 
     m_title = new QLabel(column);

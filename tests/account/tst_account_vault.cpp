@@ -146,15 +146,23 @@ class AccountVaultTest : public QObject {
     MethodReply call(const QString &method, MethodValue argument = {}) {
         return finish(appChannel().invoke(method, std::move(argument))).value.value_or(MethodReply());
     }
-    void needsPrivateKeyring() {
+    // Each is false, with the test marked skipped, when the test must stop here: QSKIP in a helper only
+    // leaves the helper.
+    static bool inPrivateKeyringOrSkip() {
         // Never touch the keyring of whoever runs this suite by hand.
-        if (!inPrivateKeyring())
-            QSKIP("needs the private keyring that the suite's launcher starts");
+        if (inPrivateKeyring())
+            return true;
+        QTest::qSkip("needs the private keyring that the suite's launcher starts", __FILE__, __LINE__);
+        return false;
     }
-    void needsPrompter(const char *answer) {
-        needsPrivateKeyring();
-        if (qgetenv("VORODOREZ_KEYRING_PROMPTS") != answer)
-            QSKIP("needs the keyring's prompts answered otherwise (its own test registration)");
+    static bool promptsAnsweredOrSkip(const char *answer) {
+        if (!inPrivateKeyringOrSkip())
+            return false;
+        if (qgetenv("VORODOREZ_KEYRING_PROMPTS") == answer)
+            return true;
+        QTest::qSkip("needs the keyring's prompts answered otherwise (its own test registration)", __FILE__,
+                     __LINE__);
+        return false;
     }
 
 private Q_SLOTS:
@@ -255,7 +263,8 @@ private Q_SLOTS:
     }
 
     void secretServiceKeepsOneItem() {
-        needsPrivateKeyring();
+        if (!inPrivateKeyringOrSkip())
+            return;
         installAccountVaultHandler(MethodChannel(&m_bridge->hostEnd(), channels::accountVault));
         const QString longest(256, QLatin1Char('L'));
 
@@ -279,7 +288,8 @@ private Q_SLOTS:
     }
 
     void deviceVaultOverTheChannel() {
-        needsPrivateKeyring();
+        if (!inPrivateKeyringOrSkip())
+            return;
         installAccountVaultHandler(MethodChannel(&m_bridge->hostEnd(), channels::accountVault));
         DeviceAccountVault vault(&m_bridge->appEnd());
 
@@ -302,7 +312,8 @@ private Q_SLOTS:
     }
 
     void signedInSessionSurvivesARestart() {
-        needsPrivateKeyring();
+        if (!inPrivateKeyringOrSkip())
+            return;
         installAccountVaultHandler(MethodChannel(&m_bridge->hostEnd(), channels::accountVault));
         QTemporaryDir folder;
         const auto certificates = TestCertificates::make(folder.path());
@@ -375,7 +386,8 @@ private Q_SLOTS:
     // A collection locked over D-Bus (a locked login keyring, a password manager locked with the screen):
     // every operation unlocks it through the prompt, which the suite's prompter answers with the password.
     void lockedCollectionIsUnlockedWhenAsked() {
-        needsPrompter("unlock");
+        if (!promptsAnsweredOrSkip("unlock"))
+            return;
         installAccountVaultHandler(MethodChannel(&m_bridge->hostEnd(), channels::accountVault));
         const QString other(64, QLatin1Char('o'));
         QCOMPARE(call("write", goodToken), MethodReply::success());
@@ -395,7 +407,8 @@ private Q_SLOTS:
     }
 
     void signOutReachesALockedKeyring() {
-        needsPrompter("unlock");
+        if (!promptsAnsweredOrSkip("unlock"))
+            return;
         installAccountVaultHandler(MethodChannel(&m_bridge->hostEnd(), channels::accountVault));
         SignInFixture fixture;
         QVERIFY(fixture.ready());
@@ -415,7 +428,8 @@ private Q_SLOTS:
 
     // Runs only in its own registration, whose prompter declines every unlock.
     void lockedCollectionStaysLocked() {
-        needsPrompter("decline");
+        if (!promptsAnsweredOrSkip("decline"))
+            return;
         installAccountVaultHandler(MethodChannel(&m_bridge->hostEnd(), channels::accountVault));
         SignInFixture fixture;
         QVERIFY(fixture.ready());

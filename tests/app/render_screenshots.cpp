@@ -153,6 +153,8 @@ bool renderAccount(AppHarness &harness, AccountTestService &service, const QStri
 bool renderSmall(AppHarness &harness, const QString &language, const QString &source, const QString &output) {
     ArchiveAppState &state = *harness.state;
     harness.view.resize(harness.root->minimumSize());
+    // The password typed into the password dialog before is no part of these pages.
+    state._editPassword(QString());
     state._showNotice(state._t(QStringLiteral("done")) + QStringLiteral(": 3"), source);
     bool ok = true;
     state._showPage(0);

@@ -439,7 +439,7 @@ private Q_SLOTS:
     // Names from an archive are shown as typed, in the list and in its tool tips.
     void memberNamesArePlainText() {
         QTemporaryDir folder;
-        const QString name = QStringLiteral("<img src=\"x.png\"><b>bold</b>.txt");
+        const QString name = QStringLiteral("<img src=\"x.png\"><b>bold.txt");
         const QString archive = makeZipWithNames(folder.path(), QStringLiteral("markup.zip"), {name});
         AppHarness app;
         ArchiveAppState &state = *app.state;
