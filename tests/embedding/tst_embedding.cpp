@@ -265,6 +265,16 @@ private Q_SLOTS:
         accept(dialog);
         QCOMPARE(finish(std::move(saveChoice)).value,
                  std::optional<QString>(folder.filePath(QStringLiteral("inner.zip"))));
+
+        // A full path: the dialog starts in its folder, with its name filled in.
+        auto besideChoice = dialogs.chooseSaveLocation(QStringLiteral("Save archive"),
+                                                       QDir(inner).filePath(QStringLiteral("beside.7z")));
+        dialog = openDialogOf(window);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->directory().absolutePath(), inner);
+        accept(dialog);
+        QCOMPARE(finish(std::move(besideChoice)).value,
+                 std::optional<QString>(QDir(inner).filePath(QStringLiteral("beside.7z"))));
     }
 
     void dialogGoneWithItsWindowAnswersNone() {
