@@ -38,8 +38,10 @@ QCoro::Task<> ArchivePreferences::synchronize(ArchiveAccount &account, bool uplo
         const QJsonObject response = co_await owner->request(accountpaths::sync, true, std::move(body));
         if (!self)
             co_return;
-        // Checked whole before anything is merged.
-        values.merge(validate(response.value(preferencesMember)));
+        // Checked whole before anything is merged. A language from the account is one the user chose.
+        const OrderedTextMap accepted = validate(response.value(preferencesMember));
+        values.merge(accepted);
+        languageChosen = languageChosen || accepted.contains(QStringLiteral("language"));
         co_await save();
         done = true;
     } catch (...) {

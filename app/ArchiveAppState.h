@@ -51,8 +51,11 @@ public:
     bool busy = false;
     // None while the running task's progress is unknown.
     std::optional<double> progress;
+    // The banner: the outcome of the last finished task (or step), kept until the next outcome replaces it.
     std::optional<QString> notice;
     std::optional<QString> lastOutputFolder;
+    // The catalogue key of the banner's button for lastOutputFolder.
+    QString outputFolderKey = QStringLiteral("openFolder");
     std::optional<QString> queuedPath;
     std::optional<QString> currentArchive;
     std::optional<ArchiveScan> currentScan;
@@ -146,6 +149,9 @@ public:
 
     // The window frame.
     void _showPage(int number);
+    // Puts an outcome on the banner, with a button for the folder it concerns when there is one.
+    void _showNotice(QString text, std::optional<QString> folder = std::nullopt,
+                     QString folderKey = QStringLiteral("openFolder"));
     void _closeNotice();
     void _openLastOutputFolder();
     void _cancelTask();

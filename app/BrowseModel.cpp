@@ -72,8 +72,9 @@ QVariant BrowseModel::data(const QModelIndex &index, int role) const {
         }
         return {};
     case Qt::ToolTipRole:
-        return index.column() == nameColumn ? QVariant(displaytext::visibleName(m_index->name(row)))
-                                            : QVariant();
+        return index.column() == nameColumn
+                   ? QVariant(displaytext::plainToolTip(displaytext::visibleName(m_index->name(row))))
+                   : QVariant();
     case Qt::DecorationRole:
         return index.column() == nameColumn ? QVariant(folder ? m_folderIcon : m_fileIcon) : QVariant();
     case Qt::TextAlignmentRole:

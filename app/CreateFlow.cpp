@@ -90,8 +90,8 @@ QCoro::Task<> ArchiveAppState::_createTask(QString source, QString output, QStri
     co_await engine.create(source, output, format, progressCallback(), password, preset, existing);
     if (gone(self))
         co_return;
-    notice = _t(QStringLiteral("done")) + QStringLiteral(": ") + output;
-    redraw();
+    _showNotice(_t(QStringLiteral("done")) + QStringLiteral(": ") + output, QFileInfo(output).absolutePath(),
+                QStringLiteral("showInFolder"));
 }
 
 QCoro::Task<> ArchiveAppState::_chooseCreateFolder() {

@@ -54,6 +54,13 @@ QString visibleName(QStringView name) {
     return shown;
 }
 
+QString plainToolTip(const QString &text) {
+    // Tool tips guess whether a text is markup; marked as markup from the start, the escaped text reads as
+    // typed.
+    return text.isEmpty() ? QString()
+                          : QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
+}
+
 std::optional<QString> lastSegment(const QString &path) {
     const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (segments.isEmpty())

@@ -52,8 +52,7 @@ QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
     if (preview) {
         const std::optional<QString> folder = previewfolders::make();
         if (!folder) {
-            notice = _t(QStringLiteral("error"));
-            redraw();
+            _showNotice(_t(QStringLiteral("error")));
             co_return;
         }
         destination = *folder;
@@ -77,14 +76,18 @@ QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination
         co_return;
     if (preview && paths.size() == 1 && !(m_view && m_view->launcher().open(paths.constFirst())))
         throw std::runtime_error(apptexts::launchFailed.toStdString());
-    notice = _t(QStringLiteral("done")) + QStringLiteral(": ") + QString::number(paths.size());
-    lastOutputFolder = destination;
-    redraw();
+    _showNotice(_t(QStringLiteral("done")) + QStringLiteral(": ") + QString::number(paths.size()),
+                destination);
 }
 
 QCoro::Task<bool> ArchiveAppState::_riskDialog(ArchiveScan scan, std::optional<QString> target) {
     if (scan.unsafe() && !target) {
         co_await dialogHost.show(makeBlockedDialog(words));
+        co_return false;
+    }
+    // The engine would refuse it anyway; the user learns which member and why before anything starts.
+    if (scan.unsafe() && !ArchiveCore::extractableFromUnsafe(scan, *target)) {
+        co_await dialogHost.show(makeRefusedMemberDialog(words, *target));
         co_return false;
     }
     if (scan.risks.isEmpty())
@@ -125,8 +128,7 @@ QCoro::Task<> ArchiveAppState::_testTask(QString archive, std::optional<QString>
     co_await engine.test(archive, password);
     if (gone(self))
         co_return;
-    notice = _t(QStringLiteral("testOk"));
-    redraw();
+    _showNotice(_t(QStringLiteral("testOk")));
 }
 
 QCoro::Task<std::optional<QString>> ArchiveAppState::_passwordDialog() {

@@ -13,7 +13,8 @@ namespace vorodorez {
 QCoro::Task<> ArchiveAppState::_open(std::optional<QString> path) {
     const QPointer<ArchiveAppState> self(this);
     if (!path) {
-        FileQuestion question = [](FileDialogs &dialogs) { return dialogs.openFile(archiveFileTypes()); };
+        FileQuestion question = [types = archiveFileTypes(_t(QStringLiteral("archives")))](
+                                    FileDialogs &dialogs) { return dialogs.openFile(types); };
         path = co_await _askFileDialogs(std::move(question));
         if (gone(self) || !path)
             co_return;
@@ -74,15 +75,11 @@ QCoro::Task<> ArchiveAppState::_work(TaskClaim claim, std::function<QCoro::Task<
     try {
         co_await task();
     } catch (const ArchiveFailure &failure) {
-        if (!gone(self)) {
-            notice = words.failure(failure.message());
-            redraw();
-        }
+        if (!gone(self))
+            _showNotice(words.failure(failure.message()));
     } catch (...) {
-        if (!gone(self)) {
-            notice = _t(QStringLiteral("error"));
-            redraw();
-        }
+        if (!gone(self))
+            _showNotice(_t(QStringLiteral("error")));
     }
     claim.release();
 }

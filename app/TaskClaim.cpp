@@ -10,8 +10,7 @@ TaskClaim::TaskClaim(ArchiveAppState &state) {
         return;
     state.busy = true;
     state.progress.reset();
-    state.notice.reset();
-    state.lastOutputFolder.reset();
+    // The banner of the task before stays up until this one has an outcome of its own to show.
     m_state = &state;
     state.redraw();
 }

@@ -164,7 +164,7 @@ void NoticeBanner::refresh() {
         return;
     m_text->setText(*state.notice);
     m_openFolder->setVisible(state.lastOutputFolder.has_value());
-    m_openFolder->setText(state._t(QStringLiteral("openFolder")));
+    m_openFolder->setText(state._t(state.outputFolderKey));
     m_close->setText(state._t(QStringLiteral("close")));
 }
 

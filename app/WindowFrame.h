@@ -40,7 +40,8 @@ private:
     QPushButton *m_cancel;
 };
 
-// The notice above the page, with "Open folder" after an extraction and "Close".
+// The notice above the page, with "Open folder" after an extraction, "Show in folder" after a creation,
+// and "Close".
 class NoticeBanner : public QFrame {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "embedding/QtFileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <qcoro/qcorosignal.h>

@@ -88,6 +88,9 @@ public:
                          archiveoutput::Existing existing = archiveoutput::Existing::refuse);
     QString extractionDirectory(const QString &archivePath,
                                 const std::optional<QString> &chosen = std::nullopt) const;
+    // Whether extract would take this selection out of an archive with unsafe entries: one harmless file,
+    // never a folder, a link or a member with an unsafe path.
+    static bool extractableFromUnsafe(const ArchiveScan &scan, const QString &selectedPath);
 
     // Takes effect at once; callable also while nothing runs.
     void cancel();

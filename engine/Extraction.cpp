@@ -60,15 +60,17 @@ Selection resolveSelection(const ArchiveScan &scan, const std::optional<QString>
     return selection;
 }
 
+// An unsafe archive yields at most one harmless file: never the whole of it, never a folder. 7z listings
+// do not mark folders, so an entry with members below it counts as one too.
+bool harmlessSingleFile(const Selection &selection) {
+    const std::optional<ArchiveEntry> &entry = selection.entry;
+    return entry && !entry->isFolder && !selection.entryHoldsMembers && ArchiveCore::_safePath(entry->path) &&
+           !ArchiveCore::_isLink(entry->attributes);
+}
+
 void checkRequest(const ArchiveScan &scan, const Selection &selection) {
-    // An unsafe archive yields at most one harmless file: never the whole of it, never a folder. 7z
-    // listings do not mark folders, so an entry with members below it counts as one too.
-    if (scan.unsafe()) {
-        const std::optional<ArchiveEntry> &entry = selection.entry;
-        if (!entry || entry->isFolder || selection.entryHoldsMembers ||
-            !ArchiveCore::_safePath(entry->path) || ArchiveCore::_isLink(entry->attributes))
-            throw ArchiveFailure(texts::unsafeArchive);
-    }
+    if (scan.unsafe() && !harmlessSingleFile(selection))
+        throw ArchiveFailure(texts::unsafeArchive);
     if (!selection.path)
         return;
     if (!selection.entry && !selection.folder)
@@ -101,6 +103,10 @@ QSet<QString> specialMembers(const ArchiveScan &scan) {
 }
 
 } // namespace
+
+bool ArchiveCore::extractableFromUnsafe(const ArchiveScan &scan, const QString &selectedPath) {
+    return harmlessSingleFile(resolveSelection(scan, selectedPath));
+}
 
 QString ArchiveCore::extractionDirectory(const QString &archivePath,
                                          const std::optional<QString> &chosen) const {

@@ -12,12 +12,16 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -103,6 +107,14 @@ struct HostEnd {
             });
     }
 };
+
+// A key pressed where the dialog's keyboard focus is.
+std::function<void(QDialog *)> pressKey(Qt::Key key) {
+    return [key](QDialog *dialog) {
+        QWidget *focused = dialog->focusWidget();
+        QTest::keyClick(focused ? focused : dialog, key);
+    };
+}
 
 QRect rowRect(BrowseTable *table, int row) {
     return table->visualRect(table->model()->index(row, 0));
@@ -385,6 +397,63 @@ private Q_SLOTS:
         QVERIFY(state.notice != QStringLiteral("Output archive already exists."));
     }
 
+    // An archive handed over during an extraction opens after it; the extraction's outcome stays on the
+    // banner until a task has an outcome of its own.
+    void bannerOfAFinishedTaskStays() {
+        const QString big = bigArchive();
+        HostEnd host;
+        AppHarness app({}, true, [&host](EmbeddingView &view) { host.install(view); });
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(big)));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        runDetached(state._extract());
+        QTRY_VERIFY(state.engine.runningProcess());
+        host.send(app.view, m_plain);
+        QTRY_COMPARE(host.answered, 1);
+        QCOMPARE(state.queuedPath, std::optional<QString>(m_plain));
+        QTRY_COMPARE(app.openedArchives, (QStringList{big, m_plain}));
+        QTRY_VERIFY(!state.busy);
+        const QString done = t(state, "done") + QStringLiteral(": 1");
+        QCOMPARE(state.notice, std::optional<QString>(done));
+        QCOMPARE(state.lastOutputFolder, std::optional<QString>(destination.path()));
+        QVERIFY(app.find<QWidget>(QStringLiteral("banner"))->isVisible());
+        QVERIFY(app.find<QPushButton>(QStringLiteral("openFolderButton"))->isVisible());
+
+        std::function<QCoro::Task<>()> failing = failWithPlainError;
+        QVERIFY(app.run(state._work(std::move(failing))));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "error")));
+        QVERIFY(!state.lastOutputFolder);
+        QVERIFY(!app.find<QPushButton>(QStringLiteral("openFolderButton"))->isVisible());
+    }
+
+    // At the smallest size, with a banner and a subfolder, the page scrolls rather than squeeze the list,
+    // and each label stays beside its control.
+    void smallestWindowKeepsTheListUsable() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        app.view.resize(app.root->minimumSize());
+        QCOMPARE(app.root->minimumSize(), QSize(760, 520));
+        QVERIFY(app.run(state._open(m_plain)));
+        state._enterFolder(QStringLiteral("a"));
+        state._showNotice(t(state, "done") + QStringLiteral(": 1"), QDir::tempPath());
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        const int rowHeight = table->verticalHeader()->defaultSectionSize();
+        QTRY_VERIFY(table->viewport()->height() >= 4 * rowHeight);
+        auto *page = qobject_cast<QScrollArea *>(table->parentWidget()->parentWidget()->parentWidget());
+        QVERIFY(page);
+        QVERIFY(page->verticalScrollBar()->maximum() > 0);
+        for (const char *name : {"encoding", "conflict"}) {
+            const auto *label = app.find<QLabel>(QLatin1String(name) + QStringLiteral("Label"));
+            const auto *box = app.find<QComboBox>(QLatin1String(name) + QStringLiteral("Box"));
+            const QRect labelArea(label->mapTo(app.root, QPoint()), label->size());
+            const QRect boxArea(box->mapTo(app.root, QPoint()), box->size());
+            QVERIFY2(labelArea.right() < boxArea.left(), name);
+            QVERIFY2(labelArea.center().y() >= boxArea.top() && labelArea.center().y() <= boxArea.bottom(),
+                     name);
+        }
+    }
+
     // ---- Browse ----
 
     void browsingFolders() {
@@ -429,6 +498,46 @@ private Q_SLOTS:
         QVERIFY(!app.find<QWidget>(QStringLiteral("backButton"))->isVisible());
     }
 
+    // Some listings do not mark folders: a member holding members is a folder, never previewed.
+    void previewOnlyForFiles() {
+        QTemporaryDir folder;
+        const QString archive = makeZipWithNames(
+            folder.path(), QStringLiteral("unmarked.zip"),
+            {QStringLiteral("data"), QStringLiteral("data/x.txt"), QStringLiteral("top.txt")});
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        auto *model = qobject_cast<BrowseModel *>(table->model());
+        auto *preview = app.find<QPushButton>(QStringLiteral("previewButton"));
+        QCOMPARE(model->pathAt(0), QStringLiteral("data"));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 0).center());
+        QCOMPARE(state.selectedPath, std::optional<QString>(QStringLiteral("data")));
+        QVERIFY(!preview->isEnabled());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 1).center());
+        QVERIFY(preview->isEnabled());
+        // A double-click goes in instead of previewing.
+        doubleClickRow(table, 0);
+        QCOMPARE(state.currentFolder, QStringLiteral("data/"));
+        QVERIFY(state.previewFolders.isEmpty());
+    }
+
+    // Names from an archive are shown as typed, in the list and in its tool tips.
+    void memberNamesArePlainText() {
+        QTemporaryDir folder;
+        const QString name = QStringLiteral("<img src=\"x.png\"><b>bold.txt");
+        const QString archive = makeZipWithNames(folder.path(), QStringLiteral("markup.zip"), {name});
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        const QModelIndex first = table->model()->index(0, BrowseModel::nameColumn);
+        QCOMPARE(first.data().toString(), name);
+        QTextDocument tip;
+        tip.setHtml(first.data(Qt::ToolTipRole).toString());
+        QCOMPARE(tip.toPlainText(), name);
+    }
+
     void encodingChangeListsAgainAtTheTop() {
         AppHarness app;
         ArchiveAppState &state = *app.state;
@@ -460,6 +569,16 @@ private Q_SLOTS:
         QCOMPARE(filesUnder(destination.path()), QStringList());
         QVERIFY(!state.notice);
 
+        // A member the rule refuses is named, and nothing starts.
+        state._selectRow(QStringLiteral("../evil.txt"));
+        app.answerDialogs({clickButton(QStringLiteral("closeButton"))});
+        QVERIFY(app.run(state._extract(true)));
+        QCOMPARE(app.shownDialogs.last(),
+                 t(state, "scan") + u'|' + t(state, "unsafeMember").arg(QStringLiteral("../evil.txt")));
+        QVERIFY(app.shownDialogs.last().contains(QStringLiteral("“../evil.txt”")));
+        QCOMPARE(filesUnder(destination.path()), QStringList());
+        QVERIFY(!state.notice && !state.busy);
+
         // One safe file may still be taken out, after consent.
         state._selectRow(QStringLiteral("good.txt"));
         app.answerDialogs({clickButton(QStringLiteral("continueButton"))});
@@ -468,21 +587,28 @@ private Q_SLOTS:
         QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": 1")));
     }
 
+    // Only the button says yes to the risks: Enter and Escape both take the safe choice.
     void consentNamesEachRisk_data() {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("extracted");
         QTest::newRow("cancel") << "cancelButton" << false;
         QTest::newRow("continue") << "continueButton" << true;
+        QTest::newRow("Enter") << "Enter" << false;
+        QTest::newRow("Escape") << "Escape" << false;
     }
     void consentNamesEachRisk() {
-        QFETCH(QString, button);
+        QFETCH(QString, answer);
         QFETCH(bool, extracted);
         AppHarness app;
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(m_risky)));
         QTemporaryDir destination;
         state.destinationOverride = destination.path();
-        app.answerDialogs({clickButton(button)});
+        const std::optional<Qt::Key> key = answer == QStringLiteral("Enter") ? std::optional(Qt::Key_Return)
+                                           : answer == QStringLiteral("Escape")
+                                               ? std::optional(Qt::Key_Escape)
+                                               : std::nullopt;
+        app.answerDialogs({key ? pressKey(*key) : clickButton(answer)});
         QVERIFY(app.run(state._extract()));
         QCOMPARE(app.shownDialogs, QStringList{t(state, "risks") + u'|' + t(state, "executable") +
                                                QStringLiteral("\n\n") + t(state, "disguised")});
@@ -723,7 +849,12 @@ private Q_SLOTS:
                  QStringList{t(state, "save") + QLatin1Char('|') +
                              work.filePath(QStringLiteral("Photos.zip")) + QStringLiteral("|zip")});
         QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": ") + output));
-        QVERIFY(!state.lastOutputFolder);
+        // The banner offers the folder that holds the new archive.
+        auto *showInFolder = app.find<QPushButton>(QStringLiteral("openFolderButton"));
+        QVERIFY(showInFolder->isVisible());
+        QCOMPARE(showInFolder->text(), t(state, "showInFolder"));
+        QTest::mouseClick(showInFolder, Qt::LeftButton);
+        QCOMPARE(app.opened, QStringList{QFileInfo(output).absolutePath()});
         const CommandResult listing = runCommand(
             sevenZip(), {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ppw"), output});
         QVERIFY(listing.output.contains("Encrypted = +"));
@@ -798,6 +929,37 @@ private Q_SLOTS:
         QCOMPARE(scan.value->entries.size(), 2);
     }
 
+    // A file as the source shows on the file's button, with the file's symbol; a folder on the folder's.
+    void sourceShowsOnTheButtonOfItsKind() {
+        QTemporaryDir work;
+        writeFile(work.filePath(QStringLiteral("notes.txt")), "n");
+        QDir().mkpath(work.filePath(QStringLiteral("Photos")));
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        state._showPage(2);
+        auto *folderButton = app.find<QPushButton>(QStringLiteral("sourceFolderButton"));
+        auto *fileButton = app.find<QPushButton>(QStringLiteral("sourceFileButton"));
+        app.dialogs->openAnswers = {work.filePath(QStringLiteral("notes.txt"))};
+        QTest::mouseClick(fileButton, Qt::LeftButton);
+        QTRY_COMPARE(fileButton->text(), QStringLiteral("notes.txt"));
+        QCOMPARE(folderButton->text(), t(state, "source"));
+        // Any file: no group of types.
+        QCOMPARE(app.dialogs->openRequests.size(), 1);
+        QVERIFY(!app.dialogs->openRequests.constFirst());
+
+        app.dialogs->folderAnswers = {work.filePath(QStringLiteral("Photos"))};
+        QTest::mouseClick(folderButton, Qt::LeftButton);
+        QTRY_COMPARE(folderButton->text(), QStringLiteral("Photos"));
+        QCOMPARE(fileButton->text(), t(state, "sourceFile"));
+
+        // Where the save dialog starts for a file: its folder, with the format's extension added.
+        state.createSource = work.filePath(QStringLiteral("notes.txt"));
+        app.dialogs->saveAnswers = {QString()};
+        QVERIFY(app.run(state._create()));
+        QCOMPARE(app.dialogs->saveRequests.last(),
+                 t(state, "save") + u'|' + work.filePath(QStringLiteral("notes.txt.zip")) + QStringLiteral("|zip"));
+    }
+
     void formatAndPresetSurviveARestart() {
         {
             AppHarness app;
@@ -866,6 +1028,53 @@ private Q_SLOTS:
         QCOMPARE(readFile(locale), QByteArray("ja\n"));
         QCOMPARE(state.createFormat, QStringLiteral("zip"));
         QCOMPARE(state.createPreset, QStringLiteral("balanced"));
+    }
+
+    // A format chip stores the format, never the detected language as if it had been chosen.
+    void detectedLanguageIsNotStoredByAFormatChange() {
+        QString detected;
+        QString file;
+        {
+            AppHarness app;
+            ArchiveAppState &state = *app.state;
+            detected = state.words.language();
+            file = state.preferences->preferencesFile;
+            state._showPage(2);
+            QTest::mouseClick(app.find<QPushButton>(QStringLiteral("format-7z")), Qt::LeftButton);
+            QTRY_VERIFY(readFile(file).contains("\"format\":\"7z\""));
+            QVERIFY(!QFileInfo::exists(QFileInfo(file).dir().filePath(QStringLiteral("locale.txt"))));
+        }
+        // As a start under another system language would have left it: that language is no choice either.
+        const QString other = detected == QStringLiteral("th") ? QStringLiteral("ko") : QStringLiteral("th");
+        writeFile(file,
+                  readFile(file).replace("\"" + detected.toUtf8() + "\"", "\"" + other.toUtf8() + "\""));
+        AppHarness app;
+        QTRY_COMPARE(app.state->createFormat, QStringLiteral("7z"));
+        QCOMPARE(app.state->words.language(), detected);
+    }
+
+    // Qt's own dialogs and buttons speak the interface language where Qt has a translation.
+    void qtTextsFollowTheLanguage() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        state._chooseLanguage(QStringLiteral("en"));
+        QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
+        state._chooseLanguage(QStringLiteral("de"));
+        QCOMPARE(qtCancel(), QStringLiteral("Abbrechen"));
+        state._chooseLanguage(QStringLiteral("ja"));
+        QCOMPARE(qtCancel(), QStringLiteral("キャンセル"));
+        // Qt has no Thai: its English comes back rather than the German of before.
+        state._chooseLanguage(QStringLiteral("th"));
+        QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
+        state._chooseLanguage(QStringLiteral("de"));
+        state._chooseLanguage(QStringLiteral("en"));
+        QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
+        // The open dialog's group of file types is named in the interface language too.
+        state._chooseLanguage(QStringLiteral("de"));
+        QVERIFY(app.run(state._open()));
+        QCOMPARE(app.dialogs->openRequests.size(), 1);
+        QCOMPARE(app.dialogs->openRequests.constFirst()->label, Words(QStringLiteral("de")).get("archives"));
     }
 
     void clearingPreviewFiles() {
