@@ -179,6 +179,7 @@ void ArchiveAppState::_showNotice(QString text, std::optional<QString> folder, Q
 
 void ArchiveAppState::_closeNotice() {
     notice.reset();
+    expansionRetry = {};
     redraw();
 }
 

@@ -56,6 +56,8 @@ public:
     std::optional<QString> lastOutputFolder;
     // The catalogue key of the banner's button for lastOutputFolder.
     QString outputFolderKey = QStringLiteral("openFolder");
+    // Set when an extraction stopped at the expansion limit: the banner offers to run it again past it.
+    std::function<QCoro::Task<>()> expansionRetry;
     std::optional<QString> queuedPath;
     std::optional<QString> currentArchive;
     std::optional<ArchiveScan> currentScan;
@@ -119,6 +121,8 @@ public:
     QCoro::Task<> _extract(bool justSelected = false, bool preview = false);
     QCoro::Task<bool> _riskDialog(ArchiveScan scan, std::optional<QString> target);
     QCoro::Task<> _test();
+    // The banner's "Extract anyway": the stopped extraction again, with the user's consent to its size.
+    QCoro::Task<> _extractAnyway();
     QCoro::Task<std::optional<QString>> _passwordDialog();
 
     // Create.
@@ -177,7 +181,8 @@ private:
     QCoro::Task<> _storeLanguage(QString code);
     QCoro::Task<> _openTask(QString path);
     QCoro::Task<> _extractTask(QString archive, QString destination, std::optional<QString> password,
-                               ArchiveScan scan, std::optional<QString> target, bool preview);
+                               ArchiveScan scan, std::optional<QString> target, bool preview,
+                               bool expansionAccepted = false);
     QCoro::Task<> _testTask(QString archive, std::optional<QString> password);
     QCoro::Task<> _createTask(QString source, QString output, QString format, std::optional<QString> password,
                               QString preset, archiveoutput::Existing existing);

@@ -4,6 +4,7 @@
 #include "app/PreviewFolders.h"
 #include "app/SafetyDialogs.h"
 #include "embedding/EmbeddingView.h"
+#include "engine/EngineTexts.h"
 
 #include <QDialog>
 
@@ -68,10 +69,20 @@ QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
 
 QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination,
                                             std::optional<QString> password, ArchiveScan scan,
-                                            std::optional<QString> target, bool preview) {
+                                            std::optional<QString> target, bool preview,
+                                            bool expansionAccepted) {
     const QPointer<ArchiveAppState> self(this);
-    const QStringList paths = co_await engine.extract(
-        archive, destination, filenameEncoding, progressCallback(), password, conflictPolicy, scan, target);
+    QStringList paths;
+    try {
+        paths = co_await engine.extract(archive, destination, filenameEncoding, progressCallback(), password,
+                                        conflictPolicy, scan, target, expansionAccepted);
+    } catch (const ArchiveFailure &failure) {
+        if (!gone(self) && failure.message() == texts::expansionStopped)
+            expansionRetry = [=, this] {
+                return _extractTask(archive, destination, password, scan, target, preview, true);
+            };
+        throw;
+    }
     if (gone(self))
         co_return;
     if (preview && paths.size() == 1 && !(m_view && m_view->launcher().open(paths.constFirst())))
@@ -103,6 +114,16 @@ QCoro::Task<bool> ArchiveAppState::_riskDialog(ArchiveScan scan, std::optional<Q
         lines.append(_t(QStringLiteral("disguised")));
     const int answer = co_await dialogHost.show(makeConsentDialog(words, lines.join(QStringLiteral("\n\n"))));
     co_return answer == QDialog::Accepted;
+}
+
+QCoro::Task<> ArchiveAppState::_extractAnyway() {
+    if (!expansionRetry)
+        co_return;
+    TaskClaim claim(*this);
+    if (!claim.held())
+        co_return;
+    std::function<QCoro::Task<>()> task = std::exchange(expansionRetry, {});
+    co_await _work(std::move(claim), std::move(task));
 }
 
 QCoro::Task<> ArchiveAppState::_test() {

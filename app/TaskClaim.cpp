@@ -10,7 +10,9 @@ TaskClaim::TaskClaim(ArchiveAppState &state) {
         return;
     state.busy = true;
     state.progress.reset();
-    // The banner of the task before stays up until this one has an outcome of its own to show.
+    // The banner of the task before stays up until this one has an outcome of its own to show; only its
+    // offer to run the stopped extraction again goes.
+    state.expansionRetry = {};
     m_state = &state;
     state.redraw();
 }

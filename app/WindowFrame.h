@@ -52,6 +52,7 @@ private:
     QPointer<ArchiveAppState> m_state;
     QLabel *m_text;
     QPushButton *m_openFolder;
+    QPushButton *m_extractAnyway;
     QPushButton *m_close;
 };
 

@@ -287,6 +287,17 @@ constexpr AccountRow accountTable[] = {
         .de = u"Synchronisierung nicht verfügbar. Lokale Werkzeuge funktionieren weiterhin.",
     },
     {
+        .key = u"extractAnyway",
+        .zh = u"仍然解压",
+        .zh_Hant = u"仍要解壓",
+        .en = u"Extract anyway",
+        .ja = u"それでも展開",
+        .ko = u"그래도 압축 풀기",
+        .fr = u"Extraire quand même",
+        .th = u"แตกไฟล์ต่อไป",
+        .de = u"Trotzdem entpacken",
+    },
+    {
         .key = u"openFolder",
         .zh = u"打开文件夹",
         .zh_Hant = u"開啟資料夾",

@@ -557,6 +557,39 @@ private Q_SLOTS:
 
     // ---- Extract, preview and test ----
 
+    // A stream that does not record its size stops at the expansion limit; the banner says so and offers
+    // to extract it anyway, which then writes it whole.
+    void extractionStoppedAtTheLimitCanBeAccepted() {
+        QTemporaryDir work;
+        const QString archive = work.filePath(QStringLiteral("zeros.bin.bz2"));
+        QCOMPARE(
+            runCommand(QStringLiteral("/usr/bin/python3"),
+                       {QStringLiteral("-c"),
+                        QStringLiteral(
+                            "import bz2, sys; open(sys.argv[1], 'wb').write(bz2.compress(bytes(3 << 20)))"),
+                        archive})
+                .exitCode,
+            0);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        state.engine._setExpansionFloor(1 << 20);
+        QVERIFY(app.run(state._open(archive)));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        QVERIFY(app.run(state._extract()));
+        QCOMPARE(state.notice, std::optional<QString>(state.words.failure(texts::expansionStopped)));
+        QCOMPARE(filesUnder(destination.path()), QStringList());
+        auto *anyway = app.find<QPushButton>(QStringLiteral("extractAnywayButton"));
+        QTRY_VERIFY(anyway->isVisible());
+        QCOMPARE(anyway->text(), t(state, "extractAnyway"));
+        QTest::mouseClick(anyway, Qt::LeftButton);
+        QTRY_VERIFY(!state.busy && state.notice &&
+                    !state.notice->startsWith(state.words.failure(texts::expansionStopped)));
+        QCOMPARE(filesUnder(destination.path()), QStringList{QStringLiteral("zeros.bin")});
+        QCOMPARE(QFileInfo(destination.filePath(QStringLiteral("zeros.bin"))).size(), qint64(3 << 20));
+        QVERIFY(!anyway->isVisible());
+    }
+
     void unsafeArchiveIsBlockedWhole() {
         AppHarness app;
         ArchiveAppState &state = *app.state;
@@ -956,8 +989,9 @@ private Q_SLOTS:
         state.createSource = work.filePath(QStringLiteral("notes.txt"));
         app.dialogs->saveAnswers = {QString()};
         QVERIFY(app.run(state._create()));
-        QCOMPARE(app.dialogs->saveRequests.last(),
-                 t(state, "save") + u'|' + work.filePath(QStringLiteral("notes.txt.zip")) + QStringLiteral("|zip"));
+        QCOMPARE(app.dialogs->saveRequests.last(), t(state, "save") + u'|' +
+                                                       work.filePath(QStringLiteral("notes.txt.zip")) +
+                                                       QStringLiteral("|zip"));
     }
 
     void formatAndPresetSurviveARestart() {
