@@ -4,6 +4,7 @@
 #include "app/PreviewFolders.h"
 #include "app/SafetyDialogs.h"
 #include "embedding/EmbeddingView.h"
+#include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
 
 #include <QDialog>
@@ -117,12 +118,13 @@ QCoro::Task<bool> ArchiveAppState::_riskDialog(ArchiveScan scan, std::optional<Q
 }
 
 QCoro::Task<> ArchiveAppState::_extractAnyway() {
-    if (!expansionRetry)
+    if (!expansionRetry || busy)
         co_return;
+    // Taken before the claim, which drops any offer of the task before.
+    std::function<QCoro::Task<>()> task = std::exchange(expansionRetry, {});
     TaskClaim claim(*this);
     if (!claim.held())
         co_return;
-    std::function<QCoro::Task<>()> task = std::exchange(expansionRetry, {});
     co_await _work(std::move(claim), std::move(task));
 }
 

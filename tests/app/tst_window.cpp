@@ -1,6 +1,7 @@
 #include "app/ArchiveAppState.h"
 #include "app/BrowseModel.h"
 #include "app/BrowseTable.h"
+#include "app/TaskClaim.h"
 #include "embedding/ChannelNames.h"
 #include "embedding/MethodChannel.h"
 #include "engine/ArchiveFailure.h"
@@ -421,7 +422,7 @@ private Q_SLOTS:
         QVERIFY(app.find<QPushButton>(QStringLiteral("openFolderButton"))->isVisible());
 
         std::function<QCoro::Task<>()> failing = failWithPlainError;
-        QVERIFY(app.run(state._work(std::move(failing))));
+        QVERIFY(app.run(state._work(TaskClaim(state), std::move(failing))));
         QCOMPARE(state.notice, std::optional<QString>(t(state, "error")));
         QVERIFY(!state.lastOutputFolder);
         QVERIFY(!app.find<QPushButton>(QStringLiteral("openFolderButton"))->isVisible());
