@@ -221,7 +221,20 @@ bool renderLanguage(const QString &language, const QString &archive, const QStri
     }
     ok &= awaitDialogClosed(state);
     ok &= renderSmall(harness, language, source, output);
-    return renderAccount(harness, service, language, output) && ok;
+    ok &= renderAccount(harness, service, language, output);
+    // The program's own 7z, whose folders show only in their attributes, opened one folder deep.
+    const QString sevenZip = QFileInfo(archive).absolutePath() + QStringLiteral("/Holiday photos ") +
+                             language + QStringLiteral(".7z");
+    if (harness.run(state.engine.create(source, sevenZip, QStringLiteral("7z"), {}, std::nullopt,
+                                        QStringLiteral("balanced"))) &&
+        harness.run(state._open(sevenZip))) {
+        state._enterFolder(QStringLiteral("Holiday photos"));
+        ok &= save(windowImage(harness), output, QStringLiteral("browse-7z-") + language);
+    } else {
+        QTextStream(stderr) << "could not create and open the sample 7z\n";
+        ok = false;
+    }
+    return ok;
 }
 
 } // namespace

@@ -457,6 +457,36 @@ private Q_SLOTS:
 
     // ---- Browse ----
 
+    // The 7z the program makes lists its folders only through attributes and deeper members: it must
+    // browse folder by folder, and a folder row never previews.
+    void theProgramsOwn7zBrowsesByFolder() {
+        QTemporaryDir work;
+        writeFile(work.filePath(QStringLiteral("Trip/photos/day1/a.jpg")), "a");
+        writeFile(work.filePath(QStringLiteral("Trip/notes.txt")), "n");
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        const QString archive = work.filePath(QStringLiteral("Trip.7z"));
+        state.createSource = work.filePath(QStringLiteral("Trip"));
+        state._chooseFormat(QStringLiteral("7z"));
+        app.dialogs->saveAnswers = {archive};
+        QVERIFY(app.run(state._create()));
+        QVERIFY2(QFileInfo::exists(archive), qPrintable(state.notice.value_or(QString())));
+        QVERIFY(app.run(state._open(archive)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        auto *model = qobject_cast<BrowseModel *>(table->model());
+        auto *preview = app.find<QPushButton>(QStringLiteral("previewButton"));
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->pathAt(0), QStringLiteral("Trip"));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 0).center());
+        QVERIFY(!preview->isEnabled());
+        doubleClickRow(table, 0);
+        QCOMPARE(state.currentFolder, QStringLiteral("Trip/"));
+        QCOMPARE(model->rowCount(), 2);
+        doubleClickRow(table, model->pathAt(0) == QLatin1String("Trip/photos") ? 0 : 1);
+        QCOMPARE(state.currentFolder, QStringLiteral("Trip/photos/"));
+        QCOMPARE(model->pathAt(0), QStringLiteral("Trip/photos/day1"));
+    }
+
     void browsingFolders() {
         AppHarness app;
         ArchiveAppState &state = *app.state;
