@@ -184,7 +184,8 @@ QCoro::Task<> ArchiveAccount::restore() {
     } catch (const AccountFailure &failure) {
         failureCode = failure.code();
     } catch (...) {
-        failureCode = accounttexts::accountStorage;
+        // A store that is missing, locked or refusing leaves the user signed out without a word: nothing was
+        // asked of it yet. The failure shows when a sign-in cannot be saved.
         if (self)
             m_sessionToken.reset();
     }
@@ -322,13 +323,16 @@ QCoro::Task<> ArchiveAccount::signOut() {
 }
 
 QCoro::Task<QString> ArchiveAccount::managementUrl(QString language) {
-    const QString originHost = m_origin.host();
+    const QUrl origin = m_origin;
     const QJsonObject target{{QStringLiteral("target_path"), QLatin1Char('/') + webLanguage(language) +
                                                                  QStringLiteral("/support/account/")}};
     const QJsonObject response = co_await request(accountpaths::webSsoTicket, true, target);
 
     const QUrl url(response.value(QStringLiteral("exchange_url")).toString(), QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != https || url.host().isEmpty() || url.host() != originHost ||
+    // The same host and port as the service, and no user information that could make the link read as
+    // another site.
+    if (!url.isValid() || url.scheme() != https || url.host().isEmpty() || url.host() != origin.host() ||
+        url.port(443) != origin.port(443) || !url.userInfo().isEmpty() ||
         url.path(QUrl::FullyEncoded) != accountpaths::webSsoExchange)
         throw AccountFailure(accounttexts::accountUnavailable);
     co_return url.toString(QUrl::FullyEncoded);

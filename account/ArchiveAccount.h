@@ -70,9 +70,9 @@ public:
 
     // Loads the saved token and reads the profile with it. A token that breaks the token rule is removed
     // from the vault quietly; one the service no longer accepts is removed and gives "accountExpired"; with
-    // the service unreachable the token stays (signed out, "accountUnavailable"); a vault failure gives
-    // "accountStorage". Throws only when removing an expired token from the vault fails, after clearing
-    // busy and notifying.
+    // the service unreachable the token stays (signed out, "accountUnavailable"); a vault failure leaves the
+    // user signed out with no errorCode. Throws only when removing an expired token from the vault fails,
+    // after clearing busy and notifying.
     QCoro::Task<> restore();
 
     // Signs in with a user name (sent trimmed) and a password (sent exactly as typed, and not kept once
@@ -91,7 +91,8 @@ public:
     QCoro::Task<> signOut();
 
     // The single-sign-on URL of the account's web management page for an interface language code, checked
-    // to be an https URL on the origin's host at the exchange path. Throws AccountFailure; changes no field.
+    // to be an https URL on the origin's host and port, without user information, at the exchange path.
+    // Throws AccountFailure; changes no field.
     QCoro::Task<QString> managementUrl(QString language);
 
     // One exchange with the account service: a GET to an admitted path, or a POST of data as compact JSON

@@ -40,8 +40,10 @@ QCoro::Task<> synchronizePreferences(ArchivePreferences &preferences, ArchiveAcc
         const QJsonObject response = co_await owner->request(accountpaths::sync, true, std::move(body));
         if (!self)
             co_return;
-        // Checked whole before anything is merged.
-        self->values.merge(ArchivePreferences::validate(response.value(preferencesMember)));
+        // Checked whole before anything is merged. A language from the account is one the user chose.
+        const OrderedTextMap accepted = ArchivePreferences::validate(response.value(preferencesMember));
+        self->values.merge(accepted);
+        self->languageChosen = self->languageChosen || accepted.contains(QStringLiteral("language"));
         co_await self->save();
         done = true;
     } catch (...) {

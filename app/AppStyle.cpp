@@ -1,8 +1,18 @@
 #include "app/AppStyle.h"
 
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace vorodorez::appstyle {
+
+namespace {
+
+// The scroll bar's width and a little air.
+constexpr int scrollBarGutter = 14;
+
+} // namespace
 
 const QString &styleSheet() {
     static const QString sheet = QStringLiteral(R"(
@@ -38,6 +48,7 @@ QPushButton[role="chip"] {
 QPushButton[role="chip"]:hover { background: #262a30; }
 QPushButton[role="chip"]:checked { background: #263f66; border-color: #3d8bfd; color: #ffffff; }
 QPushButton[role="source"] { text-align: left; padding: 10px 14px; }
+QPushButton[role="source"][chosen="true"] { border-color: #3d8bfd; }
 QPushButton[role="entry"] {
     background: #23262b; border: 1px solid #2e3238; border-radius: 10px; padding: 0; text-align: left;
 }
@@ -77,6 +88,11 @@ QToolButton[role="back"] { background: transparent; border: none; border-radius:
 QToolButton[role="back"]:hover { background: #2a2e35; }
 QFrame[role="separator"] { background: #2a2e35; max-height: 1px; min-height: 1px; border: none; }
 QScrollArea { background: transparent; border: none; }
+QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }
+QScrollBar::handle:vertical { background: #3a3f47; border-radius: 3px; min-height: 28px; margin: 0 2px; }
+QScrollBar::handle:vertical:hover { background: #4a505a; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 )");
     return sheet;
@@ -84,6 +100,26 @@ QScrollArea > QWidget > QWidget { background: transparent; }
 
 void setRole(QWidget *widget, const char *role) {
     widget->setProperty("role", QString::fromLatin1(role));
+}
+
+QScrollArea *scrollingPage(QWidget *content, QWidget *parent) {
+    auto *scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    // Room for the scroll bar only while it shows, so a page that fits lines up with the banner above it.
+    QObject::connect(scroll->verticalScrollBar(), &QScrollBar::rangeChanged, content,
+                     [content](int, int maximum) {
+                         QLayout *layout = content->layout();
+                         if (!layout)
+                             return;
+                         QMargins margins = layout->contentsMargins();
+                         margins.setRight(maximum > 0 ? scrollBarGutter : 0);
+                         if (margins != layout->contentsMargins())
+                             layout->setContentsMargins(margins);
+                     });
+    return scroll;
 }
 
 } // namespace vorodorez::appstyle

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 
+class QScrollArea;
 class QWidget;
 
 // The window's colours and its style sheet, on top of the dark palette the host applies.
@@ -21,5 +22,8 @@ inline const QColor fileColor(0xaa, 0xb4, 0xc3);
 VORODOREZ_EXPORT const QString &styleSheet();
 // Marks a widget for a rule of the style sheet ("title", "primary", "chip", ...).
 VORODOREZ_EXPORT void setRole(QWidget *widget, const char *role);
+// A page's content in a frameless area that scrolls up and down once the window is too low for the
+// content's minimum height, instead of squeezing it.
+VORODOREZ_EXPORT QScrollArea *scrollingPage(QWidget *content, QWidget *parent);
 
 } // namespace vorodorez::appstyle

@@ -9,8 +9,6 @@ namespace vorodorez::apptexts {
 inline const QString noValue = QStringLiteral("—");
 // The small brand line above the product name.
 inline const QString brand = QStringLiteral("VORODOREZ");
-// The label of the open dialog's file-type group.
-inline const QString archivesGroup = QStringLiteral("Archives");
 // Preview folders in the system temporary folder: this prefix and a unique suffix.
 inline const QString previewFolderTemplate = QStringLiteral("vorodorez-preview-XXXXXX");
 // The suggested name of an archive of a source whose path has no name of its own ("/").

@@ -62,6 +62,7 @@ void AppWindow::refresh() {
     if (!m_state)
         return;
     const ArchiveAppState &state = *m_state;
+    m_qtTranslations.use(state.words.language());
     showTitle();
     m_sidebar->refresh();
     m_progress->refresh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QtTranslations.h"
 #include "vorodorez_export.h"
 
 #include <QPointer>
@@ -39,6 +40,8 @@ private:
     ProgressLine *m_progress;
     NoticeBanner *m_banner;
     QStackedWidget *m_pages;
+    // Qt's own dialogs and menus speak the interface language too.
+    QtTranslations m_qtTranslations;
 };
 
 } // namespace vorodorez

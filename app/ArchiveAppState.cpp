@@ -170,8 +170,16 @@ void ArchiveAppState::_showPage(int number) {
     redraw();
 }
 
+void ArchiveAppState::_showNotice(QString text, std::optional<QString> folder, QString folderKey) {
+    notice = std::move(text);
+    lastOutputFolder = std::move(folder);
+    outputFolderKey = std::move(folderKey);
+    redraw();
+}
+
 void ArchiveAppState::_closeNotice() {
     notice.reset();
+    expansionRetry = {};
     redraw();
 }
 

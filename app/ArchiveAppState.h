@@ -4,6 +4,7 @@
 #include "app/DetachedTask.h"
 #include "app/DialogHost.h"
 #include "app/FolderIndex.h"
+#include "app/TaskClaim.h"
 #include "embedding/MethodChannel.h"
 #include "engine/ArchiveCore.h"
 #include "settings/ArchivePreferences.h"
@@ -50,8 +51,13 @@ public:
     bool busy = false;
     // None while the running task's progress is unknown.
     std::optional<double> progress;
+    // The banner: the outcome of the last finished task (or step), kept until the next outcome replaces it.
     std::optional<QString> notice;
     std::optional<QString> lastOutputFolder;
+    // The catalogue key of the banner's button for lastOutputFolder.
+    QString outputFolderKey = QStringLiteral("openFolder");
+    // Set when an extraction stopped at the expansion limit: the banner offers to run it again past it.
+    std::function<QCoro::Task<>()> expansionRetry;
     std::optional<QString> queuedPath;
     std::optional<QString> currentArchive;
     std::optional<ArchiveScan> currentScan;
@@ -92,9 +98,10 @@ public:
 
     // Opening: without a path the open dialog asks for one.
     QCoro::Task<> _open(std::optional<QString> path = std::nullopt);
-    // Runs one archive task with the busy state, progress and the failure notice. Callers name the
-    // task before awaiting: GCC 12 destroys a lambda made inside a co_await expression twice.
-    QCoro::Task<> _work(std::function<QCoro::Task<>()> task);
+    // Runs one archive task under the claim its flow took, turning a failure into the notice, and gives the
+    // claim back when the task ends. Without a held claim nothing runs. Callers name the task before
+    // awaiting: GCC 12 destroys a lambda made inside a co_await expression twice.
+    QCoro::Task<> _work(TaskClaim claim, std::function<QCoro::Task<>()> task);
 
     // Browse.
     QList<ArchiveEntry> _visibleEntries(const ArchiveScan &scan) const;
@@ -114,6 +121,8 @@ public:
     QCoro::Task<> _extract(bool justSelected = false, bool preview = false);
     QCoro::Task<bool> _riskDialog(ArchiveScan scan, std::optional<QString> target);
     QCoro::Task<> _test();
+    // The banner's "Extract anyway": the stopped extraction again, with the user's consent to its size.
+    QCoro::Task<> _extractAnyway();
     QCoro::Task<std::optional<QString>> _passwordDialog();
 
     // Create.
@@ -123,6 +132,11 @@ public:
     void _chooseFormat(const QString &format);
     void _choosePreset(const QString &preset);
     static QString _suggestedName(const QString &source, const QString &format);
+    // Where the save dialog starts: the suggested name in the folder that holds the source.
+    static QString _suggestedPath(const QString &source, const QString &format);
+    // The chosen path with the format's ending added when its name lacks it ("notes" -> "notes.zip",
+    // "notes.tar" -> "notes.tar.gz").
+    static QString _withEnding(const QString &path, const QString &format);
 
     // The shared password.
     void _editPassword(const QString &text);
@@ -139,6 +153,9 @@ public:
 
     // The window frame.
     void _showPage(int number);
+    // Puts an outcome on the banner, with a button for the folder it concerns when there is one.
+    void _showNotice(QString text, std::optional<QString> folder = std::nullopt,
+                     QString folderKey = QStringLiteral("openFolder"));
     void _closeNotice();
     void _openLastOutputFolder();
     void _cancelTask();
@@ -164,10 +181,11 @@ private:
     QCoro::Task<> _storeLanguage(QString code);
     QCoro::Task<> _openTask(QString path);
     QCoro::Task<> _extractTask(QString archive, QString destination, std::optional<QString> password,
-                               ArchiveScan scan, std::optional<QString> target, bool preview);
+                               ArchiveScan scan, std::optional<QString> target, bool preview,
+                               bool expansionAccepted = false);
     QCoro::Task<> _testTask(QString archive, std::optional<QString> password);
     QCoro::Task<> _createTask(QString source, QString output, QString format, std::optional<QString> password,
-                              QString preset);
+                              QString preset, archiveoutput::Existing existing);
     void _framePainted();
 
     QPointer<EmbeddingView> m_view;

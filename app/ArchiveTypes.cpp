@@ -1,9 +1,8 @@
 #include "app/ArchiveTypes.h"
-#include "app/AppTexts.h"
 
 namespace vorodorez {
 
-FileTypeGroup archiveFileTypes() {
+FileTypeGroup archiveFileTypes(const QString &label) {
     QStringList extensions = {
         QStringLiteral("zip"), QStringLiteral("zipx"), QStringLiteral("7z"),  QStringLiteral("rar"),
         QStringLiteral("tar"), QStringLiteral("gz"),   QStringLiteral("tgz"), QStringLiteral("bz2"),
@@ -16,7 +15,7 @@ FileTypeGroup archiveFileTypes() {
         extensions.append(QStringLiteral("r%1").arg(n, 2, 10, QLatin1Char('0')));
     for (int n = 1; n <= 99; ++n)
         extensions.append(QStringLiteral("z%1").arg(n, 2, 10, QLatin1Char('0')));
-    return {apptexts::archivesGroup, extensions};
+    return {label, extensions};
 }
 
 } // namespace vorodorez

@@ -5,7 +5,8 @@
 
 namespace vorodorez {
 
-// The one file-type group of the open dialog: every archive and volume name the window opens.
-VORODOREZ_EXPORT FileTypeGroup archiveFileTypes();
+// The one file-type group of the open dialog, under the given label: every archive and volume name the
+// window opens.
+VORODOREZ_EXPORT FileTypeGroup archiveFileTypes(const QString &label);
 
 } // namespace vorodorez

@@ -62,9 +62,9 @@ QVariant BrowseModel::data(const QModelIndex &index, int role) const {
     case Qt::DisplayRole:
         switch (index.column()) {
         case nameColumn:
-            return m_index->name(row).toString();
+            return displaytext::visibleName(m_index->name(row));
         case sizeColumn:
-            return folder ? apptexts::noValue : displaytext::byteCount(member->size);
+            return folder || !member->sizeKnown ? apptexts::noValue : displaytext::byteCount(member->size);
         case packedColumn:
             return folder ? apptexts::noValue : displaytext::byteCount(member->packedSize);
         case modifiedColumn:
@@ -72,7 +72,9 @@ QVariant BrowseModel::data(const QModelIndex &index, int role) const {
         }
         return {};
     case Qt::ToolTipRole:
-        return index.column() == nameColumn ? QVariant(m_index->name(row).toString()) : QVariant();
+        return index.column() == nameColumn
+                   ? QVariant(displaytext::plainToolTip(displaytext::visibleName(m_index->name(row))))
+                   : QVariant();
     case Qt::DecorationRole:
         return index.column() == nameColumn ? QVariant(folder ? m_folderIcon : m_fileIcon) : QVariant();
     case Qt::TextAlignmentRole:

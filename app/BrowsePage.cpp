@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -53,13 +54,26 @@ QHBoxLayout *row(int spacing = 10) {
     return layout;
 }
 
+// A label and its control as one piece, so a line that wraps never parts them.
+QWidget *labelled(QLabel *label, QWidget *control, QWidget *parent) {
+    auto *pair = new QWidget(parent);
+    QHBoxLayout *layout = row(8);
+    // A little more room before the next pair on the same line.
+    layout->setContentsMargins(0, 0, 14, 0);
+    pair->setLayout(layout);
+    layout->addWidget(label);
+    layout->addWidget(control);
+    return pair;
+}
+
 } // namespace
 
 BrowsePage::BrowsePage(ArchiveAppState &state, QWidget *parent)
     : QWidget(parent), m_state(&state), m_views(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("browsePage"));
     m_emptyView = makeEmptyView();
-    m_archiveView = makeArchiveView();
+    // A low window scrolls the page rather than squeeze the member list below a few rows.
+    m_archiveView = appstyle::scrollingPage(makeArchiveView(), this);
     m_views->addWidget(m_emptyView);
     m_views->addWidget(m_archiveView);
     auto *layout = new QVBoxLayout(this);
@@ -156,20 +170,19 @@ QWidget *BrowsePage::makeArchiveView() {
     layout->addLayout(safety);
 
     m_encodingLabel = new QLabel(view);
+    m_encodingLabel->setObjectName(QStringLiteral("encodingLabel"));
     m_encoding = new QComboBox(view);
     m_encoding->setObjectName(QStringLiteral("encodingBox"));
     m_encoding->addItems(encodingKeys());
     m_conflictLabel = new QLabel(view);
+    m_conflictLabel->setObjectName(QStringLiteral("conflictLabel"));
     m_conflict = new QComboBox(view);
     m_conflict->setObjectName(QStringLiteral("conflictBox"));
     for (int i = 0; i < int(std::size(policyChoices)); ++i)
         m_conflict->addItem(QString());
     auto *options = new FlowLayout(nullptr, 10);
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_encodingLabel, m_encoding})
-        options->addWidget(widget);
-    options->addItem(new QSpacerItem(14, 1));
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_conflictLabel, m_conflict})
-        options->addWidget(widget);
+    options->addWidget(labelled(m_encodingLabel, m_encoding, view));
+    options->addWidget(labelled(m_conflictLabel, m_conflict, view));
     layout->addLayout(options);
 
     auto *separator = new QFrame(view);

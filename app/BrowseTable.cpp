@@ -1,5 +1,6 @@
 #include "app/BrowseTable.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -8,6 +9,12 @@ namespace vorodorez {
 namespace {
 
 constexpr int shares[] = {4, 2, 2, 4};
+// The list never gets lower than this many rows; the page scrolls instead.
+constexpr int leastShownRows = 4;
+// What the names keep of their column however narrow the window.
+constexpr int leastNameWidth = 120;
+// A heading's padding on both sides, as the style sheet has it, and a little air.
+constexpr int headingPadding = 2 * 13 + 4;
 
 } // namespace
 
@@ -55,9 +62,18 @@ void BrowseTable::keyPressEvent(QKeyEvent *event) {
 
 void BrowseTable::setModel(QAbstractItemModel *model) {
     QTableView::setModel(model);
-    if (model)
+    if (model) {
         connect(model, &QAbstractItemModel::modelReset, this, &BrowseTable::shareWidth);
+        // Headings in another language may need other widths.
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &BrowseTable::shareWidth);
+    }
     shareWidth();
+}
+
+QSize BrowseTable::minimumSizeHint() const {
+    const int height = horizontalHeader()->sizeHint().height() +
+                       leastShownRows * verticalHeader()->defaultSectionSize() + 2 * frameWidth();
+    return {QTableView::minimumSizeHint().width(), height};
 }
 
 bool BrowseTable::viewportEvent(QEvent *event) {
@@ -67,6 +83,14 @@ bool BrowseTable::viewportEvent(QEvent *event) {
     return QTableView::viewportEvent(event);
 }
 
+int BrowseTable::headingWidth(int column) const {
+    // The headings are drawn bold, with the style sheet's padding on both sides.
+    QFont bold = horizontalHeader()->font();
+    bold.setWeight(QFont::DemiBold);
+    const QString heading = model()->headerData(column, Qt::Horizontal).toString();
+    return QFontMetrics(bold).horizontalAdvance(heading) + headingPadding;
+}
+
 void BrowseTable::shareWidth() {
     if (!model())
         return;
@@ -74,13 +98,23 @@ void BrowseTable::shareWidth() {
     int total = 0;
     for (const int share : shares)
         total += share;
+    int widths[4];
     int used = 0;
     for (int column = 0; column < 4; ++column) {
         // The last column takes what rounding left over.
-        const int columnWidth = column == 3 ? width - used : width * shares[column] / total;
-        horizontalHeader()->resizeSection(column, columnWidth);
-        used += columnWidth;
+        widths[column] = column == 3 ? width - used : width * shares[column] / total;
+        used += widths[column];
     }
+    // In a narrow window the other columns keep room for their headings; the names give it up.
+    for (int column = 1; column < 4; ++column) {
+        const int missing = std::min(headingWidth(column) - widths[column], widths[0] - leastNameWidth);
+        if (missing > 0) {
+            widths[column] += missing;
+            widths[0] -= missing;
+        }
+    }
+    for (int column = 0; column < 4; ++column)
+        horizontalHeader()->resizeSection(column, widths[column]);
 }
 
 } // namespace vorodorez

@@ -12,6 +12,8 @@ public:
     explicit BrowseTable(QWidget *parent = nullptr);
 
     void setModel(QAbstractItemModel *model) override;
+    // As high as the header and a few rows.
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void rowActivated(int row);
@@ -22,6 +24,7 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
+    int headingWidth(int column) const;
     void shareWidth();
 };
 

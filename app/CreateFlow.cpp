@@ -3,6 +3,10 @@
 #include "app/DisplayText.h"
 #include "embedding/FileDialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
 namespace vorodorez {
 
 namespace {
@@ -11,41 +15,83 @@ bool encryptable(const QString &format) {
     return format == QStringLiteral("zip") || format == QStringLiteral("7z");
 }
 
+// The endings a name of the format may already carry: its own, and the short form of a compressed tar.
+QStringList endingsOf(const QString &format) {
+    static const QHash<QString, QString> shortForms{{QStringLiteral("tar.gz"), QStringLiteral(".tgz")},
+                                                    {QStringLiteral("tar.xz"), QStringLiteral(".txz")},
+                                                    {QStringLiteral("tar.zst"), QStringLiteral(".tzst")}};
+    QStringList endings{u'.' + format};
+    if (shortForms.contains(format))
+        endings.append(shortForms.value(format));
+    return endings;
+}
+
+// The save dialog asks before it answers a file that exists; a name that only got its ending afterwards
+// names a file nobody was asked about, and the engine refuses to replace that one.
+archiveoutput::Existing existingFor(const QString &chosen, const QString &output) {
+    return chosen == output && QFileInfo::exists(output) ? archiveoutput::Existing::replace
+                                                         : archiveoutput::Existing::refuse;
+}
+
 } // namespace
 
 QString ArchiveAppState::_suggestedName(const QString &source, const QString &format) {
     return displaytext::lastSegment(source).value_or(apptexts::unnamedSource) + u'.' + format;
 }
 
+QString ArchiveAppState::_suggestedPath(const QString &source, const QString &format) {
+    const QString holder = QFileInfo(QDir::cleanPath(source)).absolutePath();
+    return QDir(holder).filePath(_suggestedName(source, format));
+}
+
+QString ArchiveAppState::_withEnding(const QString &path, const QString &format) {
+    for (const QString &ending : endingsOf(format))
+        if (path.endsWith(ending, Qt::CaseInsensitive))
+            return path;
+    // A name ending in ".tar" lacks only the compression: "notes.tar" and ".gz".
+    if (format.startsWith(QLatin1String("tar.")) && path.endsWith(QLatin1String(".tar"), Qt::CaseInsensitive))
+        return path + format.mid(3);
+    return path + u'.' + format;
+}
+
 QCoro::Task<> ArchiveAppState::_create() {
     const QPointer<ArchiveAppState> self(this);
     if (!createSource)
         co_return;
-    const QString source = *createSource;
-    FileQuestion question = [confirm = _t(QStringLiteral("save")),
-                             name = _suggestedName(source, createFormat)](FileDialogs &dialogs) {
-        return dialogs.chooseSaveLocation(confirm, name);
-    };
-    const std::optional<QString> output = co_await _askFileDialogs(std::move(question));
-    if (gone(self) || !output)
+    // Held from the save dialog on: an archive handed over meanwhile waits for this flow to end.
+    TaskClaim claim(*this);
+    if (!claim.held())
         co_return;
-    std::optional<QString> password;
-    if (encryptable(createFormat) && !passwordBuffer.isEmpty())
-        password = passwordBuffer;
-    std::function<QCoro::Task<>()> task = [=, this, format = createFormat, preset = createPreset] {
-        return _createTask(source, *output, format, password, preset);
+    const QString source = *createSource;
+    const QString format = createFormat;
+    const QString preset = createPreset;
+    FileQuestion question = [confirm = _t(QStringLiteral("save")), suggested = _suggestedPath(source, format),
+                             format](FileDialogs &dialogs) {
+        return dialogs.chooseSaveLocation(confirm, suggested, format);
     };
-    co_await _work(std::move(task));
+    const std::optional<QString> chosen = co_await _askFileDialogs(std::move(question));
+    if (gone(self) || !chosen)
+        co_return;
+    const QString output = _withEnding(*chosen, format);
+    const archiveoutput::Existing existing = existingFor(*chosen, output);
+    std::optional<QString> password;
+    if (encryptable(format) && !passwordBuffer.isEmpty())
+        password = passwordBuffer;
+    std::function<QCoro::Task<>()> task = [=, this] {
+        return _createTask(source, output, format, password, preset, existing);
+    };
+    co_await _work(std::move(claim), std::move(task));
 }
 
 QCoro::Task<> ArchiveAppState::_createTask(QString source, QString output, QString format,
-                                           std::optional<QString> password, QString preset) {
+                                           std::optional<QString> password, QString preset,
+                                           archiveoutput::Existing existing) {
     const QPointer<ArchiveAppState> self(this);
-    co_await engine.create(source, output, format, progressCallback(), password, preset);
+    co_await engine.create(source, output, format, progressCallback(), password, preset, existing);
     if (gone(self))
         co_return;
-    notice = _t(QStringLiteral("done")) + QStringLiteral(": ") + output;
-    redraw();
+    _showNotice(_t(QStringLiteral("done")) + QStringLiteral(": ") + output, QFileInfo(output).absolutePath(),
+                QStringLiteral("showInFolder"));
 }
 
 QCoro::Task<> ArchiveAppState::_chooseCreateFolder() {

@@ -7,10 +7,12 @@
 #include "settings/AllowedValues.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace vorodorez {
@@ -26,6 +28,15 @@ QPushButton *chip(const QString &objectName, QWidget *parent) {
     return button;
 }
 
+// The button that holds the source is outlined; the style sheet reads the mark only when polished again.
+void markChosen(QPushButton *button, bool chosen) {
+    if (button->property("chosen").toBool() == chosen)
+        return;
+    button->setProperty("chosen", chosen);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+}
+
 QLabel *heading(QWidget *parent) {
     auto *label = new QLabel(parent);
     appstyle::setRole(label, "heading");
@@ -36,13 +47,10 @@ QLabel *heading(QWidget *parent) {
 
 CreatePage::CreatePage(ArchiveAppState &state, QWidget *parent) : QWidget(parent), m_state(&state) {
     setObjectName(QStringLiteral("createPage"));
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto *column = new QWidget;
     column->setMaximumWidth(720);
     auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 12, 0);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
 
     m_title = new QLabel(column);
@@ -117,10 +125,9 @@ CreatePage::CreatePage(ArchiveAppState &state, QWidget *parent) : QWidget(parent
     layout->addWidget(m_start, 0, Qt::AlignLeft);
     layout->addStretch();
 
-    scroll->setWidget(column);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    outer->addWidget(appstyle::scrollingPage(column, this));
 
     connect(m_sourceFolder, &QPushButton::clicked, this, [this] {
         if (m_state)
@@ -146,19 +153,35 @@ CreatePage::CreatePage(ArchiveAppState &state, QWidget *parent) : QWidget(parent
     refresh();
 }
 
+void CreatePage::refreshSource() {
+    const ArchiveAppState &state = *m_state;
+    // Looked at on the disk once per source, not at every redraw.
+    if (state.createSource != m_shownSource) {
+        m_shownSource = state.createSource;
+        m_sourceIsFile = m_shownSource && QFileInfo(*m_shownSource).isFile();
+    }
+    const std::optional<QString> name =
+        m_shownSource ? displaytext::lastSegment(*m_shownSource).value_or(*m_shownSource)
+                      : std::optional<QString>();
+    // The source shows on the button of its kind; the other one offers the choice.
+    const bool onFolder = name && !m_sourceIsFile;
+    const bool onFile = name && m_sourceIsFile;
+    m_sourceFolder->setText(onFolder ? *name : state._t(QStringLiteral("source")));
+    m_sourceFolder->setToolTip(onFolder ? displaytext::plainToolTip(*m_shownSource) : QString());
+    m_sourceFile->setText(onFile ? *name : state._t(QStringLiteral("sourceFile")));
+    m_sourceFile->setToolTip(onFile ? displaytext::plainToolTip(*m_shownSource) : QString());
+    markChosen(m_sourceFolder, onFolder);
+    markChosen(m_sourceFile, onFile);
+}
+
 void CreatePage::refresh() {
     if (!m_state)
         return;
     const ArchiveAppState &state = *m_state;
     const bool idle = !state.busy;
     m_title->setText(state._t(QStringLiteral("make")));
-    const std::optional<QString> sourceName =
-        state.createSource ? displaytext::lastSegment(*state.createSource).value_or(*state.createSource)
-                           : std::optional<QString>();
-    m_sourceFolder->setText(sourceName.value_or(state._t(QStringLiteral("source"))));
-    m_sourceFolder->setToolTip(state.createSource.value_or(QString()));
+    refreshSource();
     m_sourceFolder->setEnabled(idle);
-    m_sourceFile->setText(state._t(QStringLiteral("sourceFile")));
     m_sourceFile->setEnabled(idle);
 
     m_formatHeading->setText(state._t(QStringLiteral("format")));

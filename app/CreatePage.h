@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -20,6 +22,7 @@ public:
 
 private:
     void refresh();
+    void refreshSource();
 
     QPointer<ArchiveAppState> m_state;
     QLabel *m_title;
@@ -34,6 +37,9 @@ private:
     QLineEdit *m_password;
     QAction *m_eye;
     QPushButton *m_start;
+    // The source last shown, and whether it is a file (else a folder).
+    std::optional<QString> m_shownSource;
+    bool m_sourceIsFile = false;
 };
 
 } // namespace vorodorez

@@ -39,6 +39,28 @@ QString modifiedTime(const std::optional<QDateTime> &modified) {
     return modified->toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+QString visibleName(QStringView name) {
+    QString shown = name.toString();
+    for (QChar &c : shown) {
+        const char16_t code = c.unicode();
+        if (code < 0x20)
+            c = QChar(char16_t(0x2400 + code));
+        else if (code == 0x7F)
+            c = QChar(char16_t(0x2421));
+        else if ((code >= 0x80 && code <= 0x9F) || (code >= 0x202A && code <= 0x202E) ||
+                 (code >= 0x2066 && code <= 0x2069) || code == 0x2028 || code == 0x2029)
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    return shown;
+}
+
+QString plainToolTip(const QString &text) {
+    // Tool tips guess whether a text is markup; marked as markup from the start, the escaped text reads as
+    // typed.
+    return text.isEmpty() ? QString()
+                          : QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
+}
+
 std::optional<QString> lastSegment(const QString &path) {
     const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (segments.isEmpty())

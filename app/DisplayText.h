@@ -18,6 +18,12 @@ VORODOREZ_EXPORT QString expansionRatio(qint64 archiveSize, qint64 unpackedBytes
 VORODOREZ_EXPORT QString percentage(double fraction);
 // Local time as "2024-03-09 17:05:42", or "—" without one.
 VORODOREZ_EXPORT QString modifiedTime(const std::optional<QDateTime> &modified);
+// A member name as one visible line: control characters show as their control pictures (a carriage
+// return as "␍"), never as line breaks, and direction overrides as the replacement sign.
+VORODOREZ_EXPORT QString visibleName(QStringView name);
+// A tool tip that shows the text as it is, whatever markup it may hold (names come from archives and
+// services).
+VORODOREZ_EXPORT QString plainToolTip(const QString &text);
 // The last non-empty segment of a path ("/Users/ann/Photos/" reads "Photos"); none for "/" or "".
 VORODOREZ_EXPORT std::optional<QString> lastSegment(const QString &path);
 

@@ -1,4 +1,5 @@
 #include "app/ElidedLabel.h"
+#include "app/DisplayText.h"
 
 #include <QEvent>
 
@@ -13,7 +14,7 @@ void ElidedLabel::setFullText(const QString &text) {
     if (text == m_fullText)
         return;
     m_fullText = text;
-    setToolTip(text);
+    setToolTip(displaytext::plainToolTip(text));
     updateGeometry();
     elide();
 }

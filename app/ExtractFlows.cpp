@@ -4,6 +4,8 @@
 #include "app/PreviewFolders.h"
 #include "app/SafetyDialogs.h"
 #include "embedding/EmbeddingView.h"
+#include "engine/ArchiveFailure.h"
+#include "engine/EngineTexts.h"
 
 #include <QDialog>
 
@@ -26,12 +28,15 @@ QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
     const QPointer<ArchiveAppState> self(this);
     if (!currentArchive || !currentScan)
         co_return;
+    if (justSelected && !selectedPath)
+        co_return;
+    // Held from here on, dialogs included: an archive handed over meanwhile waits for this flow to end.
+    TaskClaim claim(*this);
+    if (!claim.held())
+        co_return;
     std::optional<QString> target;
-    if (justSelected) {
-        if (!selectedPath)
-            co_return;
+    if (justSelected)
         target = selectedPath;
-    }
     // The flow works on the archive it started with, whatever opens while its dialogs are up.
     const QString archive = *currentArchive;
     const ArchiveScan scan = *currentScan;
@@ -49,8 +54,7 @@ QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
     if (preview) {
         const std::optional<QString> folder = previewfolders::make();
         if (!folder) {
-            notice = _t(QStringLiteral("error"));
-            redraw();
+            _showNotice(_t(QStringLiteral("error")));
             co_return;
         }
         destination = *folder;
@@ -61,27 +65,41 @@ QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
     std::function<QCoro::Task<>()> task = [=, this] {
         return _extractTask(archive, destination, password, scan, target, preview);
     };
-    co_await _work(std::move(task));
+    co_await _work(std::move(claim), std::move(task));
 }
 
 QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination,
                                             std::optional<QString> password, ArchiveScan scan,
-                                            std::optional<QString> target, bool preview) {
+                                            std::optional<QString> target, bool preview,
+                                            bool expansionAccepted) {
     const QPointer<ArchiveAppState> self(this);
-    const QStringList paths = co_await engine.extract(
-        archive, destination, filenameEncoding, progressCallback(), password, conflictPolicy, scan, target);
+    QStringList paths;
+    try {
+        paths = co_await engine.extract(archive, destination, filenameEncoding, progressCallback(), password,
+                                        conflictPolicy, scan, target, expansionAccepted);
+    } catch (const ArchiveFailure &failure) {
+        if (!gone(self) && failure.message() == texts::expansionStopped)
+            expansionRetry = [=, this] {
+                return _extractTask(archive, destination, password, scan, target, preview, true);
+            };
+        throw;
+    }
     if (gone(self))
         co_return;
     if (preview && paths.size() == 1 && !(m_view && m_view->launcher().open(paths.constFirst())))
         throw std::runtime_error(apptexts::launchFailed.toStdString());
-    notice = _t(QStringLiteral("done")) + QStringLiteral(": ") + QString::number(paths.size());
-    lastOutputFolder = destination;
-    redraw();
+    _showNotice(_t(QStringLiteral("done")) + QStringLiteral(": ") + QString::number(paths.size()),
+                destination);
 }
 
 QCoro::Task<bool> ArchiveAppState::_riskDialog(ArchiveScan scan, std::optional<QString> target) {
     if (scan.unsafe() && !target) {
         co_await dialogHost.show(makeBlockedDialog(words));
+        co_return false;
+    }
+    // The engine would refuse it anyway; the user learns which member and why before anything starts.
+    if (scan.unsafe() && !ArchiveCore::extractableFromUnsafe(scan, *target)) {
+        co_await dialogHost.show(makeRefusedMemberDialog(words, *target));
         co_return false;
     }
     if (scan.risks.isEmpty())
@@ -99,9 +117,23 @@ QCoro::Task<bool> ArchiveAppState::_riskDialog(ArchiveScan scan, std::optional<Q
     co_return answer == QDialog::Accepted;
 }
 
+QCoro::Task<> ArchiveAppState::_extractAnyway() {
+    if (!expansionRetry || busy)
+        co_return;
+    // Taken before the claim, which drops any offer of the task before.
+    std::function<QCoro::Task<>()> task = std::exchange(expansionRetry, {});
+    TaskClaim claim(*this);
+    if (!claim.held())
+        co_return;
+    co_await _work(std::move(claim), std::move(task));
+}
+
 QCoro::Task<> ArchiveAppState::_test() {
     const QPointer<ArchiveAppState> self(this);
     if (!currentArchive)
+        co_return;
+    TaskClaim claim(*this);
+    if (!claim.held())
         co_return;
     const QString archive = *currentArchive;
     std::optional<QString> password;
@@ -111,7 +143,7 @@ QCoro::Task<> ArchiveAppState::_test() {
             co_return;
     }
     std::function<QCoro::Task<>()> task = [=, this] { return _testTask(archive, password); };
-    co_await _work(std::move(task));
+    co_await _work(std::move(claim), std::move(task));
 }
 
 QCoro::Task<> ArchiveAppState::_testTask(QString archive, std::optional<QString> password) {
@@ -119,8 +151,7 @@ QCoro::Task<> ArchiveAppState::_testTask(QString archive, std::optional<QString>
     co_await engine.test(archive, password);
     if (gone(self))
         co_return;
-    notice = _t(QStringLiteral("testOk"));
-    redraw();
+    _showNotice(_t(QStringLiteral("testOk")));
 }
 
 QCoro::Task<std::optional<QString>> ArchiveAppState::_passwordDialog() {

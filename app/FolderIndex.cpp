@@ -195,14 +195,22 @@ void FolderIndex::orderRows(std::span<const Row> rows) {
     }
 
     // One row per name: a member takes the place of a made-up folder, and a later member that of an
-    // earlier one, as when the rows are collected member by member.
-    const auto chosenOf = [](auto first, auto last) {
+    // earlier one, as when the rows are collected member by member. A member listed as a file that has
+    // members below it (some listings do not mark folders) is a folder all the same.
+    const auto chosenOf = [this](auto first, auto last) {
         auto chosen = first;
+        bool holdsMembers = false;
         for (auto it = first; it != last; ++it) {
+            holdsMembers = holdsMembers || it->row < 0;
             if (it->row >= 0 && (chosen->row < 0 || it->row > chosen->row))
                 chosen = it;
         }
-        return *chosen;
+        SortKey key = *chosen;
+        if (holdsMembers && key.row >= 0 && !key.folder) {
+            m_holdingMembers.insert(key.row);
+            key.folder = true;
+        }
+        return key;
     };
     if (wholePaths) {
         QHash<QStringView, std::vector<SortKey>> byName;
@@ -271,7 +279,7 @@ QStringView FolderIndex::name(Row row) const {
 }
 
 bool FolderIndex::isFolder(Row row) const {
-    return row < 0 || m_scan.entries.at(row).isFolder;
+    return row < 0 || m_scan.entries.at(row).isFolder || m_holdingMembers.contains(row);
 }
 
 const ArchiveEntry *FolderIndex::member(Row row) const {
@@ -279,8 +287,11 @@ const ArchiveEntry *FolderIndex::member(Row row) const {
 }
 
 ArchiveEntry FolderIndex::entry(Row row) const {
-    if (const ArchiveEntry *found = member(row))
-        return *found;
+    if (const ArchiveEntry *found = member(row)) {
+        ArchiveEntry shown = *found;
+        shown.isFolder = isFolder(row);
+        return shown;
+    }
     ArchiveEntry made;
     made.path = path(row);
     made.isFolder = true;

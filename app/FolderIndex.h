@@ -4,6 +4,7 @@
 #include "vorodorez_export.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -49,7 +50,7 @@ public:
     bool isFolder(Row row) const;
     // The member behind a row; null for a made-up folder row.
     const ArchiveEntry *member(Row row) const;
-    // The row as an entry: the member itself, or a made-up folder entry.
+    // The row as an entry: the member itself (a folder when it holds members), or a made-up folder entry.
     ArchiveEntry entry(Row row) const;
 
 private:
@@ -75,6 +76,8 @@ private:
     std::vector<qint32> m_offsets;
     std::vector<Row> m_rows;
     QHash<QStringView, qint32> m_folderByPath;
+    // Members listed as files that have members below them: shown, entered and kept as folders.
+    QSet<qint32> m_holdingMembers;
     bool m_anyEncrypted = false;
     qint64 m_unpackedBytes = 0;
 };

@@ -13,19 +13,21 @@ namespace vorodorez {
 QCoro::Task<> ArchiveAppState::_open(std::optional<QString> path) {
     const QPointer<ArchiveAppState> self(this);
     if (!path) {
-        FileQuestion question = [](FileDialogs &dialogs) { return dialogs.openFile(archiveFileTypes()); };
+        FileQuestion question = [types = archiveFileTypes(_t(QStringLiteral("archives")))](
+                                    FileDialogs &dialogs) { return dialogs.openFile(types); };
         path = co_await _askFileDialogs(std::move(question));
         if (gone(self) || !path)
             co_return;
     }
-    if (busy) {
+    TaskClaim claim(*this);
+    if (!claim.held()) {
         // Only the latest path survives; the archive already open is not opened again.
         if (path != currentArchive)
             queuedPath = path;
         co_return;
     }
     std::function<QCoro::Task<>()> task = [this, target = *path] { return _openTask(target); };
-    co_await _work(std::move(task));
+    co_await _work(std::move(claim), std::move(task));
 }
 
 QCoro::Task<> ArchiveAppState::_openTask(QString path) {
@@ -66,34 +68,20 @@ QCoro::Task<> ArchiveAppState::_openTask(QString path) {
     redraw();
 }
 
-QCoro::Task<> ArchiveAppState::_work(std::function<QCoro::Task<>()> task) {
+QCoro::Task<> ArchiveAppState::_work(TaskClaim claim, std::function<QCoro::Task<>()> task) {
     const QPointer<ArchiveAppState> self(this);
-    busy = true;
-    progress.reset();
-    notice.reset();
-    lastOutputFolder.reset();
-    redraw();
+    if (!claim.held())
+        co_return;
     try {
         co_await task();
     } catch (const ArchiveFailure &failure) {
-        if (!gone(self)) {
-            notice = words.failure(failure.message());
-            redraw();
-        }
+        if (!gone(self))
+            _showNotice(words.failure(failure.message()));
     } catch (...) {
-        if (!gone(self)) {
-            notice = _t(QStringLiteral("error"));
-            redraw();
-        }
+        if (!gone(self))
+            _showNotice(_t(QStringLiteral("error")));
     }
-    if (gone(self))
-        co_return;
-    busy = false;
-    progress.reset();
-    redraw();
-    const std::optional<QString> queued = std::exchange(queuedPath, std::nullopt);
-    if (queued && queued != currentArchive)
-        afterNextFrame([self, path = *queued] { runDetached(self->_open(path)); });
+    claim.release();
 }
 
 void ArchiveAppState::_installOpenFileHandler() {

@@ -4,6 +4,7 @@
 #include "settings/Words.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -16,9 +17,13 @@ namespace {
 struct Choice {
     QString objectName;
     QString text;
+    // The safe choice: drawn as the main button and taken by Enter.
     bool primary;
     QDialog::DialogCode code;
 };
+
+// Long enough for any sensible name; a longer one is shortened in its middle, so both ends still show.
+constexpr int longestShownName = 480;
 
 QDialog *makeSafetyDialog(const QString &objectName, const QString &title, const QString &text,
                           const QList<Choice> &choices) {
@@ -85,8 +90,17 @@ QDialog *makeBlockedDialog(const Words &words) {
 QDialog *makeConsentDialog(const Words &words, const QString &text) {
     return makeSafetyDialog(
         QStringLiteral("consentDialog"), words.get(QStringLiteral("risks")), text,
-        {{QStringLiteral("cancelButton"), words.get(QStringLiteral("cancel")), false, QDialog::Rejected},
-         {QStringLiteral("continueButton"), words.get(QStringLiteral("continue")), true, QDialog::Accepted}});
+        {{QStringLiteral("cancelButton"), words.get(QStringLiteral("cancel")), true, QDialog::Rejected},
+         {QStringLiteral("continueButton"), words.get(QStringLiteral("continue")), false,
+          QDialog::Accepted}});
+}
+
+QDialog *makeRefusedMemberDialog(const Words &words, const QString &member) {
+    const QString shown = QFontMetrics(QFont()).elidedText(member, Qt::ElideMiddle, longestShownName);
+    return makeSafetyDialog(
+        QStringLiteral("refusedMemberDialog"), words.get(QStringLiteral("scan")),
+        words.get(QStringLiteral("unsafeMember")).arg(shown),
+        {{QStringLiteral("closeButton"), words.get(QStringLiteral("close")), true, QDialog::Rejected}});
 }
 
 } // namespace vorodorez

@@ -10,7 +10,10 @@ class Words;
 
 // The safety check's refusal of an unsafe archive: one "Close" button.
 QDialog *makeBlockedDialog(const Words &words);
-// The request for consent to the risks found; accepted only through "I understand, continue".
+// The refusal of one selected member that an unsafe archive may not yield, named in the text.
+QDialog *makeRefusedMemberDialog(const Words &words, const QString &member);
+// The request for consent to the risks found; accepted only through "I understand, continue". Cancel is
+// the default: Enter and Escape both take the safe choice.
 QDialog *makeConsentDialog(const Words &words, const QString &text);
 
 } // namespace vorodorez

@@ -29,8 +29,7 @@ QCoro::Task<> ArchiveAppState::_storeLanguage(QString code) {
     }
     if (stored || gone(self))
         co_return;
-    notice = _t(QStringLiteral("error"));
-    redraw();
+    _showNotice(_t(QStringLiteral("error")));
 }
 
 QCoro::Task<> ArchiveAppState::_clearPreviewFiles() {
@@ -47,8 +46,7 @@ QCoro::Task<> ArchiveAppState::_clearPreviewFiles() {
     // A preview started while clearing keeps its folder on the list, so closing the window still removes it.
     for (const QString &folder : folders)
         previewFolders.removeOne(folder);
-    notice = _t(QStringLiteral("done"));
-    redraw();
+    _showNotice(_t(QStringLiteral("done")));
 }
 
 } // namespace vorodorez

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vorodorez {
@@ -31,7 +32,7 @@ SettingsPage::SettingsPage(ArchiveAppState &state, QWidget *parent)
       m_local(new QLabel), m_accountSlot(new QVBoxLayout), m_accountEntry(new EntryButton),
       m_accountTitle(new QLabel), m_accountLine(new QLabel), m_cache(new QPushButton) {
     setObjectName(QStringLiteral("settingsPage"));
-    auto *column = new QWidget(this);
+    auto *column = new QWidget;
     column->setMaximumWidth(720);
     column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
@@ -71,6 +72,8 @@ SettingsPage::SettingsPage(ArchiveAppState &state, QWidget *parent)
     arrow->setPixmap(symbolPixmap(Symbol::forward, appstyle::mutedText, 18, devicePixelRatioF()));
     m_accountTitle->setObjectName(QStringLiteral("accountEntryTitle"));
     m_accountLine->setObjectName(QStringLiteral("accountEntryLine"));
+    // The user name comes from the service: shown as the characters it is made of.
+    m_accountLine->setTextFormat(Qt::PlainText);
     appstyle::setRole(m_accountLine, "muted");
     auto *accountTexts = new QVBoxLayout;
     accountTexts->setSpacing(4);
@@ -98,13 +101,17 @@ SettingsPage::SettingsPage(ArchiveAppState &state, QWidget *parent)
     layout->addLayout(m_accountSlot);
     layout->addWidget(m_cache, 0, Qt::AlignLeft);
 
-    auto *outer = new QVBoxLayout(this);
+    auto *page = new QWidget;
+    auto *outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *limited = new QHBoxLayout;
     limited->addWidget(column, 1);
     limited->addStretch(0);
     outer->addLayout(limited);
     outer->addStretch();
+    auto *scrolled = new QVBoxLayout(this);
+    scrolled->setContentsMargins(0, 0, 0, 0);
+    scrolled->addWidget(appstyle::scrollingPage(page, this));
 
     connect(m_language, &QComboBox::activated, this, [this](int index) {
         if (m_state)

@@ -2,6 +2,7 @@
 #include "app/AppStyle.h"
 #include "app/AppTexts.h"
 #include "app/ArchiveAppState.h"
+#include "app/DetachedTask.h"
 #include "app/DisplayText.h"
 #include "app/Symbols.h"
 
@@ -131,23 +132,29 @@ void ProgressLine::refresh() {
 
 NoticeBanner::NoticeBanner(ArchiveAppState &state, QWidget *parent)
     : QFrame(parent), m_state(&state), m_text(new QLabel(this)), m_openFolder(new QPushButton(this)),
-      m_close(new QPushButton(this)) {
+      m_extractAnyway(new QPushButton(this)), m_close(new QPushButton(this)) {
     setObjectName(QStringLiteral("banner"));
     m_text->setObjectName(QStringLiteral("noticeText"));
     m_text->setWordWrap(true);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_openFolder->setObjectName(QStringLiteral("openFolderButton"));
+    m_extractAnyway->setObjectName(QStringLiteral("extractAnywayButton"));
     m_close->setObjectName(QStringLiteral("closeNoticeButton"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 10, 10, 10);
     layout->setSpacing(8);
     layout->addWidget(m_text, 1);
     layout->addWidget(m_openFolder);
+    layout->addWidget(m_extractAnyway);
     layout->addWidget(m_close);
     connect(m_openFolder, &QPushButton::clicked, this, [this] {
         if (m_state)
             m_state->_openLastOutputFolder();
+    });
+    connect(m_extractAnyway, &QPushButton::clicked, this, [this] {
+        if (m_state)
+            runDetached(m_state->_extractAnyway());
     });
     connect(m_close, &QPushButton::clicked, this, [this] {
         if (m_state)
@@ -164,7 +171,9 @@ void NoticeBanner::refresh() {
         return;
     m_text->setText(*state.notice);
     m_openFolder->setVisible(state.lastOutputFolder.has_value());
-    m_openFolder->setText(state._t(QStringLiteral("openFolder")));
+    m_openFolder->setText(state._t(state.outputFolderKey));
+    m_extractAnyway->setVisible(static_cast<bool>(state.expansionRetry));
+    m_extractAnyway->setText(state._t(QStringLiteral("extractAnyway")));
     m_close->setText(state._t(QStringLiteral("close")));
 }
 

@@ -40,7 +40,8 @@ private:
     QPushButton *m_cancel;
 };
 
-// The notice above the page, with "Open folder" after an extraction and "Close".
+// The notice above the page, with "Open folder" after an extraction, "Show in folder" after a creation,
+// and "Close".
 class NoticeBanner : public QFrame {
     Q_OBJECT
 public:
@@ -51,6 +52,7 @@ private:
     QPointer<ArchiveAppState> m_state;
     QLabel *m_text;
     QPushButton *m_openFolder;
+    QPushButton *m_extractAnyway;
     QPushButton *m_close;
 };
 

@@ -8,12 +8,55 @@
 
 namespace vorodorez::cli::console {
 
+namespace {
+
+bool isBidiControl(char16_t c) {
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F ||
+           c == 0x061C;
+}
+
+// Bytes that were not UTF-8 come from the engine as U+DC80..U+DCFF, which no real character decodes to.
+bool isEscapedByte(char16_t c) {
+    return c >= 0xDC80 && c <= 0xDCFF;
+}
+
+QString hex(unsigned value, int digits) {
+    return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+QString visibleLine(const QString &text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar character : text) {
+        const char16_t c = character.unicode();
+        if (c == u'\\')
+            shown += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            shown += QStringLiteral("\\n");
+        else if (c == u'\r')
+            shown += QStringLiteral("\\r");
+        else if (c == u'\t')
+            shown += QStringLiteral("\\t");
+        else if (c < 0x20 || c == 0x7F)
+            shown += QStringLiteral("\\x") + hex(c, 2);
+        else if (isEscapedByte(c))
+            shown += QStringLiteral("\\x") + hex(c - 0xDC00, 2);
+        else if ((c >= 0x80 && c <= 0x9F) || isBidiControl(c))
+            shown += QStringLiteral("\\u") + hex(c, 4);
+        else
+            shown += character;
+    }
+    return shown;
+}
+
 void printError(const QString &message) {
-    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", visibleLine(message).toUtf8().constData());
 }
 
 void printLine(const QString &text) {
-    const QByteArray line = text.toUtf8() + '\n';
+    const QByteArray line = visibleLine(text).toUtf8() + '\n';
     if (std::fwrite(line.constData(), 1, size_t(line.size()), stdout) != size_t(line.size()) ||
         std::fflush(stdout) != 0)
         throw std::runtime_error(texts::outputFailed.toStdString());

@@ -33,7 +33,7 @@ std::optional<int> refusal(const ArchiveScan &scan, const ExtractRequest &reques
 
 void printWritten(const QStringList &paths) {
     for (const QString &path : paths)
-        std::fprintf(stdout, "%s\n", path.toUtf8().constData());
+        std::fprintf(stdout, "%s\n", console::visibleLine(path).toUtf8().constData());
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         throw std::runtime_error(texts::outputFailed.toStdString());
 }
@@ -58,7 +58,7 @@ QCoro::Task<int> extract(ExtractRequest request) {
         ProgressLine progress;
         const ProgressCallback onProgress = progress.callback();
         written = co_await engine.extract(archive, destination, request.encoding, onProgress, password,
-                                          request.policy, scan, request.selection);
+                                          request.policy, scan, request.selection, request.acceptRisks);
     }
     printWritten(written);
     co_return exitstatus::success;

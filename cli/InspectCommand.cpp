@@ -1,5 +1,6 @@
 #include "cli/InspectCommand.h"
 
+#include "cli/CancelOnSignal.h"
 #include "cli/CommandOutcome.h"
 #include "cli/Console.h"
 #include "cli/ExitStatus.h"
@@ -19,6 +20,8 @@ QCoro::Task<int> inspect(InspectRequest request) {
     if (request.passwordFromStdin)
         password = console::readPasswordLine();
     ArchiveCore engine;
+    // An interrupted listing of a compressed tar still removes its staged copy and ends its archiver.
+    CancelOnSignal interrupt([&engine] { engine.cancel(); });
     const ArchiveScan scan = co_await engine.inspect(QDir::current().absoluteFilePath(request.archive),
                                                      request.encoding, password);
     ScanJsonWriter(stdout).write(scan);

@@ -115,7 +115,10 @@ void ScanJsonWriter::writeEntry(const ArchiveEntry &entry) {
     raw("{\"path\":");
     text(entry.path);
     raw(",\"size\":");
-    number(entry.size);
+    if (entry.sizeKnown)
+        number(entry.size);
+    else
+        raw("null");
     raw(",\"packedSize\":");
     number(entry.packedSize);
     raw(",\"isFolder\":");

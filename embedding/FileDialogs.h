@@ -29,8 +29,11 @@ public:
     // One existing file; without a group every file may be chosen.
     virtual QCoro::Task<std::optional<QString>> openFile(std::optional<FileTypeGroup> types) = 0;
     virtual QCoro::Task<std::optional<QString>> chooseFolder(QString confirmText, QString initialFolder) = 0;
-    virtual QCoro::Task<std::optional<QString>> chooseSaveLocation(QString confirmText,
-                                                                   QString suggestedName) = 0;
+    // Starts at the suggested path (its folder, its name). A typed name without any ending gets the given
+    // one before the dialog looks for a file of that name; an existing file is answered only once the user
+    // has agreed to replace it.
+    virtual QCoro::Task<std::optional<QString>> chooseSaveLocation(QString confirmText, QString suggestedPath,
+                                                                   QString ending) = 0;
 };
 
 } // namespace vorodorez

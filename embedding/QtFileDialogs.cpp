@@ -1,6 +1,8 @@
 #include "embedding/QtFileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <qcoro/qcorosignal.h>
 
 namespace vorodorez {
@@ -81,13 +83,17 @@ QCoro::Task<std::optional<QString>> QtFileDialogs::chooseFolder(QString confirmT
 }
 
 QCoro::Task<std::optional<QString>> QtFileDialogs::chooseSaveLocation(QString confirmText,
-                                                                      QString suggestedName) {
+                                                                      QString suggestedPath, QString ending) {
     QFileDialog *dialog = makeDialog();
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setLabelText(QFileDialog::Accept, confirmText);
-    if (!suggestedName.isEmpty())
-        dialog->selectFile(suggestedName);
+    // Added before the dialog's own replace question, so the question names the file that will be written.
+    dialog->setDefaultSuffix(ending);
+    if (!suggestedPath.isEmpty()) {
+        dialog->setDirectory(QFileInfo(suggestedPath).absolutePath());
+        dialog->selectFile(suggestedPath);
+    }
     return answerOf(dialog);
 }
 

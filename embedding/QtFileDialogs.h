@@ -18,8 +18,8 @@ public:
 
     QCoro::Task<std::optional<QString>> openFile(std::optional<FileTypeGroup> types) override;
     QCoro::Task<std::optional<QString>> chooseFolder(QString confirmText, QString initialFolder) override;
-    QCoro::Task<std::optional<QString>> chooseSaveLocation(QString confirmText,
-                                                           QString suggestedName) override;
+    QCoro::Task<std::optional<QString>> chooseSaveLocation(QString confirmText, QString suggestedPath,
+                                                           QString ending) override;
 
     // "Archives (*.zip *.7z)": the group as a dialog's name filter.
     static QString nameFilter(const FileTypeGroup &types);

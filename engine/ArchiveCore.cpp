@@ -1,6 +1,7 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
+#include "engine/SafetyRules.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,15 +14,17 @@ namespace {
 QString besideExecutable(const QString &name) {
     const QFileInfo executable(QCoreApplication::applicationFilePath());
     const QString real = executable.canonicalFilePath();
-    return QFileInfo(real.isEmpty() ? executable.absoluteFilePath() : real).absolutePath() + QLatin1Char('/') +
-           name;
+    return QFileInfo(real.isEmpty() ? executable.absoluteFilePath() : real).absolutePath() +
+           QLatin1Char('/') + name;
 }
 
 } // namespace
 
-ArchiveCore::ArchiveCore(QObject *parent) : QObject(parent) {}
+ArchiveCore::ArchiveCore(QObject *parent) : QObject(parent), m_expansionFloor(safety::bombFloor) {}
 
-ArchiveCore::~ArchiveCore() { cancel(); }
+ArchiveCore::~ArchiveCore() {
+    cancel();
+}
 
 QString ArchiveCore::binaryPath() const {
     const QString path = besideExecutable(QStringLiteral("7zz"));
@@ -35,6 +38,10 @@ QString ArchiveCore::zstdPath() const {
     if (!QFileInfo::exists(path))
         throw ArchiveFailure(texts::zstdMissing);
     return path;
+}
+
+qint64 ArchiveCore::_expansionLimit(qint64 archiveSize) const {
+    return safety::expansionLimit(archiveSize, m_expansionFloor);
 }
 
 } // namespace vorodorez

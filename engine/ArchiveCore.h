@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ArchiveModel.h"
+#include "engine/ArchiveOutput.h"
 #include "vorodorez_export.h"
 
 #include <QByteArrayView>
@@ -11,13 +12,23 @@
 #include <QStringList>
 #include <qcoro/qcorotask.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace vorodorez {
 
 using ProgressCallback = std::function<void(double)>;
+
+// A child whose standard output becomes the standard input of a run's child: a decompressor feeding an
+// archiver, so a compressed tar is read as it streams instead of being written out first.
+struct ToolFeed {
+    QString executable;
+    QStringList arguments;
+    bool progressOnErrors = false; // its standard error carries "N%" progress
+};
 
 // One child run of the tool runner. Named fields stand in for the runner's optional inputs.
 struct ToolRun {
@@ -30,6 +41,9 @@ struct ToolRun {
     // When set, standard output goes here as raw chunks instead of into the result; only the lines
     // the failure rules look at are kept, so huge listings never sit whole in memory.
     std::function<void(QByteArrayView)> onOutput;
+    std::optional<ToolFeed> feed;
+    // The largest file the child may write; past it the kernel stops the child.
+    std::optional<qint64> fileSizeLimit;
 };
 
 // The inner tar of a compressed tar stream, in a folder the caller must delete.
@@ -52,19 +66,31 @@ public:
     ~ArchiveCore() override;
 
     QProcess *runningProcess() const { return m_runningProcess; }
-    bool cancelRequested() const { return m_cancelRequested; }
+    bool cancelRequested() const { return m_cancelRequested->load(); }
+    // Read from work that runs off the event loop, so placing can stop between files; it outlives the
+    // engine, which may go with the window while that work still runs.
+    std::shared_ptr<const std::atomic<bool>> cancelFlag() const { return m_cancelRequested; }
 
     QCoro::Task<ArchiveScan> inspect(QString archivePath, QString encoding,
                                      std::optional<QString> password = std::nullopt);
     QCoro::Task<QString> test(QString archivePath, std::optional<QString> password = std::nullopt);
+    // Without expansionAccepted, an extraction whose written bytes pass the expansion limit of a scan
+    // that showed no such risk stops there and keeps nothing; a scan that showed it was consented to.
     QCoro::Task<QStringList> extract(QString archivePath, QString destination, QString encoding,
                                      ProgressCallback onProgress, std::optional<QString> password,
                                      ConflictPolicy policy, ArchiveScan scan,
-                                     std::optional<QString> selectedPath = std::nullopt);
+                                     std::optional<QString> selectedPath = std::nullopt,
+                                     bool expansionAccepted = false);
+    // The CLI keeps the default and never replaces; the window replaces only a file whose replacing the
+    // user confirmed in the save dialog.
     QCoro::Task<> create(QString source, QString output, QString format, ProgressCallback onProgress,
-                         std::optional<QString> password, QString preset);
+                         std::optional<QString> password, QString preset,
+                         archiveoutput::Existing existing = archiveoutput::Existing::refuse);
     QString extractionDirectory(const QString &archivePath,
                                 const std::optional<QString> &chosen = std::nullopt) const;
+    // Whether extract would take this selection out of an archive with unsafe entries: one harmless file,
+    // never a folder, a link or a member with an unsafe path.
+    static bool extractableFromUnsafe(const ArchiveScan &scan, const QString &selectedPath);
 
     // Takes effect at once; callable also while nothing runs.
     void cancel();
@@ -81,7 +107,13 @@ public:
 
     // Compressed tar streams.
     static bool _isTarStream(const QString &path);
-    QCoro::Task<TarStage> _materializeTar(QString path);
+    // The decompressor that streams the inner tar to standard output, with "N%" progress on its standard
+    // error when asked for.
+    ToolFeed _tarStreamFeed(const QString &path, bool withProgress) const;
+    // A gzip stream whose stored name ends in ".ar": the ar reader needs that inner file on disk.
+    static bool _holdsArPayload(const QString &path);
+    // Writes the inner file out; no file of it may grow past sizeLimit when one is given.
+    QCoro::Task<TarStage> _materializeTar(QString path, std::optional<qint64> sizeLimit = std::nullopt);
 
     // The ar reader: a complete scan for a file that starts with the ar signature, none otherwise.
     QCoro::Task<std::optional<ArchiveScan>> _inspectAr(QString file);
@@ -99,14 +131,40 @@ public:
     static QCoro::Task<> _safeDirectory(std::filesystem::path folder, std::filesystem::path root);
     static QCoro::Task<bool> _withinRoot(std::filesystem::path candidate, std::filesystem::path root);
 
+    // The expansion limit's floor, lowered by tests so that they need not write gigabytes.
+    void _setExpansionFloor(qint64 bytes) { m_expansionFloor = bytes; }
+    qint64 _expansionLimit(qint64 archiveSize) const;
+
     // The tool runner. Returns the child's standard output decoded as UTF-8 (invalid bytes become U+FFFD).
     QCoro::Task<QString> _run(ToolRun run);
 
+    // Marks one operation from its start to its end. The cancel flag is cleared here, once, so a cancel
+    // between two steps of the operation is still seen by the next; a second start is refused without
+    // touching the running operation's flag.
+    class Operation {
+    public:
+        explicit Operation(ArchiveCore *engine);
+        ~Operation();
+        Operation(const Operation &) = delete;
+        Operation &operator=(const Operation &) = delete;
+
+    private:
+        QPointer<ArchiveCore> m_engine;
+    };
+
 private:
     QCoro::Task<QByteArray> runChild(ToolRun run);
+    // Runs a prepared listing and parses it as it streams, applying the per-member rules on the way.
+    QCoro::Task<ArchiveScan> listMembers(ToolRun run, QString archivePath);
+    QCoro::Task<ArchiveScan> inspectTarStream(QString path, std::optional<QString> password);
+    QCoro::Task<ArchiveScan> inspectArPayload(QString path, QString encoding,
+                                              std::optional<QString> password);
 
     QPointer<QProcess> m_runningProcess;
-    bool m_cancelRequested = false;
+    QPointer<QProcess> m_feedingProcess;
+    std::shared_ptr<std::atomic<bool>> m_cancelRequested = std::make_shared<std::atomic<bool>>(false);
+    bool m_operationRunning = false;
+    qint64 m_expansionFloor;
 };
 
 } // namespace vorodorez

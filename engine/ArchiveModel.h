@@ -10,13 +10,14 @@ namespace vorodorez {
 // One member of an archive; a value that is rebuilt, not edited, when a field must change.
 struct ArchiveEntry {
     QString path;
-    qint64 size = 0;
+    qint64 size = 0; // 0 when the archive does not say
     qint64 packedSize = 0;
     bool isFolder = false;
     bool encrypted = false;
     std::optional<QDateTime> modified;
     QString attributes;
     std::optional<qint64> dataOffset;
+    bool sizeKnown = true; // single compressed streams of some kinds do not record their size
 
     bool operator==(const ArchiveEntry &) const = default;
 };

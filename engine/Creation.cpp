@@ -1,5 +1,6 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
+#include "engine/ArchiveOutput.h"
 #include "engine/EngineTexts.h"
 #include "engine/TemporaryFolder.h"
 
@@ -71,48 +72,86 @@ bool sourcePresent(const QString &source) {
     return info.isDir() || info.isFile();
 }
 
-// Anything but a folder counts as taken: "a" would add to an existing archive instead of making a new one.
-bool outputTaken(const QString &output) {
-    const QFileInfo info(output);
-    return info.exists() && !info.isDir();
-}
-
 void makeParentFolder(const QString &output) {
     std::filesystem::create_directories(
         std::filesystem::path(QFile::encodeName(QFileInfo(output).absolutePath()).toStdString()));
 }
 
-QStringList singleStepArguments(const QString &format, const CreationFormat &type, const QString &level,
-                                bool encrypted, const CreationPaths &paths) {
-    QStringList arguments{QStringLiteral("a"), QStringLiteral("-t") + type.archiverType,
-                          QStringLiteral("-mx=") + level, QStringLiteral("-bsp1"),
+// Every name written inside the stage folder carries the ending that the archiver would otherwise add on
+// its own, so each step writes exactly where it is told.
+QString singleStepName(const CreationFormat &type) {
+    return QStringLiteral("archive.") + type.archiverType;
+}
+
+// The tar inside the stage folder, named as the output with a plain ".tar" for its ending ("backup.tgz"
+// and "backup" both give "backup.tar"): the gzip step keeps that name in its header.
+QString innerTarPath(const QString &stageFolder, const QString &output) {
+    static const QRegularExpression tarEnding(
+        QStringLiteral("(\\.tar)?\\.(gz|xz|zst)$|\\.t(gz|xz|zst)$|\\.tar$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return stageFolder + QLatin1Char('/') + QFileInfo(output).fileName().remove(tarEnding) +
+           QLatin1String(".tar");
+}
+
+QString compressedName(const QString &innerTar, Compressor compressor) {
+    switch (compressor) {
+    case Compressor::gzip:
+        return innerTar + QLatin1String(".gz");
+    case Compressor::xz:
+        return innerTar + QLatin1String(".xz");
+    case Compressor::zstd:
+        return innerTar + QLatin1String(".zst");
+    case Compressor::none:
+        break;
+    }
+    return innerTar;
+}
+
+// An output inside the source would put the stage folder, half-built archive and all, into the archive.
+QStringList stageExclusion(const CreationPaths &paths, const QString &stage) {
+    const QString source = paths.workingFolder + QLatin1Char('/') + paths.sourceName + QLatin1Char('/');
+    if (!stage.startsWith(source))
+        return {};
+    return {QStringLiteral("-xr!") + QFileInfo(stage).fileName()};
+}
+
+// One build in the stage folder: everything the steps need, handed over whole.
+struct BuildRequest {
+    QString format;
+    CreationFormat type;
+    QString level;
+    std::optional<QString> password;
+    ProgressCallback onProgress;
+    CreationPaths paths;
+    QString stage;
+};
+
+QStringList singleStepArguments(const BuildRequest &request) {
+    const bool encrypted = request.password.has_value();
+    QStringList arguments{QStringLiteral("a"), QStringLiteral("-t") + request.type.archiverType,
+                          QStringLiteral("-mx=") + request.level, QStringLiteral("-bsp1"),
                           QStringLiteral("-sccUTF-8")};
-    if (encrypted && format == QLatin1String("7z"))
+    if (encrypted && request.format == QLatin1String("7z"))
         arguments << QStringLiteral("-mhe=on");
-    if (encrypted && format == QLatin1String("zip"))
+    if (encrypted && request.format == QLatin1String("zip"))
         arguments << QStringLiteral("-mem=AES256");
     // The bare switch makes the archiver ask; the runner answers on standard input.
     if (encrypted)
         arguments << QStringLiteral("-p");
-    arguments << paths.output << QStringLiteral("--") << paths.sourceName;
+    arguments << stageExclusion(request.paths, request.stage);
+    arguments << request.stage + QLatin1Char('/') + singleStepName(request.type) << QStringLiteral("--")
+              << request.paths.sourceName;
     return arguments;
 }
 
-// The tar inside the stage folder, named as the output without its compression ending.
-QString innerTarPath(const QString &stageFolder, const QString &output) {
-    static const QRegularExpression compressionEnding(QStringLiteral("\\.(gz|xz|zst)$"),
-                                                      QRegularExpression::CaseInsensitiveOption);
-    return stageFolder + QLatin1Char('/') + QFileInfo(output).fileName().remove(compressionEnding);
-}
-
 ToolRun compressionRun(ArchiveCore *engine, Compressor compressor, const QString &level,
-                       const QString &innerTar, const QString &output) {
+                       const QString &innerTar, const QString &compressed) {
     ToolRun run;
     if (compressor == Compressor::zstd) {
         run.executable = engine->zstdPath();
         run.arguments = {QStringLiteral("-q"),     QStringLiteral("-f"),
                          QLatin1Char('-') + level, innerTar,
-                         QStringLiteral("-o"),     output};
+                         QStringLiteral("-o"),     compressed};
         return run;
     }
     const QString type = compressor == Compressor::gzip ? QStringLiteral("gzip") : QStringLiteral("xz");
@@ -120,38 +159,58 @@ ToolRun compressionRun(ArchiveCore *engine, Compressor compressor, const QString
                      QStringLiteral("-t") + type,
                      QStringLiteral("-mx=") + level,
                      QStringLiteral("-sccUTF-8"),
-                     output,
+                     compressed,
                      innerTar};
     return run;
 }
 
-// Builds the tar in a folder beside the output, so the intermediate file stays on the destination volume,
-// then compresses it into place. The folder goes on every path out.
-QCoro::Task<> createCompressedTar(ArchiveCore *engine, CreationPaths paths, Compressor compressor,
-                                  QString level) {
-    const QString stage = temporaryfolder::make(QFileInfo(paths.output).absolutePath() +
-                                                QStringLiteral("/.vorodorez-create-XXXXXX"));
-    std::exception_ptr failure;
-    try {
-        const QString innerTar = innerTarPath(stage, paths.output);
-        ToolRun tar;
-        tar.arguments = {QStringLiteral("a"),  QStringLiteral("-ttar"), QStringLiteral("-sccUTF-8"), innerTar,
-                         QStringLiteral("--"), paths.sourceName};
-        tar.workingDirectory = paths.workingFolder;
-        co_await engine->_run(std::move(tar));
-        co_await engine->_run(compressionRun(engine, compressor, level, innerTar, paths.output));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    co_await QtConcurrent::run(temporaryfolder::remove, stage);
-    if (failure)
-        std::rethrow_exception(failure);
+// A cancel that comes while no child runs is seen at the next step, not lost.
+void stopIfCancelled(const ArchiveCore &engine) {
+    if (engine.cancelRequested())
+        throw ArchiveFailure(texts::cancelled);
+}
+
+// Answers the finished archive in the stage folder.
+QCoro::Task<QString> buildSingleStep(ArchiveCore *engine, BuildRequest request) {
+    ToolRun run;
+    run.arguments = singleStepArguments(request);
+    run.workingDirectory = request.paths.workingFolder;
+    run.password = std::move(request.password);
+    run.onProgress = std::move(request.onProgress);
+    co_await engine->_run(std::move(run));
+    co_return request.stage + QLatin1Char('/') + singleStepName(request.type);
+}
+
+// Builds the tar in the stage folder, so the intermediate file stays on the destination volume, then
+// compresses it beside itself. Answers the compressed file.
+QCoro::Task<QString> buildCompressedTar(ArchiveCore *engine, BuildRequest request) {
+    const QString innerTar = innerTarPath(request.stage, request.paths.output);
+    ToolRun tar;
+    tar.arguments = QStringList{QStringLiteral("a"), QStringLiteral("-ttar"), QStringLiteral("-sccUTF-8")} +
+                    stageExclusion(request.paths, request.stage) +
+                    QStringList{innerTar, QStringLiteral("--"), request.paths.sourceName};
+    tar.workingDirectory = request.paths.workingFolder;
+    co_await engine->_run(std::move(tar));
+    stopIfCancelled(*engine);
+    const QString compressed = compressedName(innerTar, request.type.compressor);
+    ToolRun compression =
+        compressionRun(engine, request.type.compressor, request.level, innerTar, compressed);
+    co_await engine->_run(std::move(compression));
+    co_return compressed;
+}
+
+QCoro::Task<QString> build(ArchiveCore *engine, BuildRequest request) {
+    if (request.type.compressor == Compressor::none)
+        co_return co_await buildSingleStep(engine, std::move(request));
+    co_return co_await buildCompressedTar(engine, std::move(request));
 }
 
 } // namespace
 
 QCoro::Task<> ArchiveCore::create(QString source, QString output, QString format, ProgressCallback onProgress,
-                                  std::optional<QString> password, QString preset) {
+                                  std::optional<QString> password, QString preset,
+                                  archiveoutput::Existing existing) {
+    const Operation operation(this);
     const std::optional<CreationFormat> type = creationFormat(format);
     if (!type)
         throw ArchiveFailure(texts::unsupportedCreationFormat);
@@ -160,21 +219,29 @@ QCoro::Task<> ArchiveCore::create(QString source, QString output, QString format
     if (password && format != QLatin1String("zip") && format != QLatin1String("7z"))
         throw ArchiveFailure(texts::encryptionZip7zOnly);
     const CreationPaths paths = pathsFor(source, output);
-    if (outputTaken(paths.output))
+    if (!archiveoutput::mayWrite(paths.output, existing))
         throw ArchiveFailure(texts::outputExists);
     makeParentFolder(paths.output);
-    const QString level = levelOf(preset);
 
-    if (type->compressor != Compressor::none) {
-        co_await createCompressedTar(this, paths, type->compressor, level);
-        co_return;
+    // Everything is built in a folder beside the output, so the finished archive reaches its path in one
+    // rename: the archiver can neither choose another name nor leave half a file there.
+    const QString stage = temporaryfolder::make(QFileInfo(paths.output).absolutePath() +
+                                                QStringLiteral("/.vorodorez-create-XXXXXX"));
+    BuildRequest request{format, *type, levelOf(preset), std::move(password), std::move(onProgress),
+                         paths,  stage};
+    std::exception_ptr failure;
+    try {
+        const QString built = co_await build(this, std::move(request));
+        stopIfCancelled(*this);
+        archiveoutput::moveIntoPlace(built, paths.output, existing);
+    } catch (...) {
+        failure = std::current_exception();
     }
-    ToolRun run;
-    run.arguments = singleStepArguments(format, *type, level, password.has_value(), paths);
-    run.workingDirectory = paths.workingFolder;
-    run.password = std::move(password);
-    run.onProgress = std::move(onProgress);
-    co_await _run(std::move(run));
+    // Made outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+    QFuture<void> removal = QtConcurrent::run(temporaryfolder::remove, stage);
+    co_await removal;
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace vorodorez

@@ -36,13 +36,18 @@ inline const QString stagedLink = QStringLiteral("Symbolic links are blocked dur
 inline const QString destinationFileLink = QStringLiteral("Destination file is a symbolic link.");
 inline const QString unsafeStagedFile = QStringLiteral("Unsafe extracted file path.");
 inline const QString unsafeStagedFolder = QStringLiteral("Unsafe extracted directory path.");
-inline const QString destinationOutside = QStringLiteral("Destination folder points outside the selected folder.");
+inline const QString destinationOutside =
+    QStringLiteral("Destination folder points outside the selected folder.");
 inline const QString noAvailableName = QStringLiteral("No available output filename.");
 inline const QString destinationLinkOutside =
     QStringLiteral("Destination contains a link outside the selected folder.");
+inline const QString expansionStopped =
+    QStringLiteral("Extraction stopped: the contents expand far beyond the archive's size.");
 inline const QString destinationUnavailable = QStringLiteral("Destination folder is unavailable.");
 
-inline QString missingVolume(const QString &name) { return missingVolumePrefix + name; }
+inline QString missingVolume(const QString &name) {
+    return missingVolumePrefix + name;
+}
 inline QString exitStatus(int status) {
     return QStringLiteral("Archive operation failed (exit %1).").arg(status);
 }

@@ -2,6 +2,7 @@
 #include "engine/ArchiveFailure.h"
 #include "engine/BytePaths.h"
 #include "engine/EngineTexts.h"
+#include "engine/EntryAttributes.h"
 #include "engine/OffThread.h"
 #include "engine/SafeDestination.h"
 #include "engine/StagedTree.h"
@@ -59,15 +60,17 @@ Selection resolveSelection(const ArchiveScan &scan, const std::optional<QString>
     return selection;
 }
 
+// An unsafe archive yields at most one harmless file: never the whole of it, never a folder. 7z listings
+// do not mark folders, so an entry with members below it counts as one too.
+bool harmlessSingleFile(const Selection &selection) {
+    const std::optional<ArchiveEntry> &entry = selection.entry;
+    return entry && !entry->isFolder && !selection.entryHoldsMembers && ArchiveCore::_safePath(entry->path) &&
+           !ArchiveCore::_isLink(entry->attributes);
+}
+
 void checkRequest(const ArchiveScan &scan, const Selection &selection) {
-    // An unsafe archive yields at most one harmless file: never the whole of it, never a folder. 7z
-    // listings do not mark folders, so an entry with members below it counts as one too.
-    if (scan.unsafe()) {
-        const std::optional<ArchiveEntry> &entry = selection.entry;
-        if (!entry || entry->isFolder || selection.entryHoldsMembers ||
-            !ArchiveCore::_safePath(entry->path) || ArchiveCore::_isLink(entry->attributes))
-            throw ArchiveFailure(texts::unsafeArchive);
-    }
+    if (scan.unsafe() && !harmlessSingleFile(selection))
+        throw ArchiveFailure(texts::unsafeArchive);
     if (!selection.path)
         return;
     if (!selection.entry && !selection.folder)
@@ -90,7 +93,20 @@ bool needsOwnFolder(const ArchiveScan &scan, const Selection &selection) {
     return false;
 }
 
+// Devices, FIFOs and sockets are unpacked as empty files by the archiver; none may land as one.
+QSet<QString> specialMembers(const ArchiveScan &scan) {
+    QSet<QString> special;
+    for (const ArchiveEntry &entry : scan.entries)
+        if (attributes::marksSpecialFile(entry.attributes))
+            special.insert(slashed(entry.path));
+    return special;
+}
+
 } // namespace
+
+bool ArchiveCore::extractableFromUnsafe(const ArchiveScan &scan, const QString &selectedPath) {
+    return harmlessSingleFile(resolveSelection(scan, selectedPath));
+}
 
 QString ArchiveCore::extractionDirectory(const QString &archivePath,
                                          const std::optional<QString> &chosen) const {
@@ -102,11 +118,16 @@ QString ArchiveCore::extractionDirectory(const QString &archivePath,
 QCoro::Task<QStringList> ArchiveCore::extract(QString archivePath, QString destination, QString encoding,
                                               ProgressCallback onProgress, std::optional<QString> password,
                                               ConflictPolicy policy, ArchiveScan scan,
-                                              std::optional<QString> selectedPath) {
+                                              std::optional<QString> selectedPath, bool expansionAccepted) {
+    const Operation operation(this);
     const QString firstVolume = co_await _resolveFirstVolume(archivePath);
-    m_cancelRequested = false;
     const Selection selection = resolveSelection(scan, selectedPath);
     checkRequest(scan, selection);
+    // A scan that showed the risk was consented to; otherwise the limit holds for what is really written.
+    const std::optional<qint64> expansionLimit =
+        expansionAccepted || scan.risks.contains(ArchiveRisk::bomb)
+            ? std::nullopt
+            : std::optional<qint64>(_expansionLimit(scan.archiveSize));
 
     const fs::path root = fs::absolute(bytepaths::fromText(destination));
     // The engine can go with the window while this waits; nothing below may reach it then.
@@ -123,23 +144,41 @@ QCoro::Task<QStringList> ArchiveCore::extract(QString archivePath, QString desti
     std::exception_ptr failure;
     QStringList written;
     try {
-        QString source = firstVolume;
+        unpacking::Request request{firstVolume,    firstVolume,    staging,
+                                   encoding,       password,       onProgress,
+                                   scan,           selection.path, selection.memberPattern,
+                                   expansionLimit, std::nullopt};
         if (_isTarStream(firstVolume)) {
             stillHere();
-            const TarStage stage = co_await _materializeTar(firstVolume);
-            scratch.add(bytepaths::fromText(stage.folder));
-            source = stage.tarFile;
+            if (_holdsArPayload(firstVolume)) {
+                const TarStage stage = co_await _materializeTar(firstVolume, expansionLimit);
+                scratch.add(bytepaths::fromText(stage.folder));
+                request.source = stage.tarFile;
+            } else {
+                request.feed = _tarStreamFeed(firstVolume, true);
+            }
         }
-        unpacking::Request request{source,   firstVolume,    staging,
-                                   encoding, password,       onProgress,
-                                   scan,     selection.path, selection.memberPattern};
         stillHere();
-        co_await unpacking::unpack(this, std::move(request));
+        std::exception_ptr unpackFailure;
+        try {
+            co_await unpacking::unpack(this, std::move(request));
+        } catch (const ArchiveFailure &) {
+            unpackFailure = std::current_exception();
+        }
 
         auto listStaged = [staging] { return StagedTree::list(staging); };
         const StagedTree tree = co_await offThread(std::move(listStaged));
+        // The kernel stops an unpacker at the limit; what it wrote in all is checked here either way.
+        if (expansionLimit && tree.totalBytes() >= std::uintmax_t(*expansionLimit) &&
+            (unpackFailure || tree.totalBytes() > std::uintmax_t(*expansionLimit)))
+            throw ArchiveFailure(texts::expansionStopped);
+        if (unpackFailure)
+            std::rethrow_exception(unpackFailure);
         if (tree.holdsLink())
             throw ArchiveFailure(texts::stagedLink);
+        // A listed name that no real member carries gives the archiver nothing to write.
+        if (selection.path && tree.items().empty())
+            throw ArchiveFailure(texts::selectionMissing);
 
         const fs::path finalFolder =
             needsOwnFolder(scan, selection) ? root / bytepaths::fromText(_archiveStem(firstVolume)) : root;
@@ -150,7 +189,11 @@ QCoro::Task<QStringList> ArchiveCore::extract(QString archivePath, QString desti
         if (!co_await offThread(std::move(makeFinalFolder)))
             throw ArchiveFailure(texts::destinationOutside);
 
-        auto place = [tree, finalFolder, policy] { return tree.place(finalFolder, policy); };
+        stillHere();
+        StagedTree::Placing placing{policy, cancelFlag(), specialMembers(scan)};
+        auto place = [tree, finalFolder, placing = std::move(placing)] {
+            return tree.place(finalFolder, placing);
+        };
         written = co_await offThread(std::move(place));
     } catch (...) {
         failure = std::current_exception();

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <random>
 #include <string>
 #include <utility>
 
@@ -51,17 +52,17 @@ int openForReading(const fs::path &source) {
     return fd;
 }
 
-int openStaged(const fs::path &source) {
-    int fd = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+int openStagedAt(int folder, const std::string &name) {
+    int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0 && errno == EACCES) {
         // The unpacker applies the archive's modes; a member stored without owner read is still ours.
         struct stat info {};
-        if (::lstat(source.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-            ::chmod(source.c_str(), (info.st_mode & 07777) | S_IRUSR) == 0)
-            fd = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+            ::fchmodat(folder, name.c_str(), (info.st_mode & 07777) | S_IRUSR, 0) == 0)
+            fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     }
     if (fd < 0)
-        fail("open", source);
+        fail("open", name);
     return fd;
 }
 
@@ -97,39 +98,49 @@ qint64 moveBytes(int from, off_t *offset, int to, qint64 count, const fs::path &
 }
 
 struct HiddenFile {
-    fs::path path;
+    std::string name;
     int fd;
 };
 
-HiddenFile hiddenFileBeside(const fs::path &target) {
-    std::string name = (target.parent_path() / ".vorodorez-archive-XXXXXX").native();
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-        fail("create", target);
-    return {fs::path(std::move(name)), fd};
+// A new file of a name no one else uses, created without following links.
+HiddenFile hiddenFileIn(int folder, const std::string &near) {
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = ".vorodorez-archive-";
+        for (int i = 0; i < 8; ++i)
+            name.push_back(letters[random() % (sizeof(letters) - 1)]);
+        const int fd =
+            ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            return {std::move(name), fd};
+        if (errno != EEXIST)
+            fail("create", near);
+    }
+    fail("create", near, EEXIST);
 }
 
 } // namespace
 
-void placeCopy(const fs::path &source, const fs::path &target) {
-    Descriptor in(openStaged(source));
+void placeCopyAt(int sourceDir, const std::string &sourceName, int targetDir, const std::string &targetName) {
+    Descriptor in(openStagedAt(sourceDir, sourceName));
     struct stat info {};
     if (::fstat(in.get(), &info) != 0)
-        fail("stat", source);
+        fail("stat", sourceName);
 
-    HiddenFile hidden = hiddenFileBeside(target);
+    HiddenFile hidden = hiddenFileIn(targetDir, targetName);
     Descriptor out(hidden.fd);
     try {
         if (::ioctl(out.get(), FICLONE, in.get()) != 0)
-            moveBytes(in.get(), nullptr, out.get(), -1, source);
+            moveBytes(in.get(), nullptr, out.get(), -1, sourceName);
         const struct timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
         if (::futimens(out.get(), times) != 0 || ::fchmod(out.get(), info.st_mode & 0777) != 0)
-            fail("attributes", hidden.path);
-        out.close(hidden.path);
-        if (::rename(hidden.path.c_str(), target.c_str()) != 0)
-            fail("rename", target);
+            fail("attributes", hidden.name);
+        out.close(hidden.name);
+        if (::renameat(targetDir, hidden.name.c_str(), targetDir, targetName.c_str()) != 0)
+            fail("rename", targetName);
     } catch (...) {
-        ::unlink(hidden.path.c_str());
+        ::unlinkat(targetDir, hidden.name.c_str(), 0);
         throw;
     }
 }

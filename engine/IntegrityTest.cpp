@@ -1,6 +1,7 @@
 #include "engine/ArchiveCore.h"
 #include "engine/TemporaryFolder.h"
 
+#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 #include <qcoro/qcorofuture.h>
 
@@ -18,6 +19,7 @@ ToolRun testRun(const QString &archive, std::optional<QString> password) {
 } // namespace
 
 QCoro::Task<QString> ArchiveCore::test(QString archivePath, std::optional<QString> password) {
+    const Operation operation(this);
     const QString resolved = co_await _resolveFirstVolume(archivePath);
     // Reading every ar header completely is the whole test: members carry no checksums.
     if (resolved.toLower().endsWith(QLatin1String(".ar"))) {
@@ -30,8 +32,10 @@ QCoro::Task<QString> ArchiveCore::test(QString archivePath, std::optional<QStrin
     if (!_isTarStream(resolved))
         co_return outer;
 
-    // The outer run only proves the compressed layer; the tar inside needs a run of its own.
-    const TarStage stage = co_await _materializeTar(resolved);
+    // The outer run only proves the compressed layer; the tar inside needs a run of its own. That run reads
+    // the inner tar from a file: from a stream the archiver stops quietly at a damaged header. Writing the
+    // inner tar out is bounded by the expansion limit.
+    const TarStage stage = co_await _materializeTar(resolved, _expansionLimit(QFileInfo(resolved).size()));
     std::exception_ptr failure;
     QString inner;
     try {

@@ -4,10 +4,12 @@
 #include "engine/FilenameEncoding.h"
 #include "engine/ListingParser.h"
 #include "engine/SafetyRules.h"
+#include "engine/SplitVolumes.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 #include <qcoro/qcorofuture.h>
 
@@ -58,6 +60,27 @@ private:
     qsizetype m_checked = 0;
 };
 
+// 7z records say nothing of folders that hold members only through deeper paths; an entry that other
+// members lie below is a folder whatever its record said. Each folder path is walked up once.
+void markFoldersWithMembers(QList<ArchiveEntry> &entries) {
+    QSet<QStringView> holders;
+    for (const ArchiveEntry &entry : std::as_const(entries)) {
+        QStringView path(entry.path);
+        for (qsizetype slash = path.lastIndexOf(QLatin1Char('/')); slash > 0;
+             slash = path.lastIndexOf(QLatin1Char('/'))) {
+            path = path.first(slash);
+            if (holders.contains(path))
+                break;
+            holders.insert(path);
+        }
+    }
+    if (holders.isEmpty())
+        return;
+    for (ArchiveEntry &entry : entries)
+        if (!entry.isFolder && holders.contains(QStringView(entry.path)))
+            entry.isFolder = true;
+}
+
 // Repair gives one name per entry, in entry order; everything else of an entry stays as listed.
 ArchiveScan withRepairedNames(ArchiveScan scan, const ZipNameRepair &repair) {
     for (qsizetype i = 0; i < scan.entries.size(); ++i)
@@ -88,13 +111,44 @@ QStringList ArchiveCore::_encodingArgsForArchive(const QString &path, const QStr
 
 QCoro::Task<ArchiveScan> ArchiveCore::inspect(QString archivePath, QString encoding,
                                               std::optional<QString> password) {
+    const Operation operation(this);
     const QString resolved = co_await _resolveFirstVolume(archivePath);
     if (!_isTarStream(resolved))
         co_return co_await _inspectSingle(resolved, encoding, password);
 
     // The inner listing would refuse the key anyway; refusing it now spares decompressing the stream.
     _encodingArgs(encoding);
-    const TarStage stage = co_await _materializeTar(resolved);
+    // Two statements, not one conditional: GCC 12 destroys the temporaries of a co_await expression twice.
+    ArchiveScan scan;
+    if (_holdsArPayload(resolved))
+        scan = co_await inspectArPayload(resolved, encoding, password);
+    else
+        scan = co_await inspectTarStream(resolved, password);
+    // Risks are measured against what the user holds: the compressed stream, not the tar inside it.
+    scan.archiveSize = QFileInfo(resolved).size();
+    safety::addSizeRisk(scan.risks, scan.unpackedBytes(), scan.archiveSize);
+    safety::addCountRisk(scan.risks, scan.entries.size());
+    co_return scan;
+}
+
+// The decompressed tar streams straight into the listing: nothing of it is written to disk, however large.
+QCoro::Task<ArchiveScan> ArchiveCore::inspectTarStream(QString path, std::optional<QString> password) {
+    if (!QFileInfo(path).isFile())
+        throw ArchiveFailure(texts::archiveMissing);
+    ToolRun run;
+    run.arguments = {QStringLiteral("l"),         QStringLiteral("-slt"),  QStringLiteral("-ba"),
+                     QStringLiteral("-sccUTF-8"), QStringLiteral("-ttar"), QStringLiteral("-si")};
+    run.password = std::move(password);
+    run.feed = _tarStreamFeed(path, false);
+    ArchiveScan scan = co_await listMembers(std::move(run), path);
+    markFoldersWithMembers(scan.entries);
+    co_return scan;
+}
+
+// The ar reader needs the inner file itself; writing it out is bounded by the expansion limit.
+QCoro::Task<ArchiveScan> ArchiveCore::inspectArPayload(QString path, QString encoding,
+                                                       std::optional<QString> password) {
+    const TarStage stage = co_await _materializeTar(path, _expansionLimit(QFileInfo(path).size()));
     std::exception_ptr failure;
     ArchiveScan scan;
     try {
@@ -107,10 +161,27 @@ QCoro::Task<ArchiveScan> ArchiveCore::inspect(QString archivePath, QString encod
     co_await removal;
     if (failure)
         std::rethrow_exception(failure);
+    co_return scan;
+}
 
-    // Risks are measured against what the user holds: the compressed stream, not the staged tar.
-    scan.archiveSize = QFileInfo(resolved).size();
-    safety::addSizeRisk(scan.risks, scan.unpackedBytes(), scan.archiveSize);
+QCoro::Task<ArchiveScan> ArchiveCore::listMembers(ToolRun run, QString archivePath) {
+    ListingParser parser(archivePath);
+    MemberRiskCheck listedRisks;
+    run.onOutput = [&parser, &listedRisks](QByteArrayView chunk) {
+        parser.feed(chunk);
+        listedRisks.catchUp(parser.entries());
+    };
+    co_await _run(std::move(run));
+    parser.finish();
+    listedRisks.catchUp(parser.entries());
+    if (parser.unreadable())
+        throw ArchiveFailure(texts::emptyListing);
+
+    ArchiveScan scan;
+    scan.entries = parser.takeEntries();
+    if (scan.entries.isEmpty())
+        throw ArchiveFailure(texts::emptyListing);
+    scan.risks = listedRisks.risks();
     co_return scan;
 }
 
@@ -128,21 +199,7 @@ QCoro::Task<ArchiveScan> ArchiveCore::_inspectSingle(QString path, QString encod
                                 QStringLiteral("-sccUTF-8")} +
                     _encodingArgsForArchive(path, encoding) + QStringList{path};
     run.password = password;
-    ListingParser parser(path);
-    MemberRiskCheck listedRisks;
-    run.onOutput = [&parser, &listedRisks](QByteArrayView chunk) {
-        parser.feed(chunk);
-        listedRisks.catchUp(parser.entries());
-    };
-    co_await _run(std::move(run));
-    parser.finish();
-    listedRisks.catchUp(parser.entries());
-
-    ArchiveScan scan;
-    scan.entries = parser.takeEntries();
-    if (scan.entries.isEmpty())
-        throw ArchiveFailure(texts::emptyListing);
-    scan.risks = listedRisks.risks();
+    ArchiveScan scan = co_await listMembers(std::move(run), path);
     if (isZipFamily(path)) {
         if (const std::optional<ZipNameRepair> repair =
                 co_await _repairZipNames(path, scan.entries, encoding)) {
@@ -152,7 +209,8 @@ QCoro::Task<ArchiveScan> ArchiveCore::_inspectSingle(QString path, QString encod
             scan.risks = repairedRisks.risks();
         }
     }
-    scan.archiveSize = QFileInfo(path).size();
+    markFoldersWithMembers(scan.entries);
+    scan.archiveSize = co_await volumes::setSize(path);
     safety::addSizeRisk(scan.risks, scan.unpackedBytes(), scan.archiveSize);
     safety::addCountRisk(scan.risks, scan.entries.size());
     co_return scan;

@@ -1,4 +1,5 @@
 #include "engine/ListingParser.h"
+#include "engine/EntryAttributes.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -102,29 +103,13 @@ ListingParser::ListingParser(const QString &archivePath, QTimeZone zone)
 void ListingParser::feed(QByteArrayView chunk) {
     const char *at = chunk.data();
     const char *const end = at + chunk.size();
-    if (m_skipLineFeed && at < end) {
-        m_skipLineFeed = false;
-        if (*at == '\n')
-            ++at;
-    }
-    // The next "\n" and the next "\r" are each remembered until passed, so a chunk without "\r" is
-    // searched for it once, not once per line.
-    auto nextOf = [end](const char *from, char byte) {
-        const void *found = std::memchr(from, byte, std::size_t(end - from));
-        return found ? static_cast<const char *>(found) : end;
-    };
-    const char *lineFeed = nullptr;
-    const char *carriageReturn = nullptr;
     while (at < end) {
-        if (!lineFeed || lineFeed < at)
-            lineFeed = nextOf(at, '\n');
-        if (!carriageReturn || carriageReturn < at)
-            carriageReturn = nextOf(at, '\r');
-        const char *lineEnd = std::min(lineFeed, carriageReturn);
-        if (lineEnd == end) {
+        const void *found = std::memchr(at, '\n', std::size_t(end - at));
+        if (!found) {
             m_partialLine.append(at, end - at);
             return;
         }
+        const char *lineEnd = static_cast<const char *>(found);
         const std::string_view piece(at, lineEnd - at);
         if (m_partialLine.empty()) {
             takeLine(piece);
@@ -134,12 +119,6 @@ void ListingParser::feed(QByteArrayView chunk) {
             m_partialLine.clear();
         }
         at = lineEnd + 1;
-        if (*lineEnd == '\r') {
-            if (at == end)
-                m_skipLineFeed = true;
-            else if (*at == '\n')
-                ++at;
-        }
     }
 }
 
@@ -148,7 +127,6 @@ void ListingParser::finish() {
         takeLine(m_partialLine);
         m_partialLine.clear();
     }
-    m_skipLineFeed = false;
     commit();
 }
 
@@ -162,6 +140,8 @@ void ListingParser::takeLine(std::string_view line) {
     // could only ever be overwritten.
     for (const auto &[prefix, slot] : keyPrefixes) {
         if (line.front() == prefix.front() && line.starts_with(prefix)) {
+            if (m_table[slot].present)
+                m_unreadable = true;
             m_table[slot].present = true;
             m_table[slot].text.assign(line.substr(prefix.size()));
             return;
@@ -184,14 +164,19 @@ void ListingParser::commit() {
         return;
     ArchiveEntry entry;
     entry.path = std::move(*entryName);
-    if (const Value *listed = value(size))
+    // Single compressed streams of some kinds list an empty size: that is unknown, not nothing.
+    if (const Value *listed = value(size)) {
+        entry.sizeKnown = !listed->text.empty();
         entry.size = listing::parseNumber(listed->text);
+    }
     if (const Value *listed = value(packedSize))
         entry.packedSize = listing::parseNumber(listed->text);
-    entry.isFolder = value(folder) && value(folder)->text == "+";
     entry.encrypted = value(encrypted) && value(encrypted)->text == "+";
     entry.modified = modifiedTime();
     entry.attributes = attributeText();
+    // 7z listings carry no folder key; their folders show only in the attributes.
+    entry.isFolder =
+        (value(folder) && value(folder)->text == "+") || attributes::marksFolder(entry.attributes);
     m_entries.append(std::move(entry));
     for (Value &slot : m_table)
         slot.present = false;

@@ -18,6 +18,11 @@ namespace vorodorez {
 // "key = value" lines ended by an empty line; every record with a path becomes one ArchiveEntry.
 // Works on raw bytes so a million members parse while the tool is still printing, and holds only the
 // record being read.
+//
+// Values are the archive's bytes. The tool prints a line feed inside a value as "_" but a carriage return
+// raw, so only a line feed ends a line: a carriage return is part of the value, never a line of its own.
+// The tool never repeats a key within a record, so a repeated key marks the listing unreadable instead of
+// letting a later line choose the value.
 class ListingParser {
 public:
     // The archive's path names the single entry of a bare compressed file (.bz2, .xz, .zst), whose
@@ -29,6 +34,8 @@ public:
     void finish();
 
     const QList<ArchiveEntry> &entries() const { return m_entries; }
+    // A record repeated one of the keys read here: the listing cannot be trusted.
+    bool unreadable() const { return m_unreadable; }
     QList<ArchiveEntry> takeEntries() { return std::move(m_entries); }
 
 private:
@@ -65,7 +72,7 @@ private:
 
     std::array<Value, keyCount> m_table;
     std::string m_partialLine;
-    bool m_skipLineFeed = false; // the last chunk ended in "\r": a "\n" next finishes that same line break
+    bool m_unreadable = false;
     std::optional<QString> m_bareStreamName;
     ZoneOffsets m_offsets;
     QList<ArchiveEntry> m_entries;

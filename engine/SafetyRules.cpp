@@ -1,5 +1,6 @@
 #include "engine/SafetyRules.h"
 #include "engine/ArchiveCore.h"
+#include "engine/EntryAttributes.h"
 
 #include <QStringView>
 
@@ -87,8 +88,10 @@ bool ArchiveCore::_isLink(const QString &attributes) {
     while (start < attributes.size() && attributes.at(start).isSpace())
         ++start;
     const QStringView text = QStringView(attributes).sliced(start);
+    // 7z prints Windows letters before the Unix mode ("A lrwxrwxrwx"), so the mode is looked for as a word.
     return text.startsWith(QLatin1Char('l')) || text.contains(QLatin1String(" ReparsePoint")) ||
-           text.endsWith(QLatin1String(" Link")) || isCapitalsWithL(withoutFinalLineFeed(text));
+           text.endsWith(QLatin1String(" Link")) || isCapitalsWithL(withoutFinalLineFeed(text)) ||
+           attributes::unixType(text) == QLatin1Char('l');
 }
 
 namespace safety {
@@ -107,12 +110,16 @@ void addMemberRisks(RiskSet &risks, const ArchiveEntry &entry) {
         risks.add(ArchiveRisk::disguisedName);
 }
 
-void addSizeRisk(RiskSet &risks, qint64 unpackedBytes, qint64 archiveSize) {
+qint64 expansionLimit(qint64 archiveSize, qint64 floor) {
     // A huge archive raises the limit past what 64 bits hold; it then cannot be exceeded.
     const qint64 ratioLimit = archiveSize > std::numeric_limits<qint64>::max() / bombRatio
                                   ? std::numeric_limits<qint64>::max()
                                   : archiveSize * bombRatio;
-    if (unpackedBytes > std::max(ratioLimit, bombFloor))
+    return std::max(ratioLimit, floor);
+}
+
+void addSizeRisk(RiskSet &risks, qint64 unpackedBytes, qint64 archiveSize) {
+    if (unpackedBytes > expansionLimit(archiveSize))
         risks.add(ArchiveRisk::bomb);
 }
 

@@ -11,6 +11,8 @@ inline constexpr qsizetype manyEntriesLimit = 100000;
 
 // traversal, link, executable, disguisedName for one member, in that order.
 void addMemberRisks(RiskSet &risks, const ArchiveEntry &entry);
+// max(archiveSize * 1000, floor), saturating.
+qint64 expansionLimit(qint64 archiveSize, qint64 floor = bombFloor);
 // bomb when the unpacked total exceeds max(archiveSize * 1000, 4 GiB).
 void addSizeRisk(RiskSet &risks, qint64 unpackedBytes, qint64 archiveSize);
 // manyEntries above 100000 members.

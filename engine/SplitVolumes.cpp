@@ -1,3 +1,4 @@
+#include "engine/SplitVolumes.h"
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
@@ -106,13 +107,31 @@ QString padded(qint64 number, int width) {
     return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
 }
 
+// The set's numbered files by volume number. The main file of an old RAR or split ZIP set has no number
+// and is not among them.
+QMap<qint64, QString> partsOf(const VolumeQuery &query, const QStringList &names) {
+    const QString prefix = QLatin1Char('^') + QRegularExpression::escape(query.prefix);
+    switch (query.scheme) {
+    case Scheme::numbered:
+        return siblings(prefix + QStringLiteral("(\\d+)") + QRegularExpression::escape(query.suffix) +
+                            QLatin1Char('$'),
+                        names, [](const auto &match) { return volumeNumber(match.captured(1)); });
+    case Scheme::oldRar:
+        // r00 to r99 are 0 to 99, s00 is 100, and so on up to z99.
+        return siblings(prefix + QStringLiteral("\\.([r-z])(\\d{2})$"), names, [](const auto &match) {
+            const char16_t letter = match.captured(1).toLower().at(0).unicode();
+            return (letter - u'r') * 100 + match.captured(2).toLongLong();
+        });
+    case Scheme::splitZip:
+        return siblings(prefix + QStringLiteral("\\.z(\\d{2,})$"), names,
+                        [](const auto &match) { return volumeNumber(match.captured(1)); });
+    }
+    return {};
+}
+
 // Each resolver answers with the name of the file to read, or none for "the chosen file itself".
 std::optional<QString> numberedFirst(const VolumeQuery &query, const QStringList &names) {
-    const QString pattern = QLatin1Char('^') + QRegularExpression::escape(query.prefix) +
-                            QStringLiteral("(\\d+)") + QRegularExpression::escape(query.suffix) +
-                            QLatin1Char('$');
-    const auto table =
-        siblings(pattern, names, [](const auto &match) { return volumeNumber(match.captured(1)); });
+    const auto table = partsOf(query, names);
     // A set whose first volume is not listed at all (the chosen name may be a link) misses volume 1.
     const std::optional<qint64> gap = table.isEmpty() ? 1 : firstGap(table, 1);
     if (gap)
@@ -121,13 +140,7 @@ std::optional<QString> numberedFirst(const VolumeQuery &query, const QStringList
 }
 
 std::optional<QString> oldRarFirst(const VolumeQuery &query, const QStringList &names) {
-    const QString pattern =
-        QLatin1Char('^') + QRegularExpression::escape(query.prefix) + QStringLiteral("\\.([r-z])(\\d{2})$");
-    // r00 to r99 are 0 to 99, s00 is 100, and so on up to z99.
-    const auto table = siblings(pattern, names, [](const auto &match) {
-        const char16_t letter = match.captured(1).toLower().at(0).unicode();
-        return (letter - u'r') * 100 + match.captured(2).toLongLong();
-    });
+    const auto table = partsOf(query, names);
     if (table.isEmpty() && !query.partChosen)
         return std::nullopt;
     const std::optional<QString> main = named(names, query.prefix + QLatin1String(".rar"));
@@ -139,10 +152,7 @@ std::optional<QString> oldRarFirst(const VolumeQuery &query, const QStringList &
 }
 
 std::optional<QString> splitZipFirst(const VolumeQuery &query, const QStringList &names) {
-    const QString pattern =
-        QLatin1Char('^') + QRegularExpression::escape(query.prefix) + QStringLiteral("\\.z(\\d{2,})$");
-    const auto table =
-        siblings(pattern, names, [](const auto &match) { return volumeNumber(match.captured(1)); });
+    const auto table = partsOf(query, names);
     if (table.isEmpty() && !query.partChosen)
         return std::nullopt;
     if (const std::optional<qint64> gap = firstGap(table, 1))
@@ -165,6 +175,33 @@ std::optional<QString> firstVolumeName(const VolumeQuery &query, const QStringLi
     return std::nullopt;
 }
 
+// Every file of the set that a resolved first volume opens; an archive that is no set is one of one.
+QStringList volumesOf(const QString &firstVolume) {
+    const QFileInfo first(firstVolume);
+    const std::optional<VolumeQuery> query = queryFor(first.fileName());
+    if (!query)
+        return {first.absoluteFilePath()};
+    const QDir folder(first.absolutePath());
+    QStringList volumes;
+    // The numbered scheme's first volume is part 1; the other schemes open their main file first.
+    if (query->scheme != Scheme::numbered)
+        volumes.append(first.absoluteFilePath());
+    for (const QString &name : partsOf(*query, regularFiles(folder.path())))
+        volumes.append(folder.filePath(name));
+    return volumes;
+}
+
+qint64 totalSize(const QStringList &files) {
+    qint64 total = 0;
+    for (const QString &file : files)
+        total += QFileInfo(file).size();
+    return total;
+}
+
+qint64 volumeSetSize(const QString &firstVolume) {
+    return totalSize(volumesOf(firstVolume));
+}
+
 } // namespace
 
 QCoro::Task<QString> ArchiveCore::_resolveFirstVolume(QString path) {
@@ -179,6 +216,12 @@ QCoro::Task<QString> ArchiveCore::_resolveFirstVolume(QString path) {
     const QStringList names = co_await QtConcurrent::run(regularFiles, folder);
     const std::optional<QString> first = firstVolumeName(*query, names);
     co_return first ? QDir(folder).filePath(*first) : absolute;
+}
+
+QCoro::Task<qint64> volumes::setSize(QString firstVolume) {
+    // Named outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+    QFuture<qint64> adding = QtConcurrent::run(volumeSetSize, firstVolume);
+    co_return co_await adding;
 }
 
 } // namespace vorodorez

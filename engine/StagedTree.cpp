@@ -2,12 +2,19 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/BytePaths.h"
-#include "engine/ConflictNames.h"
 #include "engine/EngineTexts.h"
 #include "engine/FileCopy.h"
-#include "engine/SafeDestination.h"
+
+#include <QFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -15,21 +22,329 @@ namespace vorodorez {
 
 namespace {
 
-// The path rule reads text; a name that is not UTF-8 keeps its separators and dots when decoded.
-bool safeRelative(const fs::path &relative) {
-    return ArchiveCore::_safePath(bytepaths::toText(relative));
+[[noreturn]] void fail(const char *what, const std::string &name, int error = errno) {
+    throw fs::filesystem_error(what, fs::path(name), std::error_code(error, std::generic_category()));
 }
+
+class Folder {
+public:
+    explicit Folder(int fd = -1) : m_fd(fd) {}
+    ~Folder() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Folder(Folder &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Folder &operator=(Folder &&other) noexcept {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// The path rule reads text; a name that is not UTF-8 keeps its separators and dots when decoded. Each
+// level's name is checked once as it is met, which checks every path the unpacker produced.
+bool safeName(const std::string &name) {
+    return ArchiveCore::_safePath(QFile::decodeName(QByteArray::fromStdString(name)));
+}
+
+struct Child {
+    std::string name;
+    bool folder;
+};
+
+// The folders and regular files directly in a staged folder, files first, each group by name.
+std::vector<Child> childrenOf(int folder, const std::string &where) {
+    const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    DIR *stream = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!stream) {
+        if (copy >= 0)
+            ::close(copy);
+        fail("read folder", where);
+    }
+    std::vector<Child> children;
+    while (const dirent *entry = ::readdir(stream)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat info {};
+        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode))
+            children.push_back({name, S_ISDIR(info.st_mode)});
+    }
+    ::closedir(stream);
+    std::sort(children.begin(), children.end(), [](const Child &a, const Child &b) {
+        return a.folder != b.folder ? !a.folder : a.name < b.name;
+    });
+    return children;
+}
+
+// One level of the descent: the staged folder, its place in the destination, and what is left to do.
+struct Level {
+    Folder staged;
+    Folder target;
+    std::string relative; // "" or "a/b/", below the staging folder
+    std::vector<Child> children;
+    size_t next = 0;
+};
+
+fs::file_type typeOf(mode_t mode) {
+    switch (mode & S_IFMT) {
+    case S_IFREG:
+        return fs::file_type::regular;
+    case S_IFDIR:
+        return fs::file_type::directory;
+    case S_IFLNK:
+        return fs::file_type::symlink;
+    case S_IFIFO:
+        return fs::file_type::fifo;
+    case S_IFSOCK:
+        return fs::file_type::socket;
+    case S_IFBLK:
+        return fs::file_type::block;
+    case S_IFCHR:
+        return fs::file_type::character;
+    }
+    return fs::file_type::unknown;
+}
+
+// A deep tree holds two descriptors per level; the soft limit is raised to what the system allows.
+void allowManyDescriptors() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+Folder openStagedFolder(int parent, const std::string &name) {
+    // The unpacker applies the archive's folder modes; a folder without owner access is still ours.
+    struct stat info {};
+    if (::fstatat(parent, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode) &&
+        (info.st_mode & S_IRWXU) != S_IRWXU)
+        ::fchmodat(parent, name.c_str(), (info.st_mode & 07777) | S_IRWXU, 0);
+    const int fd = ::openat(parent, name.c_str(), folderFlags);
+    if (fd < 0)
+        fail("open", name);
+    return Folder(fd);
+}
+
+Folder openTargetFolder(int parent, const std::string &name) {
+    if (::mkdirat(parent, name.c_str(), 0777) != 0 && errno != EEXIST)
+        fail("create folder", name);
+    const int fd = ::openat(parent, name.c_str(), folderFlags);
+    if (fd >= 0)
+        return Folder(fd);
+    struct stat info {};
+    if (::fstatat(parent, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
+        throw ArchiveFailure(texts::destinationLinkOutside);
+    fail("open", name);
+}
+
+std::optional<struct stat> statAt(int folder, const std::string &name) {
+    struct stat info {};
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+        return info;
+    if (errno != ENOENT)
+        fail("stat", name);
+    return std::nullopt;
+}
+
+bool newerThan(const struct stat &a, const struct stat &b) {
+    return a.st_mtim.tv_sec != b.st_mtim.tv_sec ? a.st_mtim.tv_sec > b.st_mtim.tv_sec
+                                                : a.st_mtim.tv_nsec > b.st_mtim.tv_nsec;
+}
+
+// "name (n).ext" for the first n from 2 that is free; a leading dot starts a hidden name, not an extension.
+std::string availableNameAt(int folder, const std::string &name) {
+    const size_t dot = name.rfind('.');
+    const bool hasExtension = dot != std::string::npos && dot > 0;
+    const std::string stem = hasExtension ? name.substr(0, dot) : name;
+    const std::string extension = hasExtension ? name.substr(dot) : std::string();
+    for (int n = 2; n <= 9999; ++n) {
+        std::string candidate = stem + " (" + std::to_string(n) + ")" + extension;
+        if (!statAt(folder, candidate))
+            return candidate;
+    }
+    throw ArchiveFailure(texts::noAvailableName);
+}
+
+// The name the staged file takes under the policy, whether it may replace what is there, or none to skip.
+struct Choice {
+    std::string name;
+    bool replaces;
+};
+
+std::optional<Choice> choose(const Level &level, const std::string &name, ConflictPolicy policy,
+                             const struct stat &staged) {
+    const std::optional<struct stat> present = statAt(level.target.fd(), name);
+    if (!present)
+        return Choice{name, false};
+    if (S_ISLNK(present->st_mode))
+        throw ArchiveFailure(texts::destinationFileLink);
+    // A folder in the way is not a conflict to settle: the move onto it fails as the platform reports.
+    if (S_ISDIR(present->st_mode))
+        return Choice{name, true};
+    switch (policy) {
+    case ConflictPolicy::skip:
+        return std::nullopt;
+    case ConflictPolicy::replace:
+        return Choice{name, true};
+    case ConflictPolicy::keepBoth:
+        return Choice{availableNameAt(level.target.fd(), name), false};
+    case ConflictPolicy::newer:
+        if (newerThan(staged, *present))
+            return Choice{name, true};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Renames, never replacing a file that appeared since the choice unless replacing was chosen. False when
+// the rename cannot be done here (another file system) and a copy must do.
+bool moveInto(const Level &level, const std::string &name, const Choice &choice) {
+    const int flags = choice.replaces ? 0 : RENAME_NOREPLACE;
+    int result = ::renameat2(level.staged.fd(), name.c_str(), level.target.fd(), choice.name.c_str(), flags);
+    if (result != 0 && errno == EINVAL && flags) // a file system without the no-replace flag
+        result = ::renameat(level.staged.fd(), name.c_str(), level.target.fd(), choice.name.c_str());
+    if (result == 0)
+        return true;
+    if (errno == EXDEV)
+        return false;
+    fail("rename", choice.name);
+}
+
+class Placer {
+public:
+    Placer(const fs::path &staging, const fs::path &finalFolder, const StagedTree::Placing &placing)
+        : m_finalText(bytepaths::toText(finalFolder)), m_placing(placing) {
+        allowManyDescriptors();
+        Level root;
+        root.staged = Folder(::open(staging.c_str(), folderFlags));
+        if (root.staged.fd() < 0)
+            fail("open", staging.native());
+        // The final folder was made and checked by the caller; only what lies below it is descended here.
+        root.target = Folder(::open(finalFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (root.target.fd() < 0)
+            fail("open", finalFolder.native());
+        root.children = childrenOf(root.staged.fd(), staging.native());
+        m_levels.push_back(std::move(root));
+    }
+
+    QStringList run() {
+        while (!m_levels.empty()) {
+            Level &level = m_levels.back();
+            if (level.next == level.children.size()) {
+                m_levels.pop_back();
+                continue;
+            }
+            const Child child = level.children[level.next++];
+            if (child.folder)
+                enter(level, child.name);
+            else
+                placeFile(level, child.name);
+        }
+        return std::move(m_written);
+    }
+
+private:
+    void enter(Level &level, const std::string &name) {
+        if (!safeName(name))
+            throw ArchiveFailure(texts::unsafeStagedFolder);
+        Level below;
+        below.staged = openStagedFolder(level.staged.fd(), name);
+        below.target = openTargetFolder(level.target.fd(), name);
+        below.relative = level.relative + name + '/';
+        below.children = childrenOf(below.staged.fd(), below.relative);
+        // The last child of a level needs nothing more of it: a chain of single folders holds two
+        // descriptors in all, not two per level.
+        if (level.next == level.children.size())
+            m_levels.back() = std::move(below);
+        else
+            m_levels.push_back(std::move(below));
+    }
+
+    void placeFile(const Level &level, const std::string &name) {
+        if (m_placing.cancel && m_placing.cancel->load())
+            throw ArchiveFailure(texts::cancelled);
+        if (!safeName(name))
+            throw ArchiveFailure(texts::unsafeStagedFile);
+        const std::string relative = level.relative + name;
+        if (!m_placing.excluded.isEmpty() &&
+            m_placing.excluded.contains(QFile::decodeName(QByteArray::fromStdString(relative))))
+            return;
+        const std::optional<struct stat> staged = statAt(level.staged.fd(), name);
+        if (!staged)
+            fail("stat", relative, ENOENT);
+        const std::optional<Choice> choice = choose(level, name, m_placing.policy, *staged);
+        if (!choice)
+            return;
+        // Set-user and set-group bits and the sticky bit never come along.
+        if (staged->st_mode & 07000)
+            if (::fchmodat(level.staged.fd(), name.c_str(), staged->st_mode & 0777, 0) != 0)
+                fail("attributes", relative);
+        // A file with other names shares its bytes with them; only a copy of its own may land.
+        if (staged->st_nlink > 1 || !moveInto(level, name, *choice))
+            filecopy::placeCopyAt(level.staged.fd(), name, level.target.fd(), choice->name);
+        m_written.append(m_finalText + QLatin1Char('/') +
+                         bytepaths::toShownText(level.relative + choice->name));
+    }
+
+    const QString m_finalText;
+    const StagedTree::Placing &m_placing;
+    std::vector<Level> m_levels;
+    QStringList m_written;
+};
 
 } // namespace
 
 StagedTree StagedTree::list(const fs::path &staging) {
     StagedTree tree;
     tree.m_staging = staging;
-    const size_t prefix = staging.native().size() + 1;
-    // Without follow_directory_symlink, a link is listed as a link and never entered.
-    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(staging))
-        tree.m_items.push_back(
-            {fs::path(entry.path().native().substr(prefix)), entry.symlink_status().type()});
+    allowManyDescriptors();
+    // Descends by descriptors, as placing does, so no path is resolved whole and depth costs nothing extra.
+    // A folder is opened only when its turn comes; the ones waiting hold their parent's descriptor.
+    struct Pending {
+        std::shared_ptr<Folder> parent; // none for the staging folder itself
+        std::string name;
+        std::string relative; // "" or "a/b/"
+    };
+    std::vector<Pending> pending{{nullptr, staging.native(), std::string()}};
+    while (!pending.empty()) {
+        const Pending current = std::move(pending.back());
+        pending.pop_back();
+        auto folder =
+            std::make_shared<Folder>(current.parent ? openStagedFolder(current.parent->fd(), current.name)
+                                                    : Folder(::open(staging.c_str(), folderFlags)));
+        if (folder->fd() < 0)
+            fail("open", staging.native());
+        const int copy = ::fcntl(folder->fd(), F_DUPFD_CLOEXEC, 0);
+        DIR *stream = copy >= 0 ? ::fdopendir(copy) : nullptr;
+        if (!stream) {
+            if (copy >= 0)
+                ::close(copy);
+            fail("read folder", current.relative);
+        }
+        while (const dirent *entry = ::readdir(stream)) {
+            const std::string name = entry->d_name;
+            if (name == "." || name == "..")
+                continue;
+            struct stat info {};
+            if (::fstatat(folder->fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            const std::string relative = current.relative + name;
+            tree.m_items.push_back({fs::path(relative), typeOf(info.st_mode),
+                                    S_ISREG(info.st_mode) ? std::uintmax_t(info.st_size) : 0});
+            if (S_ISDIR(info.st_mode))
+                pending.push_back({folder, name, relative + '/'});
+        }
+        ::closedir(stream);
+    }
     return tree;
 }
 
@@ -38,40 +353,15 @@ bool StagedTree::holdsLink() const {
                        [](const Item &item) { return item.type == fs::file_type::symlink; });
 }
 
-QStringList StagedTree::place(const fs::path &finalFolder, ConflictPolicy policy) const {
+std::uintmax_t StagedTree::totalBytes() const {
+    std::uintmax_t total = 0;
     for (const Item &item : m_items)
-        if (item.type == fs::file_type::directory)
-            placeFolder(item, finalFolder);
-    QStringList written;
-    for (const Item &item : m_items)
-        if (item.type == fs::file_type::regular)
-            if (const std::optional<fs::path> target = placeFile(item, finalFolder, policy))
-                written.append(bytepaths::toText(*target));
-    return written;
+        total += item.size;
+    return total;
 }
 
-void StagedTree::placeFolder(const Item &item, const fs::path &finalFolder) const {
-    if (!safeRelative(item.relative))
-        throw ArchiveFailure(texts::unsafeStagedFolder);
-    destination::safeDirectory(finalFolder / item.relative, finalFolder);
-}
-
-std::optional<fs::path> StagedTree::placeFile(const Item &item, const fs::path &finalFolder,
-                                              ConflictPolicy policy) const {
-    if (!safeRelative(item.relative))
-        throw ArchiveFailure(texts::unsafeStagedFile);
-    const fs::path target = finalFolder / item.relative;
-    destination::safeDirectory(target.parent_path(), finalFolder);
-    if (fs::is_symlink(fs::symlink_status(target)))
-        throw ArchiveFailure(texts::destinationFileLink);
-    const fs::path staged = m_staging / item.relative;
-    const std::optional<fs::path> chosen = conflicts::resolve(staged, target, policy);
-    if (chosen)
-        filecopy::placeCopy(staged, *chosen);
-    // Done with it: gone now, its pages need never reach the disk.
-    std::error_code ignored;
-    fs::remove(staged, ignored);
-    return chosen;
+QStringList StagedTree::place(const fs::path &finalFolder, const Placing &placing) const {
+    return Placer(m_staging, finalFolder, placing).run();
 }
 
 } // namespace vorodorez

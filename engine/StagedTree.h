@@ -3,19 +3,24 @@
 #include "engine/ArchiveModel.h"
 #include "vorodorez_export.h"
 
+#include <QSet>
 #include <QStringList>
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace vorodorez {
 
 // What an unpacker left in a staging folder, listed once without following links and byte for byte,
-// so names that are not UTF-8 are copied intact. Blocking: used from work that runs off the event loop.
+// so names that are not UTF-8 are placed intact. Blocking: used from work that runs off the event loop.
 class VORODOREZ_EXPORT StagedTree {
 public:
     struct Item {
         std::filesystem::path relative; // below the staging folder
         std::filesystem::file_type type;
+        std::uintmax_t size = 0; // of a regular file
     };
 
     static StagedTree list(const std::filesystem::path &staging);
@@ -23,16 +28,27 @@ public:
     const std::filesystem::path &staging() const { return m_staging; }
     const std::vector<Item> &items() const { return m_items; }
     bool holdsLink() const;
+    // The bytes of every regular file, as the unpacker wrote them.
+    std::uintmax_t totalBytes() const;
 
-    // Places the staged folders, then the staged regular files, below finalFolder under the policy, and
-    // returns the files written. Other kinds of staged items are left behind.
-    QStringList place(const std::filesystem::path &finalFolder, ConflictPolicy policy) const;
+    // What placing is told besides the tree.
+    struct Placing {
+        ConflictPolicy policy = ConflictPolicy::skip;
+        std::shared_ptr<const std::atomic<bool>> cancel; // seen between files
+        QSet<QString> excluded; // member paths that must never land as files (devices, FIFOs, sockets)
+    };
+
+    // Moves the staged folders and regular files below finalFolder and returns the files written. It
+    // descends both trees by directory descriptors, never following a link, so each level is checked once
+    // and cost grows with the number of items, not with their depth. A file is renamed into place (the
+    // staging folder lies on the destination's file system) and copied only across file systems or when it
+    // has other names. Other kinds of staged items are left behind.
+    QStringList place(const std::filesystem::path &finalFolder, const Placing &placing) const;
+    QStringList place(const std::filesystem::path &finalFolder, ConflictPolicy policy) const {
+        return place(finalFolder, Placing{policy, nullptr, {}});
+    }
 
 private:
-    void placeFolder(const Item &item, const std::filesystem::path &finalFolder) const;
-    std::optional<std::filesystem::path> placeFile(const Item &item, const std::filesystem::path &finalFolder,
-                                                   ConflictPolicy policy) const;
-
     std::filesystem::path m_staging;
     std::vector<Item> m_items;
 };

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 #include <qcoro/qcorofuture.h>
@@ -26,6 +27,40 @@ QStringList payloadFiles(const QString &folder) {
     return files;
 }
 
+qint64 largestFileSize(const QString &folder) {
+    qint64 largest = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        largest = std::max(largest, it.fileInfo().size());
+    }
+    return largest;
+}
+
+constexpr qint64 gzipHeaderReadLimit = 70000; // the fixed part, an extra field of at most 65535 bytes, a name
+
+// The file name a gzip header records (RFC 1952), or none. Every length is checked against what was read.
+std::optional<QByteArray> gzipStoredName(const QByteArray &header) {
+    constexpr char nameFlag = 0x08;
+    constexpr char extraFlag = 0x04;
+    if (header.size() < 10 || quint8(header[0]) != 0x1f || quint8(header[1]) != 0x8b || header[2] != 8)
+        return std::nullopt;
+    const char flags = header[3];
+    if (!(flags & nameFlag))
+        return std::nullopt;
+    qsizetype at = 10;
+    if (flags & extraFlag) {
+        if (header.size() < at + 2)
+            return std::nullopt;
+        at += 2 + (quint8(header[at]) | (quint8(header[at + 1]) << 8));
+    }
+    const qsizetype end = at < header.size() ? header.indexOf('\0', at) : -1;
+    if (end < 0)
+        return std::nullopt;
+    return header.mid(at, end - at);
+}
+
 } // namespace
 
 bool ArchiveCore::_isTarStream(const QString &path) {
@@ -34,14 +69,48 @@ bool ArchiveCore::_isTarStream(const QString &path) {
     return tarStream.match(path).hasMatch();
 }
 
-QCoro::Task<TarStage> ArchiveCore::_materializeTar(QString path) {
+ToolFeed ArchiveCore::_tarStreamFeed(const QString &path, bool withProgress) const {
+    // zstd decodes its own format fastest, but only 7zz reports how far it is.
+    if (!withProgress && path.endsWith(QLatin1String(".zst"), Qt::CaseInsensitive))
+        return {
+            zstdPath(),
+            {QStringLiteral("-d"), QStringLiteral("-c"), QStringLiteral("-q"), QStringLiteral("--"), path},
+            false};
+    QStringList arguments{QStringLiteral("x"), QStringLiteral("-so")};
+    if (withProgress)
+        arguments << QStringLiteral("-bsp2");
+    arguments << QStringLiteral("--") << path;
+    return {binaryPath(), arguments, withProgress};
+}
+
+bool ArchiveCore::_holdsArPayload(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const std::optional<QByteArray> name = gzipStoredName(file.read(gzipHeaderReadLimit));
+    return name && name->toLower().endsWith(".ar");
+}
+
+QCoro::Task<TarStage> ArchiveCore::_materializeTar(QString path, std::optional<qint64> sizeLimit) {
     const QString folder = temporaryfolder::make(QDir::tempPath() + QStringLiteral("/vorodorez-tar-XXXXXX"));
     std::exception_ptr failure;
     try {
         ToolRun run;
         run.arguments = {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-aoa"),
                          QStringLiteral("-o") + folder, path};
-        co_await _run(std::move(run));
+        run.fileSizeLimit = sizeLimit;
+        std::exception_ptr runFailure;
+        try {
+            co_await _run(std::move(run));
+        } catch (const ArchiveFailure &) {
+            runFailure = std::current_exception();
+        }
+        if (runFailure) {
+            // The kernel stopped the child at the limit; say so rather than how the child ended.
+            if (sizeLimit && co_await QtConcurrent::run(largestFileSize, folder) >= *sizeLimit)
+                throw ArchiveFailure(texts::expansionStopped);
+            std::rethrow_exception(runFailure);
+        }
         const QStringList files = co_await QtConcurrent::run(payloadFiles, folder);
         if (files.size() != 1)
             throw ArchiveFailure(texts::noSingleTarPayload);

@@ -10,6 +10,9 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace vorodorez {
 
 namespace {
@@ -57,10 +60,23 @@ QProcessEnvironment childEnvironment(const std::optional<QProcessEnvironment> &g
 
 } // namespace
 
+ArchiveCore::Operation::Operation(ArchiveCore *engine) : m_engine(engine) {
+    if (engine->m_operationRunning || engine->m_runningProcess)
+        throw ArchiveFailure(texts::anotherTaskRunning);
+    engine->m_operationRunning = true;
+    *engine->m_cancelRequested = false;
+}
+
+ArchiveCore::Operation::~Operation() {
+    if (m_engine)
+        m_engine->m_operationRunning = false;
+}
+
 void ArchiveCore::cancel() {
-    m_cancelRequested = true;
-    if (m_runningProcess && m_runningProcess->state() != QProcess::NotRunning)
-        m_runningProcess->terminate();
+    *m_cancelRequested = true;
+    for (QProcess *child : {m_feedingProcess.data(), m_runningProcess.data()})
+        if (child && child->state() != QProcess::NotRunning)
+            child->terminate();
 }
 
 QCoro::Task<QString> ArchiveCore::_run(ToolRun run) {
@@ -69,25 +85,64 @@ QCoro::Task<QString> ArchiveCore::_run(ToolRun run) {
     co_return streamed ? QString() : QString::fromUtf8(output);
 }
 
+namespace {
+
+// Runs in the child between fork and exec: only calls that are safe there.
+std::function<void()> childLimits(std::optional<qint64> fileSizeLimit) {
+    return [fileSizeLimit] {
+        if (fileSizeLimit) {
+            const rlim_t limit = rlim_t(std::max<qint64>(*fileSizeLimit, 0));
+            const struct rlimit bound { limit, limit };
+            ::setrlimit(RLIMIT_FSIZE, &bound);
+        }
+    };
+}
+
+std::unique_ptr<QProcess> newChild(const QString &executable, const QStringList &arguments,
+                                   const ToolRun &run) {
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(executable);
+    process->setArguments(arguments);
+    if (run.workingDirectory)
+        process->setWorkingDirectory(*run.workingDirectory);
+    process->setProcessEnvironment(childEnvironment(run.environment));
+    process->setChildProcessModifier(childLimits(run.fileSizeLimit));
+    return process;
+}
+
+// A feeder that stopped only because its reader had all it needed and closed the pipe has not failed.
+bool feederFailed(const QProcess &feeder) {
+    const int status = exitStatusOf(feeder);
+    return status != 0 && status != -SIGPIPE;
+}
+
+} // namespace
+
 QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     if (m_runningProcess)
         throw ArchiveFailure(texts::anotherTaskRunning);
     if (run.password &&
         (run.password->contains(QLatin1Char('\n')) || run.password->contains(QLatin1Char('\r'))))
         throw ArchiveFailure(texts::passwordLineBreaks);
-    m_cancelRequested = false;
+    // Inside an operation the flag was cleared when it began, and a cancel since then must stop this step;
+    // a run of its own starts afresh.
+    if (!m_operationRunning)
+        *m_cancelRequested = false;
+    if (*m_cancelRequested)
+        throw ArchiveFailure(texts::cancelled);
     const QString executable = run.executable ? *run.executable : binaryPath();
 
     QByteArray output;
     QByteArray errors;
+    QByteArray feedErrors;
     tooloutput::MarkerLines markedOutput;
     bool finished = false;
-    auto process = std::make_unique<QProcess>();
-    process->setProgram(executable);
-    process->setArguments(run.arguments);
-    if (run.workingDirectory)
-        process->setWorkingDirectory(*run.workingDirectory);
-    process->setProcessEnvironment(childEnvironment(run.environment));
+    std::unique_ptr<QProcess> process = newChild(executable, run.arguments, run);
+    std::unique_ptr<QProcess> feeder;
+    if (run.feed) {
+        feeder = newChild(run.feed->executable, run.feed->arguments, run);
+        feeder->setStandardOutputProcess(process.get());
+    }
 
     QProcess *child = process.get();
     auto takeChunk = [&](QByteArrayView chunk) {
@@ -97,7 +152,7 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
         } else {
             output.append(chunk);
         }
-        if (run.onProgress)
+        if (run.onProgress && !(run.feed && run.feed->progressOnErrors))
             if (const std::optional<double> fraction = tooloutput::progressIn(chunk))
                 run.onProgress(*fraction);
     };
@@ -112,29 +167,69 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     QObject::connect(child, &QProcess::readyReadStandardError, child,
                      [&] { errors.append(child->readAllStandardError()); });
     QObject::connect(child, &QProcess::finished, child, [&] { finished = true; });
+    bool feedFinished = !feeder;
+    if (feeder) {
+        QProcess *source = feeder.get();
+        QObject::connect(source, &QProcess::readyReadStandardError, source, [&, source] {
+            const QByteArray chunk = source->readAllStandardError();
+            if (run.onProgress && run.feed->progressOnErrors)
+                if (const std::optional<double> fraction = tooloutput::progressIn(chunk))
+                    run.onProgress(*fraction);
+            // Progress lines are rewritten in place and would grow without bound; the rules need the rest.
+            if (feedErrors.size() < (1 << 20))
+                feedErrors.append(chunk);
+        });
+        QObject::connect(source, &QProcess::finished, source, [&] { feedFinished = true; });
+    }
 
+    const QPointer<ArchiveCore> self(this);
+    if (feeder) {
+        feeder->start(QIODevice::ReadOnly);
+        m_feedingProcess = feeder.get();
+    }
     process->start(QIODevice::ReadWrite);
     m_runningProcess = child;
     RunningProcessReset reset(this, m_runningProcess);
-    const QPointer<ArchiveCore> self(this);
-    if (!co_await started(child))
+    RunningProcessReset feedReset(this, m_feedingProcess);
+    if (feeder && !co_await started(feeder.get())) {
+        child->kill();
+        throw ToolStartError(
+            QStringLiteral("%1: %2").arg(run.feed->executable, feeder->errorString()).toStdString());
+    }
+    if (!co_await started(child)) {
+        if (feeder)
+            feeder->kill();
         throw ToolStartError(QStringLiteral("%1: %2").arg(executable, child->errorString()).toStdString());
+    }
 
-    if (run.password)
+    if (run.password && !feeder)
         child->write(run.password->toUtf8() + '\n');
-    child->closeWriteChannel();
+    if (!feeder)
+        child->closeWriteChannel();
 
     if (!finished)
         co_await qCoro(child, &QProcess::finished);
+    // A reader that ended early leaves a feeder blocked on a full pipe; it has nothing more to give.
+    if (feeder && !feedFinished && exitStatusOf(*child) != 0)
+        feeder->kill();
+    if (feeder && !feedFinished)
+        co_await qCoro(feeder.get(), &QProcess::finished);
     // Whatever is still in the pipes arrives with the end of the child; take it before judging.
     takeOutput();
     errors.append(child->readAllStandardError());
 
     const int status = exitStatusOf(*child);
-    if (!self || m_cancelRequested)
+    if (!self || *m_cancelRequested)
         throw ArchiveFailure(texts::cancelled);
-    if (status == 0)
+    const bool feedFailed = feeder && feederFailed(*feeder);
+    if (status == 0 && !feedFailed)
         co_return output;
+    // The decompressor's own complaint explains a broken stream better than the reader's short tar.
+    if (feedFailed) {
+        feedErrors.append(feeder->readAllStandardError());
+        throw ArchiveFailure(
+            tooloutput::failureMessage(exitStatusOf(*feeder), QString::fromUtf8('\n' + feedErrors)));
+    }
     const QByteArray stdoutText = run.onOutput ? markedOutput.text() : output;
     const QString combined = QString::fromUtf8(stdoutText + '\n' + errors);
     throw ArchiveFailure(tooloutput::failureMessage(status, combined));

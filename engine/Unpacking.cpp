@@ -51,7 +51,8 @@ QList<ArchiveEntry> membersTaken(const ArchiveScan &scan, const std::optional<QS
 QCoro::Task<> copyArMembers(ArchiveCore *engine, Request request) {
     const QPointer<ArchiveCore> self(engine);
     const QList<ArchiveEntry> taken = membersTaken(request.scan, request.selection);
-    const fs::path archive = bytepaths::fromText(request.archiveFile);
+    // The offsets are those of the file the ar reader read: the inner file when the ar came compressed.
+    const fs::path archive = bytepaths::fromText(request.source);
     for (qsizetype written = 0; written < taken.size(); ++written) {
         const ArchiveEntry &member = taken[written];
         if (!self || self->cancelRequested())
@@ -81,6 +82,7 @@ QCoro::Task<> unpackLegacyZip(ArchiveCore *engine, Request request) {
         QStringLiteral("-C"),        bytepaths::toText(request.staging)};
     if (request.memberPattern)
         run.arguments << QStringLiteral("--") << *request.memberPattern;
+    run.fileSizeLimit = request.fileSizeLimit;
     // Under a locale that is not UTF-8, bsdtar cannot write the decoded names and skips every one.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
@@ -93,12 +95,18 @@ QCoro::Task<> unpackWithArchiver(ArchiveCore *engine, Request request) {
     run.arguments = {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-aoa"),
                      QStringLiteral("-bsp1"), QStringLiteral("-sccUTF-8")};
     run.arguments << ArchiveCore::_encodingArgsForArchive(request.source, request.encoding);
-    run.arguments << QStringLiteral("-o") + bytepaths::toText(request.staging) << request.source;
+    run.arguments << QStringLiteral("-o") + bytepaths::toText(request.staging);
+    if (request.feed)
+        run.arguments << QStringLiteral("-ttar") << QStringLiteral("-si");
+    else
+        run.arguments << request.source;
     // After the marker a name that starts with a dash or an at sign is a name, not a switch or a list file.
     if (request.memberPattern)
         run.arguments << QStringLiteral("--") << *request.memberPattern;
     run.password = request.password;
     run.onProgress = request.onProgress;
+    run.fileSizeLimit = request.fileSizeLimit;
+    run.feed = request.feed;
     co_await engine->_run(std::move(run));
 }
 

@@ -8,8 +8,8 @@
 namespace vorodorez::unpacking {
 
 struct Request {
-    QString source;      // the archive file, or the inner tar of a compressed stream
-    QString archiveFile; // the first volume: where an ar member's bytes are read
+    QString source; // the archive file, or the inner file of a compressed stream: where ar members are read
+    QString archiveFile; // the first volume
     std::filesystem::path staging;
     QString encoding; // the caller's choice, for the archiver's code page
     std::optional<QString> password;
@@ -17,6 +17,8 @@ struct Request {
     ArchiveScan scan; // its encoding picks bsdtar's character set
     std::optional<QString> selection;
     std::optional<QString> memberPattern;
+    std::optional<qint64> fileSizeLimit; // the expansion limit, when it holds
+    std::optional<ToolFeed> feed;        // streams the tar in, when the source is a compressed tar
 };
 
 // Takes the route the scan and the names call for: the engine's own ar copy, bsdtar for re-decoded ZIP

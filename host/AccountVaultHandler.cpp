@@ -1,6 +1,7 @@
 #include "host/AccountVaultHandler.h"
 #include "account/AccountVault.h"
 #include "account/SessionToken.h"
+#include "app/DetachedTask.h"
 #include "host/HostTexts.h"
 
 #include <QStringDecoder>
@@ -19,25 +20,30 @@ AccountVaultHandler::AccountVaultHandler(std::shared_ptr<SecureItemStore> store)
     : m_store(std::move(store)) {}
 
 void AccountVaultHandler::handle(const MethodCall &call, const MethodResult &result) const {
-    if (call.method == vaultmethods::read)
-        read(result);
-    else if (call.method == vaultmethods::write)
-        write(call.arguments, result);
-    else if (call.method == vaultmethods::remove)
-        remove(result);
-    else
+    if (call.method == vaultmethods::read) {
+        runDetached(read(m_store, result));
+    } else if (call.method == vaultmethods::write) {
+        const std::optional<QString> token = textOf(call.arguments);
+        if (!token || !isAcceptableSessionToken(*token))
+            result.error(hosttexts::accountStorage, hosttexts::invalidSession);
+        else
+            runDetached(write(m_store, token->toUtf8(), result));
+    } else if (call.method == vaultmethods::remove) {
+        runDetached(remove(m_store, result));
+    } else {
         result.notImplemented();
+    }
 }
 
-void AccountVaultHandler::read(const MethodResult &result) const {
-    const SecureItemStore::Found found = m_store->copyMatching();
+QCoro::Task<> AccountVaultHandler::read(std::shared_ptr<SecureItemStore> store, MethodResult result) {
+    const SecureItemStore::Found found = co_await store->copyMatching();
     if (found.status == SecureItemStore::itemNotFound) {
         result.success();
-        return;
+        co_return;
     }
     if (found.status != SecureItemStore::success || !found.data) {
         storageUnavailable(result);
-        return;
+        co_return;
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString token = utf8.decode(*found.data);
@@ -47,25 +53,20 @@ void AccountVaultHandler::read(const MethodResult &result) const {
         result.success(token);
 }
 
-void AccountVaultHandler::write(const MethodValue &argument, const MethodResult &result) const {
-    const std::optional<QString> token = textOf(argument);
-    if (!token || !isAcceptableSessionToken(*token)) {
-        result.error(hosttexts::accountStorage, hosttexts::invalidSession);
-        return;
-    }
+QCoro::Task<> AccountVaultHandler::write(std::shared_ptr<SecureItemStore> store, QByteArray data,
+                                         MethodResult result) {
     // Update first: an existing item keeps the protection it was created with and only its data changes.
-    const QByteArray data = token->toUtf8();
-    int status = m_store->update(data);
+    int status = co_await store->update(data);
     if (status == SecureItemStore::itemNotFound)
-        status = m_store->add(data);
+        status = co_await store->add(data);
     if (status == SecureItemStore::success)
         result.success();
     else
         storageUnavailable(result);
 }
 
-void AccountVaultHandler::remove(const MethodResult &result) const {
-    const int status = m_store->remove();
+QCoro::Task<> AccountVaultHandler::remove(std::shared_ptr<SecureItemStore> store, MethodResult result) {
+    const int status = co_await store->remove();
     if (status == SecureItemStore::success || status == SecureItemStore::itemNotFound)
         result.success();
     else

@@ -48,7 +48,7 @@ void HostProgram::start(const QStringList &arguments) {
     m_window = std::make_unique<MainWindow>(m_delegate);
     EmbeddingView &view = m_window->view();
     view.setRootWidget(vorodorez::main(arguments, view));
-    m_window->show();
+    m_window->showPlaced();
 }
 
 } // namespace vorodorez::host

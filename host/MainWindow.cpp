@@ -6,22 +6,27 @@
 #include "host/AccountVaultHandler.h"
 #include "host/AppDelegate.h"
 
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 
 namespace vorodorez::host {
 
-MainWindow::MainWindow(AppDelegate &delegate, QWidget *parent) : QMainWindow(parent) {
+MainWindow::MainWindow(AppDelegate &delegate, QWidget *parent, QString placementFile)
+    : QMainWindow(parent), m_placementFile(std::move(placementFile)) {
     setWindowTitle(QStringLiteral("VORODOREZ Archive"));
-    resize(1100, 720);
+    resize(defaultSize);
     setUp(delegate);
     connect(&delegate, &AppDelegate::activationRequested, this, &MainWindow::bringToFront);
 }
 
 void MainWindow::setUp(AppDelegate &delegate) {
+    // No position is set here: one set before the place is known would put the window's content, and not
+    // its frame, at the screen's corner.
     m_view = new EmbeddingView;
-    const QRect frame = geometry();
     setCentralWidget(m_view);
-    setGeometry(frame);
     RegisterGeneratedPlugins(m_view->registry());
 
     installAccountVaultHandler(MethodChannel(&m_view->messenger(), channels::accountVault));
@@ -35,6 +40,36 @@ void MainWindow::setUp(AppDelegate &delegate) {
         if (receiver)
             receiver->handleOpenFileCall(call, result);
     });
+}
+
+void MainWindow::showPlaced() {
+    const std::optional<WindowPlacement> stored = windowplacement::read(m_placementFile);
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QRect frame =
+        windowplacement::place(stored, screens, QCursor::pos(), defaultSize, minimumSizeHint());
+    resize(frame.size());
+    // A position given before the first show is the frame's: the title bar stays on the screen.
+    move(frame.topLeft());
+    if (stored && stored->maximized)
+        showMaximized();
+    else
+        show();
+}
+
+WindowPlacement MainWindow::currentPlacement() const {
+    if (!isMaximized())
+        return {QRect(pos(), size()), false};
+    // The place it goes back to when no longer maximized, its frame's corner worked out as now.
+    const QPoint frameOffset = geometry().topLeft() - frameGeometry().topLeft();
+    return {QRect(normalGeometry().topLeft() - frameOffset, normalGeometry().size()), true};
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    if (!isMinimized())
+        windowplacement::write(m_placementFile, currentPlacement());
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::bringToFront() {

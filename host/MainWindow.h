@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/WindowPlacement.h"
+
 #include <QMainWindow>
 
 namespace vorodorez {
@@ -10,19 +12,31 @@ namespace vorodorez::host {
 
 class AppDelegate;
 
-// The one window: hosts the App's view, registers the plug-ins and answers the host's channels.
+// The one window: hosts the App's view, registers the plug-ins and answers the host's channels. It opens
+// where it was when it last closed (kept in placementFile), or in the middle of the screen that holds the
+// pointer, and never off every screen.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(AppDelegate &delegate, QWidget *parent = nullptr);
+    explicit MainWindow(AppDelegate &delegate, QWidget *parent = nullptr,
+                        QString placementFile = windowplacement::defaultFile());
+
+    static constexpr QSize defaultSize{1100, 720};
 
     EmbeddingView &view() const { return *m_view; }
+    // Shows the window at its place, once the App is in it and its minimum size known.
+    void showPlaced();
     void bringToFront();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void setUp(AppDelegate &delegate);
+    WindowPlacement currentPlacement() const;
 
     EmbeddingView *m_view = nullptr;
+    QString m_placementFile;
 };
 
 } // namespace vorodorez::host

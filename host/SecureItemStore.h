@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <qcoro/qcorotask.h>
+
 #include <memory>
 #include <optional>
 
@@ -8,7 +10,8 @@ namespace vorodorez::host {
 
 // The system's store of the one secure item holding the session token, with the four operations and the
 // status values of the Security framework: 0 for success, -25300 for "no such item", anything else for a
-// failure (storage locked, denied or unreachable). Every call completes before it returns.
+// failure (storage locked, denied or unreachable). Every operation completes later, on the event loop: a
+// store may have to be started, or ask the user to unlock it, and the window keeps running meanwhile.
 class SecureItemStore {
 public:
     static constexpr int success = 0;
@@ -24,12 +27,12 @@ public:
 
     virtual ~SecureItemStore() = default;
 
-    virtual Found copyMatching() = 0;
+    virtual QCoro::Task<Found> copyMatching() = 0;
     // Replaces the data of the existing item; itemNotFound when there is none.
-    virtual int update(const QByteArray &data) = 0;
+    virtual QCoro::Task<int> update(QByteArray data) = 0;
     // Creates the item with this data, readable only on this device.
-    virtual int add(const QByteArray &data) = 0;
-    virtual int remove() = 0;
+    virtual QCoro::Task<int> add(QByteArray data) = 0;
+    virtual QCoro::Task<int> remove() = 0;
 };
 
 // The store of this platform: the Keychain on macOS, the Secret Service through libsecret elsewhere.

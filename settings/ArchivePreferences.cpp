@@ -77,8 +77,10 @@ QCoro::Task<> ArchivePreferences::load() {
     const std::optional<QString> language = co_await LocaleStore(localeFile).read();
     if (!self)
         co_return;
-    if (language)
-        values.insert(languageKey, *language);
+    // A language in preferences.json alone was detected at an earlier start, under a system language that
+    // may have changed since: only locale.txt holds a choice.
+    languageChosen = language.has_value();
+    values.insert(languageKey, language.value_or(Words::detectLocale(systemLocaleName())));
     notifyListeners();
 }
 
@@ -119,16 +121,19 @@ QCoro::Task<> ArchivePreferences::save() {
     // Everything the files need is taken now: this object may be gone when the writes complete.
     const QString file = preferencesFile;
     const QByteArray json = encoded();
-    const QString language = values.value(languageKey);
+    const std::optional<QString> chosen =
+        languageChosen ? std::optional<QString>(values.value(languageKey)) : std::nullopt;
     const QString localeFile = LocaleStore::_defaultFile();
     co_await settingsfiles::writeInPlace(file, json);
-    co_await LocaleStore(localeFile).write(language);
+    if (chosen)
+        co_await LocaleStore(localeFile).write(*chosen);
     if (self)
         self->notifyListeners();
 }
 
 QCoro::Task<> ArchivePreferences::set(QString key, QString value) {
     values.merge(validate(QJsonObject{{key, value}}));
+    languageChosen = languageChosen || key == languageKey;
     co_await save();
 }
 

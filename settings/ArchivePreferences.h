@@ -22,14 +22,20 @@ public:
     QString preferencesFile;
     // Always "language", "format" and "preset", in this order.
     OrderedTextMap values;
+    // Whether values["language"] is the user's choice (set, or restored from the account). Until then it is
+    // the system language detected at this start: preferences.json holds it as it must hold a language, but
+    // locale.txt, which holds only a choice, is not written, and a later start detects afresh.
+    bool languageChosen = false;
     bool syncEnabled = false;
     bool syncing = false;
     // Catalogue key of the last sync outcome to show, if any.
     std::optional<QString> syncStatus;
 
-    // Applies what is valid in preferences.json and locale.txt; never fails because of their content.
+    // Applies what is valid in preferences.json and locale.txt; never fails because of their content. The
+    // language is locale.txt's when it holds one (a choice), else the detected one.
     QCoro::Task<> load();
-    // Writes preferences.json, then locale.txt. File-system failures reach the caller.
+    // Writes preferences.json, then locale.txt once a language has been chosen. File-system failures reach
+    // the caller.
     QCoro::Task<> save();
     // Throws AccountFailure "syncInvalid" for a key or value outside the lists, before changing anything.
     QCoro::Task<> set(QString key, QString value);

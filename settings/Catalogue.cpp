@@ -287,6 +287,17 @@ constexpr AccountRow accountTable[] = {
         .de = u"Synchronisierung nicht verfügbar. Lokale Werkzeuge funktionieren weiterhin.",
     },
     {
+        .key = u"extractAnyway",
+        .zh = u"仍然解压",
+        .zh_Hant = u"仍要解壓",
+        .en = u"Extract anyway",
+        .ja = u"それでも展開",
+        .ko = u"그래도 압축 풀기",
+        .fr = u"Extraire quand même",
+        .th = u"แตกไฟล์ต่อไป",
+        .de = u"Trotzdem entpacken",
+    },
+    {
         .key = u"openFolder",
         .zh = u"打开文件夹",
         .zh_Hant = u"開啟資料夾",
@@ -307,6 +318,45 @@ constexpr AccountRow accountTable[] = {
         .fr = u"Annulé.",
         .th = u"ยกเลิกแล้ว",
         .de = u"Abgebrochen.",
+    },
+    {
+        .key = u"unsafeMember",
+        .zh = u"已拒绝“%1”：含有不安全项目的压缩包只能解压单个无害的文件。",
+        .zh_Hant = u"已拒絕「%1」：含有不安全項目的壓縮檔只能解壓縮單一無害的檔案。",
+        .en = u"“%1” is refused: from an archive with unsafe entries, only a single harmless file can be "
+              u"extracted.",
+        .ja = u"「%1」は拒否されました。危険な項目を含む書庫からは、無害なファイルを1つだけ展開できます。",
+        .ko = u"‘%1’ 항목은 거부되었습니다. 안전하지 않은 항목이 있는 압축 파일에서는 무해한 파일 하나만 "
+              u"압축 해제할 수 있습니다.",
+        .fr =
+            u"« %1 » est refusé : d’une archive contenant des éléments dangereux, seul un fichier inoffensif "
+            u"peut être extrait.",
+        .th = u"ปฏิเสธ “%1” แล้ว: ไฟล์บีบอัดที่มีรายการไม่ปลอดภัยแตกไฟล์ได้เพียงไฟล์เดียวที่ไม่เป็นอันตรายเท่านั้น",
+        .de = u"„%1“ wird verweigert: Aus einem Archiv mit unsicheren Einträgen kann nur eine einzelne "
+              u"harmlose "
+              u"Datei entpackt werden.",
+    },
+    {
+        .key = u"archives",
+        .zh = u"压缩包",
+        .zh_Hant = u"壓縮檔",
+        .en = u"Archives",
+        .ja = u"書庫",
+        .ko = u"압축 파일",
+        .fr = u"Archives",
+        .th = u"ไฟล์บีบอัด",
+        .de = u"Archive",
+    },
+    {
+        .key = u"showInFolder",
+        .zh = u"在文件夹中显示",
+        .zh_Hant = u"在資料夾中顯示",
+        .en = u"Show in folder",
+        .ja = u"フォルダーで表示",
+        .ko = u"폴더에서 보기",
+        .fr = u"Afficher dans le dossier",
+        .th = u"แสดงในโฟลเดอร์",
+        .de = u"Im Ordner zeigen",
     },
 };
 

@@ -19,6 +19,7 @@ struct FailureTexts {
     const char16_t *exists;
     const char16_t *unsupported;
     const char16_t *expansion;
+    const char16_t *expansionStopped;
     const char16_t *engine;
     const char16_t *damaged;
     const char16_t *failed;
@@ -33,6 +34,7 @@ constexpr FailureTexts zhTexts = {
     .exists = u"目标压缩包已存在。",
     .unsupported = u"此格式或文件名编码尚不支持。",
     .expansion = u"解压后体积异常，请确认后再继续。",
+    .expansionStopped = u"解压已停止：内容远超压缩包应有的大小，未保留任何文件。",
     .engine = u"缺少本机归档组件。",
     .damaged = u"压缩包为空、损坏或无法读取。",
     .failed = u"归档操作失败。",
@@ -47,6 +49,7 @@ constexpr FailureTexts zhHantTexts = {
     .exists = u"目標壓縮檔已存在。",
     .unsupported = u"尚不支援此格式或檔名編碼。",
     .expansion = u"解壓後的大小異常，請確認後再繼續。",
+    .expansionStopped = u"解壓已停止：內容遠超壓縮檔應有的大小，未保留任何檔案。",
     .engine = u"缺少本機壓縮檔元件。",
     .damaged = u"壓縮檔為空、已損壞或無法讀取。",
     .failed = u"壓縮檔操作失敗。",
@@ -61,6 +64,8 @@ constexpr FailureTexts enTexts = {
     .exists = u"The destination archive already exists.",
     .unsupported = u"This format or filename encoding is not supported.",
     .expansion = u"Unusual expanded size. Confirm before continuing.",
+    .expansionStopped =
+        u"Extraction stopped: the contents grew far beyond the archive's size. Nothing was kept.",
     .engine = u"A local archive component is missing.",
     .damaged = u"The archive is empty, damaged, or unreadable.",
     .failed = u"Archive operation failed.",
@@ -75,6 +80,8 @@ constexpr FailureTexts jaTexts = {
     .exists = u"保存先の書庫はすでに存在します。",
     .unsupported = u"この形式またはファイル名の文字コードには対応していません。",
     .expansion = u"展開後の容量が異常です。確認してから続行してください。",
+    .expansionStopped =
+        u"展開を停止しました：内容が書庫の大きさに比べて異常に大きくなりました。何も残していません。",
     .engine = u"端末内の書庫処理コンポーネントがありません。",
     .damaged = u"書庫が空、破損、または読み取れません。",
     .failed = u"書庫の操作に失敗しました。",
@@ -89,6 +96,8 @@ constexpr FailureTexts koTexts = {
     .exists = u"대상 압축 파일이 이미 있습니다.",
     .unsupported = u"이 형식 또는 파일 이름 인코딩은 지원되지 않습니다.",
     .expansion = u"압축 해제 후 크기가 비정상적입니다. 확인 후 계속하세요.",
+    .expansionStopped = u"압축 풀기를 중지했습니다. 내용이 압축 파일 크기에 비해 비정상적으로 커졌습니다. "
+                        u"아무것도 남기지 않았습니다.",
     .engine = u"기기에 필요한 압축 파일 구성 요소가 없습니다.",
     .damaged = u"압축 파일이 비어 있거나 손상되어 읽을 수 없습니다.",
     .failed = u"압축 파일 작업에 실패했습니다.",
@@ -103,6 +112,8 @@ constexpr FailureTexts frTexts = {
     .exists = u"Une archive existe déjà à cet emplacement.",
     .unsupported = u"Ce format ou cet encodage de nom n’est pas pris en charge.",
     .expansion = u"Taille extraite inhabituelle. Confirmez avant de continuer.",
+    .expansionStopped =
+        u"Extraction arrêtée : le contenu dépasse de loin la taille de l'archive. Rien n'a été conservé.",
     .engine = u"Un composant local de traitement des archives manque.",
     .damaged = u"L’archive est vide, endommagée ou illisible.",
     .failed = u"Échec de l’opération sur l’archive.",
@@ -117,6 +128,7 @@ constexpr FailureTexts thTexts = {
     .exists = u"มีไฟล์บีบอัดปลายทางอยู่แล้ว",
     .unsupported = u"ไม่รองรับรูปแบบหรือรหัสอักขระชื่อไฟล์นี้",
     .expansion = u"ขนาดหลังแตกไฟล์ผิดปกติ โปรดยืนยันก่อนดำเนินการต่อ",
+    .expansionStopped = u"หยุดการแตกไฟล์แล้ว เนื่องจากเนื้อหาขยายใหญ่เกินขนาดของไฟล์บีบอัดมาก ไม่ได้เก็บไฟล์ใดไว้",
     .engine = u"ไม่พบส่วนประกอบสำหรับจัดการไฟล์บีบอัดในเครื่อง",
     .damaged = u"ไฟล์บีบอัดว่าง เสียหาย หรืออ่านไม่ได้",
     .failed = u"ดำเนินการกับไฟล์บีบอัดไม่สำเร็จ",
@@ -131,6 +143,8 @@ constexpr FailureTexts deTexts = {
     .exists = u"Am Ziel ist bereits ein Archiv vorhanden.",
     .unsupported = u"Dieses Format oder diese Dateinamenskodierung wird nicht unterstützt.",
     .expansion = u"Ungewöhnliche Größe nach dem Entpacken. Bitte vor dem Fortfahren prüfen.",
+    .expansionStopped = u"Entpacken gestoppt: Der Inhalt wurde weit größer, als das Archiv erwarten lässt. "
+                        u"Es wurde nichts behalten.",
     .engine = u"Eine lokale Archivkomponente fehlt.",
     .damaged = u"Das Archiv ist leer, beschädigt oder nicht lesbar.",
     .failed = u"Archivvorgang fehlgeschlagen.",
@@ -162,6 +176,7 @@ const QList<CategoryRule> &categoryRules() {
         {{QLatin1String("does not exist"), QLatin1String("not in this archive")}, &FailureTexts::absent},
         {{QLatin1String("already exists")}, &FailureTexts::exists},
         {{QLatin1String("unsupported"), QLatin1String("not supported")}, &FailureTexts::unsupported},
+        {{QLatin1String("extraction stopped: the contents expand")}, &FailureTexts::expansionStopped},
         {{QLatin1String("expansion")}, &FailureTexts::expansion},
         {{QLatin1String("engine is missing")}, &FailureTexts::engine},
         {{QLatin1String("empty"), QLatin1String("could not be listed"), QLatin1String("single tar payload")},

@@ -243,6 +243,44 @@ private Q_SLOTS:
         QTRY_COMPARE(requestsTo(service(), accountpaths::logout).size(), 1);
     }
 
+    // With no store to be had the dialog opens quiet: the failure shows once a sign-in cannot be saved.
+    void storageFailureShowsWhenASignInCannotBeSaved() {
+        m_vault->failRead = true;
+        m_vault->failWrite = true;
+        auto app = startApp();
+        QDialog *dialog = openDialog(*app);
+        QVERIFY(dialog);
+        auto *status = part<QLabel>(dialog, "accountStatus");
+        QVERIFY(!status->isVisible());
+
+        service().script(accountpaths::login, ScriptedAnswer::json({{"session_token", goodToken}}));
+        service().script(accountpaths::profile,
+                         ScriptedAnswer::json({{"username", "reader"}, {"email", "reader@example.net"}}));
+        QTest::keyClicks(part<QLineEdit>(dialog, "usernameInput"), QStringLiteral("reader"));
+        QTest::keyClicks(part<QLineEdit>(dialog, "passwordInput"), QStringLiteral("secret"));
+        QTest::mouseClick(part<QPushButton>(dialog, "signInButton"), Qt::LeftButton);
+        QTRY_COMPARE(status->text(), QStringLiteral("Secure storage unavailable. Could not save sign-in."));
+        QVERIFY(status->isVisible() && !app->state->account->isSignedIn());
+    }
+
+    // A name from the service is shown as the characters it is made of, never as markup.
+    void serviceTextsArePlain() {
+        const QString markup = QStringLiteral("<img src=\"x.png\"><b>reader</b>");
+        m_vault->token = goodToken;
+        service().script(accountpaths::profile,
+                         ScriptedAnswer::json({{"username", markup}, {"email", "<i>r</i>@example.net"}}));
+        auto app = startApp();
+        QVERIFY(app->state->account->isSignedIn());
+        auto *entryLine = app->find<QLabel>(QStringLiteral("accountEntryLine"));
+        QCOMPARE(entryLine->text(), markup);
+        QCOMPARE(entryLine->textFormat(), Qt::PlainText);
+        QDialog *dialog = openDialog(*app);
+        QVERIFY(dialog);
+        for (const char *name : {"accountName", "accountEmail", "accountStatus"})
+            QCOMPARE(part<QLabel>(dialog, name)->textFormat(), Qt::PlainText);
+        QCOMPARE(part<QLabel>(dialog, "accountName")->text(), markup);
+    }
+
     void syncSwitch() {
         auto app = startSignedIn();
         ArchiveAppState &state = *app->state;

@@ -270,8 +270,9 @@ private Q_SLOTS:
         QTest::newRow("malformed profile")
             << Token(goodToken) << ScriptedAnswer::json({{"username", ""}}) << false << false << false
             << Token(goodToken) << readOnly << "accountUnavailable";
-        QTest::newRow("vault unavailable") << Token(goodToken) << profile << false << true << false << Token()
-                                           << readOnly << "accountStorage";
+        // Nothing was asked of the store yet: the failure shows once a sign-in cannot be saved.
+        QTest::newRow("vault unavailable")
+            << Token(goodToken) << profile << false << true << false << Token() << readOnly << "";
     }
     void restore() {
         QFETCH(std::optional<QString>, stored);
@@ -417,6 +418,12 @@ private Q_SLOTS:
             << "https://127.0.0.1:PORT" + path + "?ticket=a%2Bb&x=1";
         QTest::newRow("other host") << QJsonValue("https://localhost:PORT" + path + "?ticket=1") << "";
         QTest::newRow("host as a prefix") << QJsonValue("https://127.0.0.1.example.net" + path) << "";
+        QTest::newRow("other port") << QJsonValue("https://127.0.0.1:1" + path + "?ticket=1") << "";
+        QTest::newRow("default port instead") << QJsonValue("https://127.0.0.1" + path + "?ticket=1") << "";
+        QTest::newRow("user information")
+            << QJsonValue("https://account.example.net@127.0.0.1:PORT" + path + "?ticket=1") << "";
+        QTest::newRow("user and password")
+            << QJsonValue("https://a:b@127.0.0.1:PORT" + path + "?ticket=1") << "";
         QTest::newRow("plain http") << QJsonValue("http://127.0.0.1:PORT" + path + "?ticket=1") << "";
         QTest::newRow("other path") << QJsonValue("https://127.0.0.1:PORT/api/account/web-sso/exchange/x")
                                     << "";

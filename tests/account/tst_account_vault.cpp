@@ -5,7 +5,10 @@
 #include "host/AccountVaultHandler.h"
 #include "tests/account/AccountTestTools.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <qcoro/qcorosignal.h>
 
 #include <libsecret/secret.h>
 
@@ -27,21 +30,21 @@ public:
     int removeStatus = success;
     QStringList calls;
 
-    Found copyMatching() override {
+    QCoro::Task<Found> copyMatching() override {
         calls.append("copyMatching");
-        return found;
+        co_return found;
     }
-    int update(const QByteArray &data) override {
+    QCoro::Task<int> update(QByteArray data) override {
         calls.append("update:" + QString::fromUtf8(data));
-        return updateStatus;
+        co_return updateStatus;
     }
-    int add(const QByteArray &data) override {
+    QCoro::Task<int> add(QByteArray data) override {
         calls.append("add:" + QString::fromUtf8(data));
-        return addStatus;
+        co_return addStatus;
     }
-    int remove() override {
+    QCoro::Task<int> remove() override {
         calls.append("delete");
-        return removeStatus;
+        co_return removeStatus;
     }
 };
 
@@ -69,6 +72,69 @@ bool inPrivateKeyring() {
     return qgetenv("VORODOREZ_PRIVATE_KEYRING") == "1";
 }
 
+// Locks the default collection over D-Bus, as a screen lock or a password manager does; true when it is.
+bool lockDefaultCollection() {
+    SecretService *service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, nullptr);
+    if (!service)
+        return false;
+    SecretCollection *collection = secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT,
+                                                                    SECRET_COLLECTION_NONE, nullptr, nullptr);
+    bool locked = false;
+    if (collection) {
+        GList *objects = g_list_append(nullptr, collection);
+        locked = secret_service_lock_sync(service, objects, nullptr, nullptr, nullptr) == 1;
+        g_list_free(objects);
+        g_object_unref(collection);
+    }
+    g_object_unref(service);
+    return locked;
+}
+
+// A store whose read waits until the test opens its gate.
+class Gate : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void opened();
+};
+
+class GatedStore : public SecureItemStore {
+public:
+    Gate gate;
+    QCoro::Task<Found> copyMatching() override {
+        co_await qCoro(&gate, &Gate::opened);
+        co_return Found{success, goodToken.toUtf8()};
+    }
+    QCoro::Task<int> update(QByteArray) override { co_return unavailable; }
+    QCoro::Task<int> add(QByteArray) override { co_return unavailable; }
+    QCoro::Task<int> remove() override { co_return unavailable; }
+};
+
+// The account service that signs "reader" in, and accounts that keep their token through a channel.
+struct SignInFixture {
+    QTemporaryDir folder;
+    std::optional<TestCertificates> certificates = TestCertificates::make(folder.path());
+    std::unique_ptr<AccountTestService> service;
+
+    SignInFixture() {
+        if (!certificates)
+            return;
+        service = std::make_unique<AccountTestService>(*certificates);
+        if (!service->start()) {
+            service.reset();
+            return;
+        }
+        service->script(accountpaths::login, ScriptedAnswer::json({{"session_token", goodToken}}));
+        service->script(accountpaths::profile,
+                        ScriptedAnswer::json({{"username", "reader"}, {"email", "r@x.y"}}));
+        service->script(accountpaths::logout, ScriptedAnswer::json({}));
+    }
+    bool ready() const { return service != nullptr; }
+    std::unique_ptr<ArchiveAccount> account(BinaryMessenger &appEnd) const {
+        return std::make_unique<ArchiveAccount>(std::make_unique<DeviceAccountVault>(&appEnd),
+                                                service->origin(), QList{certificates->authority});
+    }
+};
+
 } // namespace
 
 class AccountVaultTest : public QObject {
@@ -80,10 +146,23 @@ class AccountVaultTest : public QObject {
     MethodReply call(const QString &method, MethodValue argument = {}) {
         return finish(appChannel().invoke(method, std::move(argument))).value.value_or(MethodReply());
     }
-    void needsPrivateKeyring() {
+    // Each is false, with the test marked skipped, when the test must stop here: QSKIP in a helper only
+    // leaves the helper.
+    static bool inPrivateKeyringOrSkip() {
         // Never touch the keyring of whoever runs this suite by hand.
-        if (!inPrivateKeyring())
-            QSKIP("needs the private keyring that the suite's launcher starts");
+        if (inPrivateKeyring())
+            return true;
+        QTest::qSkip("needs the private keyring that the suite's launcher starts", __FILE__, __LINE__);
+        return false;
+    }
+    static bool promptsAnsweredOrSkip(const char *answer) {
+        if (!inPrivateKeyringOrSkip())
+            return false;
+        if (qgetenv("VORODOREZ_KEYRING_PROMPTS") == answer)
+            return true;
+        QTest::qSkip("needs the keyring's prompts answered otherwise (its own test registration)", __FILE__,
+                     __LINE__);
+        return false;
     }
 
 private Q_SLOTS:
@@ -184,7 +263,8 @@ private Q_SLOTS:
     }
 
     void secretServiceKeepsOneItem() {
-        needsPrivateKeyring();
+        if (!inPrivateKeyringOrSkip())
+            return;
         installAccountVaultHandler(MethodChannel(&m_bridge->hostEnd(), channels::accountVault));
         const QString longest(256, QLatin1Char('L'));
 
@@ -208,7 +288,8 @@ private Q_SLOTS:
     }
 
     void deviceVaultOverTheChannel() {
-        needsPrivateKeyring();
+        if (!inPrivateKeyringOrSkip())
+            return;
         installAccountVaultHandler(MethodChannel(&m_bridge->hostEnd(), channels::accountVault));
         DeviceAccountVault vault(&m_bridge->appEnd());
 
@@ -231,7 +312,8 @@ private Q_SLOTS:
     }
 
     void signedInSessionSurvivesARestart() {
-        needsPrivateKeyring();
+        if (!inPrivateKeyringOrSkip())
+            return;
         installAccountVaultHandler(MethodChannel(&m_bridge->hostEnd(), channels::accountVault));
         QTemporaryDir folder;
         const auto certificates = TestCertificates::make(folder.path());
@@ -274,11 +356,99 @@ private Q_SLOTS:
         QCOMPARE(call("write", goodToken), storageUnavailable);
         QCOMPARE(call("delete"), storageUnavailable);
 
+        // At start the user is signed out without a word; nothing was asked of the store yet.
         ArchiveAccount account(std::make_unique<DeviceAccountVault>(&m_bridge->appEnd()),
                                QUrl("https://127.0.0.1:9"), {});
         QVERIFY(finish(account.restore()).done);
-        QCOMPARE(account.errorCode(), QStringLiteral("accountStorage"));
+        QVERIFY(!account.errorCode());
         QVERIFY(!account.sessionToken());
+    }
+
+    // The store answers only once the event loop has run on: the handler waits without holding it up.
+    void storeAnsweringLateLeavesTheEventLoopRunning() {
+        const auto store = std::make_shared<GatedStore>();
+        installAccountVaultHandler(MethodChannel(&m_bridge->hostEnd(), channels::accountVault), store);
+        std::optional<MethodReply> reply;
+        appChannel().invokeMethod("read", {}, [&reply](MethodReply answer) { reply = std::move(answer); });
+        bool repliedBeforeTheTimer = false;
+        bool timerFired = false;
+        QTimer::singleShot(0, [&] {
+            timerFired = true;
+            repliedBeforeTheTimer = reply.has_value();
+            Q_EMIT store->gate.opened();
+        });
+        QTRY_VERIFY(reply.has_value());
+        QVERIFY(timerFired);
+        QVERIFY(!repliedBeforeTheTimer);
+        QCOMPARE(*reply, MethodReply::success(goodToken));
+    }
+
+    // A collection locked over D-Bus (a locked login keyring, a password manager locked with the screen):
+    // every operation unlocks it through the prompt, which the suite's prompter answers with the password.
+    void lockedCollectionIsUnlockedWhenAsked() {
+        if (!promptsAnsweredOrSkip("unlock"))
+            return;
+        installAccountVaultHandler(MethodChannel(&m_bridge->hostEnd(), channels::accountVault));
+        const QString other(64, QLatin1Char('o'));
+        QCOMPARE(call("write", goodToken), MethodReply::success());
+
+        QVERIFY(lockDefaultCollection());
+        QCOMPARE(call("read"), MethodReply::success(goodToken));
+        QVERIFY(lockDefaultCollection());
+        QCOMPARE(call("write", other), MethodReply::success());
+        QCOMPARE(storedItemCount(), 1);
+        QVERIFY(lockDefaultCollection());
+        QCOMPARE(call("delete"), MethodReply::success());
+        QCOMPARE(storedItemCount(), 0);
+        QVERIFY(lockDefaultCollection());
+        QCOMPARE(call("write", goodToken), MethodReply::success());
+        QCOMPARE(call("read"), MethodReply::success(goodToken));
+        QCOMPARE(call("delete"), MethodReply::success());
+    }
+
+    void signOutReachesALockedKeyring() {
+        if (!promptsAnsweredOrSkip("unlock"))
+            return;
+        installAccountVaultHandler(MethodChannel(&m_bridge->hostEnd(), channels::accountVault));
+        SignInFixture fixture;
+        QVERIFY(fixture.ready());
+        const auto first = fixture.account(m_bridge->appEnd());
+        QVERIFY(finish(first->signIn("reader", "secret")).done);
+        QVERIFY(first->isSignedIn());
+        QCOMPARE(storedItemCount(), 1);
+
+        QVERIFY(lockDefaultCollection());
+        QVERIFY(finish(first->signOut()).done);
+        QVERIFY(!first->isSignedIn() && !first->errorCode());
+        QCOMPARE(storedItemCount(), 0);
+        const auto next = fixture.account(m_bridge->appEnd());
+        QVERIFY(finish(next->restore()).done);
+        QVERIFY(!next->sessionToken());
+    }
+
+    // Runs only in its own registration, whose prompter declines every unlock.
+    void lockedCollectionStaysLocked() {
+        if (!promptsAnsweredOrSkip("decline"))
+            return;
+        installAccountVaultHandler(MethodChannel(&m_bridge->hostEnd(), channels::accountVault));
+        SignInFixture fixture;
+        QVERIFY(fixture.ready());
+        const auto account = fixture.account(m_bridge->appEnd());
+        QVERIFY(finish(account->signIn("reader", "secret")).done);
+        QVERIFY(account->isSignedIn());
+
+        QVERIFY(lockDefaultCollection());
+        // A read that could not unlock is no "nothing stored", and nothing left behind counts as removed.
+        QCOMPARE(call("read"), storageUnavailable);
+        QCOMPARE(call("write", goodToken), storageUnavailable);
+        QCOMPARE(call("delete"), storageUnavailable);
+        QCOMPARE(storedItemCount(), 1);
+
+        const auto failure = vaultFailure(finish(account->signOut()));
+        QVERIFY(failure);
+        QVERIFY(account->isSignedIn());
+        QCOMPARE(account->errorCode(), QStringLiteral("accountStorage"));
+        QCOMPARE(storedItemCount(), 1);
     }
 };
 

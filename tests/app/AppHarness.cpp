@@ -31,9 +31,9 @@ QCoro::Task<std::optional<QString>> ScriptedDialogs::chooseFolder(QString confir
     co_return takeFront(folderAnswers);
 }
 
-QCoro::Task<std::optional<QString>> ScriptedDialogs::chooseSaveLocation(QString confirmText,
-                                                                        QString suggestedName) {
-    saveRequests.append(confirmText + QLatin1Char('|') + suggestedName);
+QCoro::Task<std::optional<QString>>
+ScriptedDialogs::chooseSaveLocation(QString confirmText, QString suggestedPath, QString ending) {
+    saveRequests.append(QStringList{confirmText, suggestedPath, ending}.join(QLatin1Char('|')));
     co_return takeFront(saveAnswers);
 }
 
@@ -65,6 +65,10 @@ AppHarness::AppHarness(const QStringList &arguments, bool show,
                              shownIndex = state->folderIndex;
                              openedArchives.append(state->currentArchive.value_or(QString()));
                          }
+                         if (state->notice && (notices.isEmpty() || notices.constLast() != *state->notice))
+                             notices.append(*state->notice);
+                         if (busyTrail.isEmpty() || busyTrail.constLast() != state->busy)
+                             busyTrail.append(state->busy);
                      });
     QObject::connect(&state->dialogHost, &DialogHost::dialogShown, root, [this](QDialog *dialog) {
         QString shown = dialog->windowTitle();

@@ -29,12 +29,12 @@ public:
 
     QList<std::optional<FileTypeGroup>> openRequests;
     QStringList folderRequests; // confirm text and initial folder, joined by "|"
-    QStringList saveRequests;   // confirm text and suggested name, joined by "|"
+    QStringList saveRequests;   // confirm text, suggested path and ending, joined by "|"
 
     QCoro::Task<std::optional<QString>> openFile(std::optional<FileTypeGroup> types) override;
     QCoro::Task<std::optional<QString>> chooseFolder(QString confirmText, QString initialFolder) override;
-    QCoro::Task<std::optional<QString>> chooseSaveLocation(QString confirmText,
-                                                           QString suggestedName) override;
+    QCoro::Task<std::optional<QString>> chooseSaveLocation(QString confirmText, QString suggestedPath,
+                                                           QString ending) override;
 };
 
 // A drop target that tests drive by emitting dropped().
@@ -86,6 +86,9 @@ public:
     QStringList shownDialogs;
     // Every archive installed by a successful open, in order (the same path twice if opened twice).
     QStringList openedArchives;
+    // Every notice shown and every change of busy, in order, each as a change from the one before.
+    QStringList notices;
+    QList<bool> busyTrail;
 
     template <typename T> T *find(const QString &name) const { return root->findChild<T *>(name); }
     // Runs the task to its end; false when it raised.

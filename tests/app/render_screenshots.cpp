@@ -1,4 +1,5 @@
-// Renders the window's pages and dialogs to PNG files under the offscreen platform:
+// Renders the window's pages and dialogs to PNG files under the offscreen platform, the pages also at the
+// window's smallest size (files ending in "-small", with a banner up and a subfolder open):
 //   render_screenshots OUTPUT_FOLDER [LANGUAGE ...]     (default languages: en zh)
 #include "account/AccountPaths.h"
 #include "app/ArchiveAppState.h"
@@ -54,6 +55,8 @@ QString makeSampleArchive(const QString &folder) {
                {}, source);
     return archive;
 }
+
+const QString realisticDownloads = QStringLiteral("/home/mira/Downloads");
 
 void settle() {
     for (int i = 0; i < 5; ++i)
@@ -145,6 +148,31 @@ bool renderAccount(AppHarness &harness, AccountTestService &service, const QStri
     return ok && awaitDialogClosed(state);
 }
 
+// The four pages at the smallest size the window allows, the banner up and the browse page in a subfolder:
+// the case where room runs out first.
+bool renderSmall(AppHarness &harness, const QString &language, const QString &source, const QString &output) {
+    ArchiveAppState &state = *harness.state;
+    harness.view.resize(harness.root->minimumSize());
+    // The password typed into the password dialog before is no part of these pages.
+    state._editPassword(QString());
+    state._showNotice(state._t(QStringLiteral("done")) + QStringLiteral(": 3"), source);
+    bool ok = true;
+    state._showPage(0);
+    ok &= save(windowImage(harness), output, QStringLiteral("home-small-") + language);
+    state._enterFolder(QStringLiteral("Albums"));
+    state._selectRow(QStringLiteral("Albums/Beach"));
+    state._showPage(1);
+    ok &= save(windowImage(harness), output, QStringLiteral("browse-small-") + language);
+    state._showPage(2);
+    ok &= save(windowImage(harness), output, QStringLiteral("create-small-") + language);
+    state._showPage(3);
+    ok &= save(windowImage(harness), output, QStringLiteral("settings-small-") + language);
+    state._closeNotice();
+    state._goUp();
+    harness.view.resize(1100, 720);
+    return ok;
+}
+
 bool renderLanguage(const QString &language, const QString &archive, const QString &source,
                     const QString &output, AccountTestService &service,
                     const TestCertificates &certificates) {
@@ -164,6 +192,9 @@ bool renderLanguage(const QString &language, const QString &archive, const QStri
         QTextStream(stderr) << "could not open the sample archive\n";
         return false;
     }
+    // A destination as a user would have chosen it, rather than the temporary folder the sample lives in.
+    harness.dialogs->folderAnswers = {realisticDownloads};
+    harness.run(state._chooseDestination());
     state._selectRow(QStringLiteral("Documents"));
     ok &= save(windowImage(harness), output, QStringLiteral("browse-") + language);
 
@@ -189,7 +220,21 @@ bool renderLanguage(const QString &language, const QString &archive, const QStri
         dialog->reject();
     }
     ok &= awaitDialogClosed(state);
-    return renderAccount(harness, service, language, output) && ok;
+    ok &= renderSmall(harness, language, source, output);
+    ok &= renderAccount(harness, service, language, output);
+    // The program's own 7z, whose folders show only in their attributes, opened one folder deep.
+    const QString sevenZip = QFileInfo(archive).absolutePath() + QStringLiteral("/Holiday photos ") +
+                             language + QStringLiteral(".7z");
+    if (harness.run(state.engine.create(source, sevenZip, QStringLiteral("7z"), {}, std::nullopt,
+                                        QStringLiteral("balanced"))) &&
+        harness.run(state._open(sevenZip))) {
+        state._enterFolder(QStringLiteral("Holiday photos"));
+        ok &= save(windowImage(harness), output, QStringLiteral("browse-7z-") + language);
+    } else {
+        QTextStream(stderr) << "could not create and open the sample 7z\n";
+        ok = false;
+    }
+    return ok;
 }
 
 } // namespace

@@ -60,9 +60,14 @@ QList<ArchiveEntry> literalRows(const ArchiveScan &scan, const QString &folder) 
             rows.insert(key, made);
         }
     }
+    // A member with members below it is a folder, whatever the listing said of it.
     QList<ArchiveEntry> result;
-    for (const QString &key : order)
-        result.append(rows.value(key));
+    for (const QString &key : order) {
+        ArchiveEntry row = rows.value(key);
+        for (const ArchiveEntry &entry : scan.entries)
+            row.isFolder = row.isFolder || QString(entry.path).replace(u'\\', u'/').startsWith(key + u'/');
+        result.append(row);
+    }
     return result;
 }
 
@@ -107,6 +112,20 @@ private Q_SLOTS:
         QCOMPARE(shownPaths(index, QStringLiteral("a/b/")), QStringList{QStringLiteral("a/b/c.txt")});
         QCOMPARE(index.name(index.rowsOf(QStringLiteral("a/b/")).front()), QStringLiteral("c.txt"));
         QCOMPARE(shownPaths(index, QStringLiteral("nowhere/")), QStringList());
+    }
+
+    // Some listings do not mark folders: a member with members below it is shown, entered and kept as one.
+    void memberHoldingMembersIsAFolder() {
+        const FolderIndex index(scanOf({member(QStringLiteral("notes")), member(QStringLiteral("data")),
+                                        member(QStringLiteral("data/x.txt"))}));
+        QCOMPARE(shownPaths(index, QString()),
+                 (QStringList{QStringLiteral("data"), QStringLiteral("notes")}));
+        const FolderIndex::Row data = index.rowsOf(QString()).front();
+        QVERIFY(index.member(data));
+        QVERIFY(index.isFolder(data));
+        QVERIFY(index.entry(data).isFolder);
+        QVERIFY(!index.isFolder(index.rowsOf(QString()).back()));
+        QCOMPARE(shownPaths(index, QStringLiteral("data/")), QStringList{QStringLiteral("data/x.txt")});
     }
 
     void oneRowPerName_data() {

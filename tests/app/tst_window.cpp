@@ -1,9 +1,11 @@
 #include "app/ArchiveAppState.h"
 #include "app/BrowseModel.h"
 #include "app/BrowseTable.h"
+#include "app/TaskClaim.h"
 #include "embedding/ChannelNames.h"
 #include "embedding/MethodChannel.h"
 #include "engine/ArchiveFailure.h"
+#include "engine/EngineTexts.h"
 #include "settings/AllowedValues.h"
 #include "settings/SettingsFiles.h"
 #include "tests/app/AppHarness.h"
@@ -12,12 +14,16 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -103,6 +109,14 @@ struct HostEnd {
             });
     }
 };
+
+// A key pressed where the dialog's keyboard focus is.
+std::function<void(QDialog *)> pressKey(Qt::Key key) {
+    return [key](QDialog *dialog) {
+        QWidget *focused = dialog->focusWidget();
+        QTest::keyClick(focused ? focused : dialog, key);
+    };
+}
 
 QRect rowRect(BrowseTable *table, int row) {
     return table->visualRect(table->model()->index(row, 0));
@@ -289,6 +303,91 @@ private Q_SLOTS:
         QCOMPARE(app.openedArchives, (QStringList{m_locked, m_plain, m_locked}));
     }
 
+    // A flow holds the task from its first dialog on: an archive handed over while the password is asked
+    // for waits, whatever the answer, and opens once the flow has ended.
+    void archiveHandedOverWhileAFlowAsksWaits_data() {
+        QTest::addColumn<bool>("extract"); // else test
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("notice"); // catalogue key of the flow's own notice, or none
+        QTest::newRow("extract, password given") << true << true << "done";
+        QTest::newRow("extract, dialog cancelled") << true << false << QString();
+        QTest::newRow("test, password given") << false << true << "testOk";
+    }
+    void archiveHandedOverWhileAFlowAsksWaits() {
+        QFETCH(bool, extract);
+        QFETCH(bool, answered);
+        QFETCH(QString, notice);
+        HostEnd host;
+        AppHarness app({}, true, [&host](EmbeddingView &view) { host.install(view); });
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_mixed)));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        app.busyTrail.clear();
+        app.notices.clear();
+
+        runDetached(extract ? state._extract() : state._test());
+        QTRY_VERIFY(state.dialogHost.current());
+        QVERIFY(state.busy);
+        host.send(app.view, m_plain);
+        QTRY_COMPARE(host.answered, 1);
+        QCOMPARE(state.queuedPath, std::optional<QString>(m_plain));
+        QVERIFY(!state.engine.runningProcess());
+        QCOMPARE(app.openedArchives, QStringList{m_mixed});
+
+        QDialog *dialog = state.dialogHost.current();
+        if (answered)
+            typePassword(QStringLiteral("secret"), true)(dialog);
+        else
+            clickButton(QStringLiteral("cancelButton"))(dialog);
+        QTRY_COMPARE(app.openedArchives, (QStringList{m_mixed, m_plain}));
+        QTRY_VERIFY(!state.busy);
+        // Busy from the dialog to the end of the flow, then once more for the queued archive.
+        QCOMPARE(app.busyTrail, (QList<bool>{true, false, true, false}));
+        const QStringList expected =
+            notice.isNull()
+                ? QStringList()
+                : QStringList{notice == QLatin1String("done") ? t(state, "done") + QStringLiteral(": 2")
+                                                              : t(state, "testOk")};
+        QCOMPARE(app.notices, expected);
+        QCOMPARE(readFile(destination.filePath(QStringLiteral("mixed/locked.txt"))),
+                 extract && answered ? QByteArray("closed") : QByteArray());
+    }
+
+    // Starts refused while a task runs change nothing of it: not busy, not its progress, not its cancel.
+    void refusedStartsLeaveTheRunningTaskAlone() {
+        const QString archive = bigArchive();
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        QTemporaryDir work;
+        state.destinationOverride = work.filePath(QStringLiteral("out"));
+        state.createSource = m_fixtures.path() + QStringLiteral("/extra");
+        app.dialogs->saveAnswers = {work.filePath(QStringLiteral("made.zip"))};
+        runDetached(state._test());
+        QTRY_VERIFY(state.engine.runningProcess());
+        state.progress = 0.25;
+        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("cancelTaskButton")), Qt::LeftButton);
+        QVERIFY(state.engine.cancelRequested());
+
+        runDetached(state._extract());
+        runDetached(state._extract(false, true));
+        runDetached(state._test());
+        runDetached(state._create());
+        runDetached(state._open(m_plain));
+        QVERIFY(state.busy);
+        QCOMPARE(state.progress, std::optional<double>(0.25));
+        QVERIFY(state.engine.cancelRequested());
+        QVERIFY(app.shownDialogs.isEmpty() && app.dialogs->saveRequests.isEmpty());
+
+        // The running task still ends as cancelled, and the archive handed over opens after it.
+        QTRY_COMPARE(app.openedArchives, (QStringList{archive, m_plain}));
+        QTRY_VERIFY(!state.busy);
+        QCOMPARE(app.notices, QStringList{t(state, "cancelled")});
+        QVERIFY(state.previewFolders.isEmpty());
+        QCOMPARE(filesUnder(work.path()), QStringList());
+    }
+
     void taskFailuresBecomeTheNotice_data() {
         QTest::addColumn<bool>("archiveFailure");
         QTest::newRow("engine failure, in the user's language") << true;
@@ -300,7 +399,7 @@ private Q_SLOTS:
         ArchiveAppState &state = *app.state;
         state._chooseLanguage(QStringLiteral("de"));
         std::function<QCoro::Task<>()> task = archiveFailure ? failWithArchiveFailure : failWithPlainError;
-        QVERIFY(app.run(state._work(std::move(task))));
+        QVERIFY(app.run(state._work(TaskClaim(state), std::move(task))));
         QVERIFY(!state.busy);
         QCOMPARE(state.notice, std::optional<QString>(archiveFailure ? state.words.failure(QStringLiteral(
                                                                            "Output archive already exists."))
@@ -308,7 +407,94 @@ private Q_SLOTS:
         QVERIFY(state.notice != QStringLiteral("Output archive already exists."));
     }
 
+    // An archive handed over during an extraction opens after it; the extraction's outcome stays on the
+    // banner until a task has an outcome of its own.
+    void bannerOfAFinishedTaskStays() {
+        const QString big = bigArchive();
+        HostEnd host;
+        AppHarness app({}, true, [&host](EmbeddingView &view) { host.install(view); });
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(big)));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        runDetached(state._extract());
+        QTRY_VERIFY(state.engine.runningProcess());
+        host.send(app.view, m_plain);
+        QTRY_COMPARE(host.answered, 1);
+        QCOMPARE(state.queuedPath, std::optional<QString>(m_plain));
+        QTRY_COMPARE(app.openedArchives, (QStringList{big, m_plain}));
+        QTRY_VERIFY(!state.busy);
+        const QString done = t(state, "done") + QStringLiteral(": 1");
+        QCOMPARE(state.notice, std::optional<QString>(done));
+        QCOMPARE(state.lastOutputFolder, std::optional<QString>(destination.path()));
+        QVERIFY(app.find<QWidget>(QStringLiteral("banner"))->isVisible());
+        QVERIFY(app.find<QPushButton>(QStringLiteral("openFolderButton"))->isVisible());
+
+        std::function<QCoro::Task<>()> failing = failWithPlainError;
+        QVERIFY(app.run(state._work(TaskClaim(state), std::move(failing))));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "error")));
+        QVERIFY(!state.lastOutputFolder);
+        QVERIFY(!app.find<QPushButton>(QStringLiteral("openFolderButton"))->isVisible());
+    }
+
+    // At the smallest size, with a banner and a subfolder, the page scrolls rather than squeeze the list,
+    // and each label stays beside its control.
+    void smallestWindowKeepsTheListUsable() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        app.view.resize(app.root->minimumSize());
+        QCOMPARE(app.root->minimumSize(), QSize(760, 520));
+        QVERIFY(app.run(state._open(m_plain)));
+        state._enterFolder(QStringLiteral("a"));
+        state._showNotice(t(state, "done") + QStringLiteral(": 1"), QDir::tempPath());
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        const int rowHeight = table->verticalHeader()->defaultSectionSize();
+        QTRY_VERIFY(table->viewport()->height() >= 4 * rowHeight);
+        auto *page = qobject_cast<QScrollArea *>(table->parentWidget()->parentWidget()->parentWidget());
+        QVERIFY(page);
+        QVERIFY(page->verticalScrollBar()->maximum() > 0);
+        for (const char *name : {"encoding", "conflict"}) {
+            const auto *label = app.find<QLabel>(QLatin1String(name) + QStringLiteral("Label"));
+            const auto *box = app.find<QComboBox>(QLatin1String(name) + QStringLiteral("Box"));
+            const QRect labelArea(label->mapTo(app.root, QPoint()), label->size());
+            const QRect boxArea(box->mapTo(app.root, QPoint()), box->size());
+            QVERIFY2(labelArea.right() < boxArea.left(), name);
+            QVERIFY2(labelArea.center().y() >= boxArea.top() && labelArea.center().y() <= boxArea.bottom(),
+                     name);
+        }
+    }
+
     // ---- Browse ----
+
+    // The 7z the program makes lists its folders only through attributes and deeper members: it must
+    // browse folder by folder, and a folder row never previews.
+    void theProgramsOwn7zBrowsesByFolder() {
+        QTemporaryDir work;
+        writeFile(work.filePath(QStringLiteral("Trip/photos/day1/a.jpg")), "a");
+        writeFile(work.filePath(QStringLiteral("Trip/notes.txt")), "n");
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        const QString archive = work.filePath(QStringLiteral("Trip.7z"));
+        state.createSource = work.filePath(QStringLiteral("Trip"));
+        state._chooseFormat(QStringLiteral("7z"));
+        app.dialogs->saveAnswers = {archive};
+        QVERIFY(app.run(state._create()));
+        QVERIFY2(QFileInfo::exists(archive), qPrintable(state.notice.value_or(QString())));
+        QVERIFY(app.run(state._open(archive)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        auto *model = qobject_cast<BrowseModel *>(table->model());
+        auto *preview = app.find<QPushButton>(QStringLiteral("previewButton"));
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->pathAt(0), QStringLiteral("Trip"));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 0).center());
+        QVERIFY(!preview->isEnabled());
+        doubleClickRow(table, 0);
+        QCOMPARE(state.currentFolder, QStringLiteral("Trip/"));
+        QCOMPARE(model->rowCount(), 2);
+        doubleClickRow(table, model->pathAt(0) == QLatin1String("Trip/photos") ? 0 : 1);
+        QCOMPARE(state.currentFolder, QStringLiteral("Trip/photos/"));
+        QCOMPARE(model->pathAt(0), QStringLiteral("Trip/photos/day1"));
+    }
 
     void browsingFolders() {
         AppHarness app;
@@ -352,6 +538,46 @@ private Q_SLOTS:
         QVERIFY(!app.find<QWidget>(QStringLiteral("backButton"))->isVisible());
     }
 
+    // Some listings do not mark folders: a member holding members is a folder, never previewed.
+    void previewOnlyForFiles() {
+        QTemporaryDir folder;
+        const QString archive = makeZipWithNames(
+            folder.path(), QStringLiteral("unmarked.zip"),
+            {QStringLiteral("data"), QStringLiteral("data/x.txt"), QStringLiteral("top.txt")});
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        auto *model = qobject_cast<BrowseModel *>(table->model());
+        auto *preview = app.find<QPushButton>(QStringLiteral("previewButton"));
+        QCOMPARE(model->pathAt(0), QStringLiteral("data"));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 0).center());
+        QCOMPARE(state.selectedPath, std::optional<QString>(QStringLiteral("data")));
+        QVERIFY(!preview->isEnabled());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 1).center());
+        QVERIFY(preview->isEnabled());
+        // A double-click goes in instead of previewing.
+        doubleClickRow(table, 0);
+        QCOMPARE(state.currentFolder, QStringLiteral("data/"));
+        QVERIFY(state.previewFolders.isEmpty());
+    }
+
+    // Names from an archive are shown as typed, in the list and in its tool tips.
+    void memberNamesArePlainText() {
+        QTemporaryDir folder;
+        const QString name = QStringLiteral("<img src=\"x.png\"><b>bold.txt");
+        const QString archive = makeZipWithNames(folder.path(), QStringLiteral("markup.zip"), {name});
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        const QModelIndex first = table->model()->index(0, BrowseModel::nameColumn);
+        QCOMPARE(first.data().toString(), name);
+        QTextDocument tip;
+        tip.setHtml(first.data(Qt::ToolTipRole).toString());
+        QCOMPARE(tip.toPlainText(), name);
+    }
+
     void encodingChangeListsAgainAtTheTop() {
         AppHarness app;
         ArchiveAppState &state = *app.state;
@@ -371,6 +597,39 @@ private Q_SLOTS:
 
     // ---- Extract, preview and test ----
 
+    // A stream that does not record its size stops at the expansion limit; the banner says so and offers
+    // to extract it anyway, which then writes it whole.
+    void extractionStoppedAtTheLimitCanBeAccepted() {
+        QTemporaryDir work;
+        const QString archive = work.filePath(QStringLiteral("zeros.bin.bz2"));
+        QCOMPARE(
+            runCommand(QStringLiteral("/usr/bin/python3"),
+                       {QStringLiteral("-c"),
+                        QStringLiteral(
+                            "import bz2, sys; open(sys.argv[1], 'wb').write(bz2.compress(bytes(3 << 20)))"),
+                        archive})
+                .exitCode,
+            0);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        state.engine._setExpansionFloor(1 << 20);
+        QVERIFY(app.run(state._open(archive)));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        QVERIFY(app.run(state._extract()));
+        QCOMPARE(state.notice, std::optional<QString>(state.words.failure(texts::expansionStopped)));
+        QCOMPARE(filesUnder(destination.path()), QStringList());
+        auto *anyway = app.find<QPushButton>(QStringLiteral("extractAnywayButton"));
+        QTRY_VERIFY(anyway->isVisible());
+        QCOMPARE(anyway->text(), t(state, "extractAnyway"));
+        QTest::mouseClick(anyway, Qt::LeftButton);
+        QTRY_VERIFY(!state.busy && state.notice &&
+                    !state.notice->startsWith(state.words.failure(texts::expansionStopped)));
+        QCOMPARE(filesUnder(destination.path()), QStringList{QStringLiteral("zeros.bin")});
+        QCOMPARE(QFileInfo(destination.filePath(QStringLiteral("zeros.bin"))).size(), qint64(3 << 20));
+        QVERIFY(!anyway->isVisible());
+    }
+
     void unsafeArchiveIsBlockedWhole() {
         AppHarness app;
         ArchiveAppState &state = *app.state;
@@ -383,6 +642,16 @@ private Q_SLOTS:
         QCOMPARE(filesUnder(destination.path()), QStringList());
         QVERIFY(!state.notice);
 
+        // A member the rule refuses is named, and nothing starts.
+        state._selectRow(QStringLiteral("../evil.txt"));
+        app.answerDialogs({clickButton(QStringLiteral("closeButton"))});
+        QVERIFY(app.run(state._extract(true)));
+        QCOMPARE(app.shownDialogs.last(),
+                 t(state, "scan") + u'|' + t(state, "unsafeMember").arg(QStringLiteral("../evil.txt")));
+        QVERIFY(app.shownDialogs.last().contains(QStringLiteral("“../evil.txt”")));
+        QCOMPARE(filesUnder(destination.path()), QStringList());
+        QVERIFY(!state.notice && !state.busy);
+
         // One safe file may still be taken out, after consent.
         state._selectRow(QStringLiteral("good.txt"));
         app.answerDialogs({clickButton(QStringLiteral("continueButton"))});
@@ -391,21 +660,28 @@ private Q_SLOTS:
         QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": 1")));
     }
 
+    // Only the button says yes to the risks: Enter and Escape both take the safe choice.
     void consentNamesEachRisk_data() {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("extracted");
         QTest::newRow("cancel") << "cancelButton" << false;
         QTest::newRow("continue") << "continueButton" << true;
+        QTest::newRow("Enter") << "Enter" << false;
+        QTest::newRow("Escape") << "Escape" << false;
     }
     void consentNamesEachRisk() {
-        QFETCH(QString, button);
+        QFETCH(QString, answer);
         QFETCH(bool, extracted);
         AppHarness app;
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(m_risky)));
         QTemporaryDir destination;
         state.destinationOverride = destination.path();
-        app.answerDialogs({clickButton(button)});
+        const std::optional<Qt::Key> key = answer == QStringLiteral("Enter") ? std::optional(Qt::Key_Return)
+                                           : answer == QStringLiteral("Escape")
+                                               ? std::optional(Qt::Key_Escape)
+                                               : std::nullopt;
+        app.answerDialogs({key ? pressKey(*key) : clickButton(answer)});
         QVERIFY(app.run(state._extract()));
         QCOMPARE(app.shownDialogs, QStringList{t(state, "risks") + u'|' + t(state, "executable") +
                                                QStringLiteral("\n\n") + t(state, "disguised")});
@@ -529,21 +805,60 @@ private Q_SLOTS:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path"); // in the folder that holds the source
         QTest::newRow("folder") << "/Users/ann/Photos/"
                                 << "tar.gz"
-                                << "Photos.tar.gz";
+                                << "Photos.tar.gz"
+                                << "/Users/ann/Photos.tar.gz";
         QTest::newRow("file") << "/home/ann/notes.txt"
                               << "7z"
-                              << "notes.txt.7z";
+                              << "notes.txt.7z"
+                              << "/home/ann/notes.txt.7z";
         QTest::newRow("root") << "/"
                               << "zip"
-                              << "Archive.zip";
+                              << "Archive.zip"
+                              << "/Archive.zip";
     }
     void suggestedNames() {
         QFETCH(QString, source);
         QFETCH(QString, format);
         QFETCH(QString, name);
+        QFETCH(QString, path);
         QCOMPARE(ArchiveAppState::_suggestedName(source, format), name);
+        QCOMPARE(ArchiveAppState::_suggestedPath(source, format), path);
+    }
+
+    void endingOfATypedName_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("none") << "/a/notes"
+                              << "zip"
+                              << "/a/notes.zip";
+        QTest::newRow("its own, any case") << "/a/notes.ZIP"
+                                           << "zip"
+                                           << "/a/notes.ZIP";
+        QTest::newRow("another one") << "/a/notes.v2"
+                                     << "7z"
+                                     << "/a/notes.v2.7z";
+        QTest::newRow("a zip's, for a tar") << "/a/notes.zip"
+                                            << "tar"
+                                            << "/a/notes.zip.tar";
+        QTest::newRow("a tar's, for a compressed tar") << "/a/notes.tar"
+                                                       << "tar.xz"
+                                                       << "/a/notes.tar.xz";
+        QTest::newRow("the short form") << "/a/notes.tgz"
+                                        << "tar.gz"
+                                        << "/a/notes.tgz";
+        QTest::newRow("the short form of another") << "/a/notes.tgz"
+                                                   << "tar.zst"
+                                                   << "/a/notes.tgz.tar.zst";
+    }
+    void endingOfATypedName() {
+        QFETCH(QString, typed);
+        QFETCH(QString, format);
+        QFETCH(QString, path);
+        QCOMPARE(ArchiveAppState::_withEnding(typed, format), path);
     }
 
     void passwordFieldIsSharedAndOnlyForZipAnd7z() {
@@ -603,13 +918,120 @@ private Q_SLOTS:
         const QString output = work.filePath(QStringLiteral("out.zip"));
         app.dialogs->saveAnswers = {output};
         QVERIFY(app.run(state._create()));
-        QCOMPARE(app.dialogs->saveRequests, QStringList{t(state, "save") + QStringLiteral("|Photos.zip")});
+        QCOMPARE(app.dialogs->saveRequests,
+                 QStringList{t(state, "save") + QLatin1Char('|') +
+                             work.filePath(QStringLiteral("Photos.zip")) + QStringLiteral("|zip")});
         QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": ") + output));
-        QVERIFY(!state.lastOutputFolder);
+        // The banner offers the folder that holds the new archive.
+        auto *showInFolder = app.find<QPushButton>(QStringLiteral("openFolderButton"));
+        QVERIFY(showInFolder->isVisible());
+        QCOMPARE(showInFolder->text(), t(state, "showInFolder"));
+        QTest::mouseClick(showInFolder, Qt::LeftButton);
+        QCOMPARE(app.opened, QStringList{QFileInfo(output).absolutePath()});
         const CommandResult listing = runCommand(
             sevenZip(), {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ppw"), output});
         QVERIFY(listing.output.contains("Encrypted = +"));
         QCOMPARE(state.createSource, std::optional<QString>(work.filePath(QStringLiteral("Photos"))));
+    }
+
+    // What the save dialog answers is where the archive goes, with the format's ending; a file there is
+    // replaced only when the dialog asked about that very file, and only by a complete new archive.
+    void savingThroughTheDialog_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("answer");   // in the work folder
+        QTest::addColumn<QString>("existing"); // a file there before, in the work folder, or none
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("output");  // where the new archive is, or none
+        QTest::addColumn<QString>("failure"); // the engine's failure shown, or none
+        const QString none;
+        QTest::newRow("ending added") << "tar.gz"
+                                      << "notes" << none << none << "notes.tar.gz" << none;
+        QTest::newRow("confirmed replacement") << "zip"
+                                               << "old.zip"
+                                               << "old.zip" << none << "old.zip" << none;
+        QTest::newRow("failed replacement keeps the old file")
+            << "zip"
+            << "old.zip"
+            << "old.zip"
+            << "line\nbreak" << none << texts::passwordLineBreaks;
+        QTest::newRow("a name that got its ending was never confirmed")
+            << "7z"
+            << "notes"
+            << "notes.7z" << none << none << texts::outputExists;
+    }
+    void savingThroughTheDialog() {
+        QFETCH(QString, format);
+        QFETCH(QString, answer);
+        QFETCH(QString, existing);
+        QFETCH(QString, password);
+        QFETCH(QString, output);
+        QFETCH(QString, failure);
+        QTemporaryDir work;
+        writeFile(work.filePath(QStringLiteral("Photos/one.jpg")), "jpeg");
+        const QByteArray old("old archive, kept byte for byte");
+        if (!existing.isNull())
+            writeFile(work.filePath(existing), old);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        state.createSource = work.filePath(QStringLiteral("Photos"));
+        state._chooseFormat(format);
+        state._editPassword(password);
+        app.dialogs->saveAnswers = {work.filePath(answer)};
+        QVERIFY(app.run(state._create()));
+        QCOMPARE(app.dialogs->saveRequests,
+                 QStringList{t(state, "save") + QLatin1Char('|') +
+                             work.filePath(QStringLiteral("Photos.") + format) + QLatin1Char('|') + format});
+        QVERIFY(!state.busy);
+        QStringList expectedFiles{QStringLiteral("Photos")};
+        if (!existing.isNull())
+            expectedFiles.append(existing);
+        if (!output.isNull() && output != existing)
+            expectedFiles.append(output);
+        expectedFiles.sort(Qt::CaseInsensitive);
+        QCOMPARE(filesUnder(work.path()), expectedFiles);
+        if (!failure.isNull()) {
+            QCOMPARE(state.notice, std::optional<QString>(state.words.failure(failure)));
+            QCOMPARE(readFile(work.filePath(existing)), old);
+            return;
+        }
+        QCOMPARE(state.notice,
+                 std::optional<QString>(t(state, "done") + QStringLiteral(": ") + work.filePath(output)));
+        const TaskResult<ArchiveScan> scan =
+            finish(state.engine.inspect(work.filePath(output), QStringLiteral("auto")));
+        QVERIFY2(scan.value, qPrintable(scan.failure()));
+        QCOMPARE(scan.value->entries.size(), 2);
+    }
+
+    // A file as the source shows on the file's button, with the file's symbol; a folder on the folder's.
+    void sourceShowsOnTheButtonOfItsKind() {
+        QTemporaryDir work;
+        writeFile(work.filePath(QStringLiteral("notes.txt")), "n");
+        QDir().mkpath(work.filePath(QStringLiteral("Photos")));
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        state._showPage(2);
+        auto *folderButton = app.find<QPushButton>(QStringLiteral("sourceFolderButton"));
+        auto *fileButton = app.find<QPushButton>(QStringLiteral("sourceFileButton"));
+        app.dialogs->openAnswers = {work.filePath(QStringLiteral("notes.txt"))};
+        QTest::mouseClick(fileButton, Qt::LeftButton);
+        QTRY_COMPARE(fileButton->text(), QStringLiteral("notes.txt"));
+        QCOMPARE(folderButton->text(), t(state, "source"));
+        // Any file: no group of types.
+        QCOMPARE(app.dialogs->openRequests.size(), 1);
+        QVERIFY(!app.dialogs->openRequests.constFirst());
+
+        app.dialogs->folderAnswers = {work.filePath(QStringLiteral("Photos"))};
+        QTest::mouseClick(folderButton, Qt::LeftButton);
+        QTRY_COMPARE(folderButton->text(), QStringLiteral("Photos"));
+        QCOMPARE(fileButton->text(), t(state, "sourceFile"));
+
+        // Where the save dialog starts for a file: its folder, with the format's extension added.
+        state.createSource = work.filePath(QStringLiteral("notes.txt"));
+        app.dialogs->saveAnswers = {QString()};
+        QVERIFY(app.run(state._create()));
+        QCOMPARE(app.dialogs->saveRequests.last(), t(state, "save") + u'|' +
+                                                       work.filePath(QStringLiteral("notes.txt.zip")) +
+                                                       QStringLiteral("|zip"));
     }
 
     void formatAndPresetSurviveARestart() {
@@ -680,6 +1102,53 @@ private Q_SLOTS:
         QCOMPARE(readFile(locale), QByteArray("ja\n"));
         QCOMPARE(state.createFormat, QStringLiteral("zip"));
         QCOMPARE(state.createPreset, QStringLiteral("balanced"));
+    }
+
+    // A format chip stores the format, never the detected language as if it had been chosen.
+    void detectedLanguageIsNotStoredByAFormatChange() {
+        QString detected;
+        QString file;
+        {
+            AppHarness app;
+            ArchiveAppState &state = *app.state;
+            detected = state.words.language();
+            file = state.preferences->preferencesFile;
+            state._showPage(2);
+            QTest::mouseClick(app.find<QPushButton>(QStringLiteral("format-7z")), Qt::LeftButton);
+            QTRY_VERIFY(readFile(file).contains("\"format\":\"7z\""));
+            QVERIFY(!QFileInfo::exists(QFileInfo(file).dir().filePath(QStringLiteral("locale.txt"))));
+        }
+        // As a start under another system language would have left it: that language is no choice either.
+        const QString other = detected == QStringLiteral("th") ? QStringLiteral("ko") : QStringLiteral("th");
+        writeFile(file,
+                  readFile(file).replace("\"" + detected.toUtf8() + "\"", "\"" + other.toUtf8() + "\""));
+        AppHarness app;
+        QTRY_COMPARE(app.state->createFormat, QStringLiteral("7z"));
+        QCOMPARE(app.state->words.language(), detected);
+    }
+
+    // Qt's own dialogs and buttons speak the interface language where Qt has a translation.
+    void qtTextsFollowTheLanguage() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        state._chooseLanguage(QStringLiteral("en"));
+        QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
+        state._chooseLanguage(QStringLiteral("de"));
+        QCOMPARE(qtCancel(), QStringLiteral("Abbrechen"));
+        state._chooseLanguage(QStringLiteral("ja"));
+        QCOMPARE(qtCancel(), QStringLiteral("キャンセル"));
+        // Qt has no Thai: its English comes back rather than the German of before.
+        state._chooseLanguage(QStringLiteral("th"));
+        QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
+        state._chooseLanguage(QStringLiteral("de"));
+        state._chooseLanguage(QStringLiteral("en"));
+        QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
+        // The open dialog's group of file types is named in the interface language too.
+        state._chooseLanguage(QStringLiteral("de"));
+        QVERIFY(app.run(state._open()));
+        QCOMPARE(app.dialogs->openRequests.size(), 1);
+        QCOMPARE(app.dialogs->openRequests.constFirst()->label, Words(QStringLiteral("de")).get("archives"));
     }
 
     void clearingPreviewFiles() {

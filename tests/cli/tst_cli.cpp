@@ -277,6 +277,12 @@ private Q_SLOTS:
             << "xz";
         QTest::newRow("tar.zst") << QStringList{"--format", "tar.zst"} << "made/z.tar.zst"
                                  << "zstd";
+        // Written exactly at the name given, ending or not.
+        QTest::newRow("zip named without its ending") << QStringList{} << "made/bare-zip"
+                                                      << "zip";
+        QTest::newRow("tar.gz named without its ending")
+            << QStringList{"--format", "tar.gz"} << "made/bare-gz"
+            << "gzip";
     }
     void createThenTest() {
         QFETCH(QStringList, options);
@@ -287,6 +293,10 @@ private Q_SLOTS:
         QCOMPARE(made.exitCode, 0);
         QCOMPARE(QString::fromUtf8(made.output), at(output) + QLatin1Char('\n'));
         QVERIFY(made.errors.isEmpty());
+        const QString name = QFileInfo(output).fileName();
+        QCOMPARE(QDir(at("made"))
+                     .entryList({name + ".*", ".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
         const CommandResult technical =
             runCommand(helperPath(QStringLiteral("7zz")), {"l", "-slt", at(output)});
         QVERIFY(technical.output.contains("Type = " + type.toUtf8() + '\n'));
@@ -381,7 +391,7 @@ private Q_SLOTS:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 2);
         QCOMPARE(QString::fromUtf8(process.readAllStandardError()), texts::cancelled + '\n');
-        QCOMPARE(QDir(at("stopped")).entryList({".vorodorez-create-*"}, QDir::AllEntries | QDir::Hidden),
+        QCOMPARE(QDir(at("stopped")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
     }
 

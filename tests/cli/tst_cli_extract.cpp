@@ -212,6 +212,31 @@ private Q_SLOTS:
         QCOMPARE(lines(replaced.output), under("again", {"docs/a.txt"}));
     }
 
+    // Names are the archive's bytes: printed, they must neither end a line, move the cursor nor pass for
+    // another name, and a byte that is not UTF-8 shows as itself.
+    void writtenPathsAreEscaped() {
+        QVERIFY(
+            !pythonTar(at("controls.tar"), {"x\n/etc/passwd", "a\rb\x1b[2Jc.txt", "plain.txt"}).isEmpty());
+        QVERIFY(
+            runCommand(
+                QStringLiteral("/usr/bin/python3"),
+                {"-c",
+                 "import io, sys, tarfile\n"
+                 "with tarfile.open(sys.argv[1], 'w', format=tarfile.GNU_FORMAT, encoding='latin-1') as t:\n"
+                 "    i = tarfile.TarInfo('caf\\xe9.txt'); i.size = 1; t.addfile(i, io.BytesIO(b'x'))\n",
+                 at("latin.tar")})
+                .exitCode == 0);
+        const CommandResult controls = cli({"extract", "--to", at("out-controls"), at("controls.tar")});
+        QCOMPARE(controls.exitCode, 0);
+        QCOMPARE(controls.output.count('\n'), 3);
+        QVERIFY(!controls.output.contains('\r') && !controls.output.contains('\x1b'));
+        QVERIFY(controls.output.contains("/x\\n/etc/passwd\n"));
+        QVERIFY(controls.output.contains("/a\\rb\\x1B[2Jc.txt\n"));
+        const CommandResult latin = cli({"extract", "--to", at("out-latin"), at("latin.tar")});
+        QCOMPARE(latin.exitCode, 0);
+        QVERIFY2(latin.output.endsWith("/caf\\xE9.txt\n"), latin.output.constData());
+    }
+
     void passwordFromStandardInput() {
         const CommandResult result =
             cli({"extract", "--password-stdin", "--to", at("secret"), at("secret.7z")}, "swordfish\n");

@@ -9,6 +9,7 @@
 
 #include <QDragEnterEvent>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -41,7 +42,7 @@ public:
         co_return std::nullopt;
     }
     QCoro::Task<std::optional<QString>> chooseFolder(QString, QString) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<QString>> chooseSaveLocation(QString, QString) override {
+    QCoro::Task<std::optional<QString>> chooseSaveLocation(QString, QString, QString) override {
         co_return std::nullopt;
     }
 };
@@ -285,17 +286,32 @@ private Q_SLOTS:
         accept(dialog);
         QCOMPARE(finish(std::move(folderChoice)).value, std::optional<QString>(inner));
 
-        auto saveChoice =
-            dialogs.chooseSaveLocation(QStringLiteral("Save archive"), QStringLiteral("inner.zip"));
+        // The dialog starts in the suggested folder with the suggested name.
+        auto saveChoice = dialogs.chooseSaveLocation(QStringLiteral("Save archive"),
+                                                     folder.filePath(QStringLiteral("inner.tar.gz")),
+                                                     QStringLiteral("tar.gz"));
         dialog = openDialogOf(window);
         QVERIFY(dialog);
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog->labelText(QFileDialog::Accept), QStringLiteral("Save archive"));
-        dialog->setDirectory(folder.path());
-        dialog->selectFile(QStringLiteral("inner.zip"));
+        QCOMPARE(dialog->directory().absolutePath(), QDir(folder.path()).absolutePath());
         accept(dialog);
         QCOMPARE(finish(std::move(saveChoice)).value,
-                 std::optional<QString>(folder.filePath(QStringLiteral("inner.zip"))));
+                 std::optional<QString>(folder.filePath(QStringLiteral("inner.tar.gz"))));
+
+        // A typed name without an ending gets the format's.
+        auto typed =
+            dialogs.chooseSaveLocation(QStringLiteral("Save archive"),
+                                       folder.filePath(QStringLiteral("inner.zip")), QStringLiteral("zip"));
+        dialog = openDialogOf(window);
+        QVERIFY(dialog);
+        auto *typedName = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(typedName);
+        typedName->clear();
+        QTest::keyClicks(typedName, QStringLiteral("notes"));
+        accept(dialog);
+        QCOMPARE(finish(std::move(typed)).value,
+                 std::optional<QString>(folder.filePath(QStringLiteral("notes.zip"))));
     }
 
     void dialogGoneWithItsWindowAnswersNone() {

@@ -131,6 +131,30 @@ std::filesystem::path bytePath(const QString &path) {
     return QFile::encodeName(path).toStdString();
 }
 
+// Cancels the engine while its given child runs, counting from 1 (0: never). A new child may reuse the
+// address of the one before, so a child counts as new once the last one is gone.
+class ChildCanceller {
+public:
+    ChildCanceller(ArchiveCore &engine, int child) {
+        QObject::connect(&m_poll, &QTimer::timeout, &engine, [this, &engine, child] {
+            QProcess *running = engine.runningProcess();
+            if (running && !m_current) {
+                m_current = running;
+                ++m_started;
+            }
+            if (running && m_started == child)
+                engine.cancel();
+        });
+        m_poll.start(0);
+    }
+    int started() const { return m_started; }
+
+private:
+    QTimer m_poll;
+    QPointer<QProcess> m_current;
+    int m_started = 0;
+};
+
 } // namespace
 
 class CreationTest : public QObject {
@@ -168,14 +192,14 @@ private Q_SLOTS:
     }
 
     // Runs through stand-ins that record every command line and then do the real work, so the order of
-    // arguments is checked and the archive is still inspected with the raw tools.
+    // arguments is checked and the archive is still inspected with the raw tools. Every step writes in the
+    // stage folder beside the output, "<stage>/" below, under a name that carries its ending.
     void commandLines_data() {
         QTest::addColumn<QString>("source"); // under the sources folder
         QTest::addColumn<QString>("output"); // under the output folder
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("preset");
         QTest::addColumn<QString>("password"); // empty: none
-        QTest::addColumn<QString>("innerTar"); // compressed tars: the name of the tar in the stage folder
         QTest::addColumn<QList<QStringList>>("runs");
         QTest::addColumn<QString>("memberRoot");
 
@@ -184,67 +208,89 @@ private Q_SLOTS:
             << "photos"
             << "new/deeper/a.zip"
             << "zip"
-            << "balanced" << none << none
-            << QList<QStringList>{{"7zz", "a", "-tzip", "-mx=5", "-bsp1", "-sccUTF-8", "<out>", "--",
-                                   "photos"}}
+            << "balanced" << none
+            << QList<QStringList>{{"7zz", "a", "-tzip", "-mx=5", "-bsp1", "-sccUTF-8", "<stage>/archive.zip",
+                                   "--", "photos"}}
             << "photos";
         QTest::newRow("7z, smallest, password, trailing slash")
             << "photos/"
             << "b.7z"
             << "7z"
             << "smallest"
-            << "s3cret pass" << none
+            << "s3cret pass"
             << QList<QStringList>{{"7zz", "a", "-t7z", "-mx=9", "-bsp1", "-sccUTF-8", "-mhe=on", "-p",
-                                   "<out>", "--", "photos"}}
+                                   "<stage>/archive.7z", "--", "photos"}}
             << "photos";
         QTest::newRow("zip, fastest, password")
             << "photos"
             << "c.zip"
             << "zip"
             << "fastest"
-            << "zip pass" << none
+            << "zip pass"
             << QList<QStringList>{{"7zz", "a", "-tzip", "-mx=1", "-bsp1", "-sccUTF-8", "-mem=AES256", "-p",
-                                   "<out>", "--", "photos"}}
+                                   "<stage>/archive.zip", "--", "photos"}}
             << "photos";
         QTest::newRow("tar, longterm, name with a dash")
             << "-photos"
             << "d.tar"
             << "tar"
-            << "longterm" << none << none
-            << QList<QStringList>{{"7zz", "a", "-ttar", "-mx=7", "-bsp1", "-sccUTF-8", "<out>", "--",
-                                   "-photos"}}
+            << "longterm" << none
+            << QList<QStringList>{{"7zz", "a", "-ttar", "-mx=7", "-bsp1", "-sccUTF-8", "<stage>/archive.tar",
+                                   "--", "-photos"}}
             << "-photos";
-        QTest::newRow("7z of one file") << "photos/with space.txt"
-                                        << "e.7z"
-                                        << "7z"
-                                        << "balanced" << none << none
-                                        << QList<QStringList>{{"7zz", "a", "-t7z", "-mx=5", "-bsp1",
-                                                               "-sccUTF-8", "<out>", "--", "with space.txt"}}
-                                        << "with space.txt";
+        QTest::newRow("7z of one file")
+            << "photos/with space.txt"
+            << "e.7z"
+            << "7z"
+            << "balanced" << none
+            << QList<QStringList>{{"7zz", "a", "-t7z", "-mx=5", "-bsp1", "-sccUTF-8", "<stage>/archive.7z",
+                                   "--", "with space.txt"}}
+            << "with space.txt";
         QTest::newRow("tar.gz, unknown preset, upper-case ending, name with an at sign")
             << "@photos"
             << "backup.tar.GZ"
             << "tar.gz"
-            << "huge" << none << "backup.tar"
-            << QList<QStringList>{{"7zz", "a", "-ttar", "-sccUTF-8", "<inner>", "--", "@photos"},
-                                  {"7zz", "a", "-tgzip", "-mx=5", "-sccUTF-8", "<out>", "<inner>"}}
+            << "huge" << none
+            << QList<QStringList>{{"7zz", "a", "-ttar", "-sccUTF-8", "<stage>/backup.tar", "--", "@photos"},
+                                  {"7zz", "a", "-tgzip", "-mx=5", "-sccUTF-8", "<stage>/backup.tar.gz",
+                                   "<stage>/backup.tar"}}
             << "@photos";
         QTest::newRow("tar.xz, fastest")
             << "photos"
             << "f.tar.xz"
             << "tar.xz"
-            << "fastest" << none << "f.tar"
-            << QList<QStringList>{{"7zz", "a", "-ttar", "-sccUTF-8", "<inner>", "--", "photos"},
-                                  {"7zz", "a", "-txz", "-mx=1", "-sccUTF-8", "<out>", "<inner>"}}
+            << "fastest" << none
+            << QList<QStringList>{{"7zz", "a", "-ttar", "-sccUTF-8", "<stage>/f.tar", "--", "photos"},
+                                  {"7zz", "a", "-txz", "-mx=1", "-sccUTF-8", "<stage>/f.tar.xz",
+                                   "<stage>/f.tar"}}
             << "photos";
         QTest::newRow("tar.zst, smallest, trailing slash")
             << "photos/"
             << "g.tar.zst"
             << "tar.zst"
-            << "smallest" << none << "g.tar"
-            << QList<QStringList>{{"7zz", "a", "-ttar", "-sccUTF-8", "<inner>", "--", "photos"},
-                                  {"zstd", "-q", "-f", "-9", "<inner>", "-o", "<out>"}}
+            << "smallest" << none
+            << QList<QStringList>{{"7zz", "a", "-ttar", "-sccUTF-8", "<stage>/g.tar", "--", "photos"},
+                                  {"zstd", "-q", "-f", "-9", "<stage>/g.tar", "-o", "<stage>/g.tar.zst"}}
             << "photos";
+        // The output inside the source: the stage folder, half-built archive and all, stays out.
+        QTest::newRow("zip inside its own source")
+            << "-photos"
+            << "../sources/-photos/inside.zip"
+            << "zip"
+            << "fastest" << none
+            << QList<QStringList>{{"7zz", "a", "-tzip", "-mx=1", "-bsp1", "-sccUTF-8", "-xr!<stage name>",
+                                   "<stage>/archive.zip", "--", "-photos"}}
+            << "-photos";
+        QTest::newRow("tar.gz inside its own source")
+            << "@photos"
+            << "../sources/@photos/sub/inside.tar.gz"
+            << "tar.gz"
+            << "fastest" << none
+            << QList<QStringList>{{"7zz", "a", "-ttar", "-sccUTF-8", "-xr!<stage name>", "<stage>/inside.tar",
+                                   "--", "@photos"},
+                                  {"7zz", "a", "-tgzip", "-mx=1", "-sccUTF-8", "<stage>/inside.tar.gz",
+                                   "<stage>/inside.tar"}}
+            << "@photos";
     }
     void commandLines() {
         QFETCH(QString, source);
@@ -252,7 +298,6 @@ private Q_SLOTS:
         QFETCH(QString, format);
         QFETCH(QString, preset);
         QFETCH(QString, password);
-        QFETCH(QString, innerTar);
         QFETCH(QList<QStringList>, runs);
         QFETCH(QString, memberRoot);
 
@@ -261,7 +306,8 @@ private Q_SLOTS:
             helperAmong(tools, {{QStringLiteral("7zz"), sevenZip()},
                                 {QStringLiteral("zstd"), helperPath(QStringLiteral("zstd"))}});
         const QString outputs = freshFolder(QStringLiteral("outputs"));
-        const QString outputPath = outputs + QLatin1Char('/') + output;
+        const QString outputPath = QDir::cleanPath(outputs + QLatin1Char('/') + output);
+        QFile::remove(outputPath);
         QStringList arguments{"create", m_sources + QLatin1Char('/') + source, outputPath, format, preset};
         if (!password.isEmpty())
             arguments << QStringLiteral("--password-stdin");
@@ -270,25 +316,28 @@ private Q_SLOTS:
 
         QList<QStringList> recorded = recordedRuns(tools + QStringLiteral("/runs.log"));
         const QString outputFolder = QFileInfo(outputPath).absolutePath();
-        const QRegularExpression stagedTar(
-            QLatin1Char('^') + QRegularExpression::escape(outputFolder + '/' + stagePrefix) +
-            QStringLiteral("[^/]+/") + QRegularExpression::escape(innerTar) + QLatin1Char('$'));
+        const QRegularExpression staged(QLatin1Char('^') +
+                                        QRegularExpression::escape(outputFolder + '/' + stagePrefix) +
+                                        QStringLiteral("[^/]+/"));
+        const QRegularExpression excluded(QStringLiteral("^-xr!") + QRegularExpression::escape(stagePrefix) +
+                                          QStringLiteral("[^/]+$"));
         for (QStringList &run : recorded) {
             QVERIFY2(password.isEmpty() || !run.join(QLatin1Char(' ')).contains(password),
                      "the password is on a command line");
             for (QString &argument : run) {
-                if (argument == outputPath)
-                    argument = QStringLiteral("<out>");
-                else if (!innerTar.isEmpty() && stagedTar.match(argument).hasMatch())
-                    argument = QStringLiteral("<inner>");
+                argument.replace(staged, QStringLiteral("<stage>/"));
+                argument.replace(excluded, QStringLiteral("-xr!<stage name>"));
             }
         }
         QCOMPARE(recorded, runs);
         QCOMPARE(stageFoldersIn(outputFolder), QStringList());
         const QStringList members = memberPaths(outputPath, password);
         QVERIFY2(allUnder(members, memberRoot), qPrintable(members.join(QLatin1String(", "))));
+        for (const QString &member : members)
+            QVERIFY2(!member.contains(stagePrefix), qPrintable(member));
         if (memberRoot == QLatin1String("photos"))
             QCOMPARE(members.size(), 9); // the root, five files, three folders
+        QFile::remove(outputPath);
     }
 
     // Every format under every preset: what the engine makes, it lists and unpacks to the same tree. Half the
@@ -332,6 +381,124 @@ private Q_SLOTS:
         QCOMPARE(written.value->size(), 5);
         QCOMPARE(treeContents(bytePath(destination + QStringLiteral("/photos"))),
                  treeContents(bytePath(source)));
+    }
+
+    // The archiver adds its own ending to a name without one, and drops a trailing dot; the archive must
+    // still be exactly where the caller said, in the format asked for, with nothing else beside it.
+    void namesWithoutTheirEnding_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("name");
+        for (const char *format : {"zip", "7z", "tar", "tar.gz", "tar.xz", "tar.zst"})
+            QTest::addRow("%s, no ending", format) << QString::fromLatin1(format) << "notes";
+        QTest::newRow("zip, trailing dot") << "zip"
+                                           << "notes.";
+        QTest::newRow("7z, another ending") << "7z"
+                                            << "notes.v2";
+        QTest::newRow("tar.gz, a tar's ending") << "tar.gz"
+                                                << "notes.tar";
+        QTest::newRow("tar.xz, a zip's ending") << "tar.xz"
+                                                << "notes.zip";
+    }
+    void namesWithoutTheirEnding() {
+        QFETCH(QString, format);
+        QFETCH(QString, name);
+        const QString folder = freshFolder(QStringLiteral("bare-names"));
+        const QString output = folder + QLatin1Char('/') + name;
+        const auto made = finish(m_engine.create(m_sources + QStringLiteral("/photos"), output, format, {},
+                                                 std::nullopt, QStringLiteral("fastest")));
+        QVERIFY2(!made.error, qPrintable(made.failure()));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{name});
+        // Under its format's name, the raw tools read it as that format.
+        const QString named = m_work.filePath(QStringLiteral("named.") + format);
+        QFile::remove(named);
+        QVERIFY(QFile::copy(output, named));
+        const QStringList members = memberPaths(named);
+        QFile::remove(named);
+        QVERIFY2(allUnder(members, QStringLiteral("photos")), qPrintable(members.join(QLatin1String(", "))));
+        QCOMPARE(members.size(), 9);
+    }
+
+    // Replacing is for a regular file only, and happens once the new archive is complete.
+    void replacingAnExistingArchive_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("existing"); // "file", "folder" or "link"
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("zip over a file") << "zip"
+                                         << "file" << true << QString();
+        QTest::newRow("tar.zst over a file") << "tar.zst"
+                                             << "file" << true << QString();
+        QTest::newRow("refused without replacing") << "zip"
+                                                   << "file" << false << texts::outputExists;
+        QTest::newRow("a folder is never replaced") << "7z"
+                                                    << "folder" << true << texts::outputExists;
+        QTest::newRow("a link is never replaced") << "tar.gz"
+                                                  << "link" << true << texts::outputExists;
+    }
+    void replacingAnExistingArchive() {
+        QFETCH(QString, format);
+        QFETCH(QString, existing);
+        QFETCH(bool, replace);
+        QFETCH(QString, failure);
+        const QString folder = freshFolder(QStringLiteral("replacing"));
+        const QString output = folder + QStringLiteral("/old.") + format;
+        const QString target = folder + QStringLiteral("/target.bin");
+        writeFile(target, "old archive bytes");
+        if (existing == QLatin1String("file"))
+            writeFile(output, "old archive bytes");
+        else if (existing == QLatin1String("folder"))
+            writeFile(output + QStringLiteral("/inside.txt"), "old archive bytes");
+        else
+            QVERIFY(QFile::link(target, output));
+        const auto made = finish(
+            m_engine.create(m_sources + QStringLiteral("/photos"), output, format, {}, std::nullopt,
+                            QStringLiteral("fastest"),
+                            replace ? archiveoutput::Existing::replace : archiveoutput::Existing::refuse));
+        QCOMPARE(made.failure(), failure);
+        QVERIFY(!made.failedOtherwise());
+        QCOMPARE(stageFoldersIn(folder), QStringList());
+        QCOMPARE(readFile(target), QByteArray("old archive bytes"));
+        if (!failure.isEmpty()) {
+            const QString kept =
+                existing == QLatin1String("folder") ? output + QStringLiteral("/inside.txt") : output;
+            QCOMPARE(readFile(kept), QByteArray("old archive bytes"));
+            return;
+        }
+        QCOMPARE(memberPaths(output).size(), 9);
+    }
+
+    // However the new archive fails, the file it was to replace keeps every byte.
+    void failedReplacementKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("cancelAtChild"); // 0: no cancel
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("refused password") << "zip"
+                                          << "line\nbreak" << 0 << texts::passwordLineBreaks;
+        QTest::newRow("cancelled while archiving") << "7z" << QString() << 1 << texts::cancelled;
+        QTest::newRow("cancelled while compressing") << "tar.xz" << QString() << 2 << texts::cancelled;
+    }
+    void failedReplacementKeepsTheOldFile() {
+        QFETCH(QString, format);
+        QFETCH(QString, password);
+        QFETCH(int, cancelAtChild);
+        QFETCH(QString, failure);
+        const QString big = m_work.filePath(QStringLiteral("big"));
+        if (!QFileInfo::exists(big))
+            writeFile(big + QStringLiteral("/noise.bin"), randomBytes(48 * 1024 * 1024));
+        const QString folder = freshFolder(QStringLiteral("failed-replacement"));
+        const QString output = folder + QStringLiteral("/kept.") + format;
+        const QByteArray old = randomBytes(4321);
+        writeFile(output, old);
+        const ChildCanceller canceller(m_engine, cancelAtChild);
+        const auto result = finish(m_engine.create(
+            big, output, format, {}, password.isEmpty() ? std::nullopt : std::optional<QString>(password),
+            QStringLiteral("smallest"), archiveoutput::Existing::replace));
+        QCOMPARE(result.failure(), failure);
+        QCOMPARE(readFile(output), old);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(output).fileName()});
     }
 
     // 7z hides the names behind the password; ZIP shows them but locks every file.
@@ -497,27 +664,13 @@ private Q_SLOTS:
         if (!QFileInfo::exists(big))
             writeFile(big + QStringLiteral("/noise.bin"), randomBytes(48 * 1024 * 1024));
         const QString outputs = freshFolder(QStringLiteral("cancel"));
-
-        // A new child may reuse the address of the one before, so a child counts as new once the last one is
-        // gone.
-        int started = 0;
-        QPointer<QProcess> current;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &m_engine, [&] {
-            QProcess *running = m_engine.runningProcess();
-            if (running && !current) {
-                current = running;
-                ++started;
-            }
-            if (running && started == child)
-                m_engine.cancel();
-        });
-        poll.start(0);
+        const ChildCanceller canceller(m_engine, child);
         const auto result = finish(m_engine.create(big, outputs + QStringLiteral("/big.tar.xz"), "tar.xz", {},
                                                    std::nullopt, "smallest"));
         QCOMPARE(result.failure(), texts::cancelled);
-        QCOMPARE(started, child);
+        QCOMPARE(canceller.started(), child);
         QCOMPARE(stageFoldersIn(outputs), QStringList());
+        QVERIFY(!QFileInfo::exists(outputs + QStringLiteral("/big.tar.xz")));
         QVERIFY(!m_engine.runningProcess());
     }
 };

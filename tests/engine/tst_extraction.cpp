@@ -287,13 +287,17 @@ private Q_SLOTS:
         QCOMPARE(*one.value, inDestination({"docs/a.txt"}));
     }
 
-    // Guard: verification of the staged tree. The scan's link rule does not see a 7z symbolic link
-    // stored on Unix, but the archiver makes one in staging.
-    void linkTheScanMissesIsCaughtInStaging() {
+    // A 7z symbolic link stored on Unix shows only in its Unix mode ("A lrwxrwxrwx"): the scan sees it.
+    // Guard: should a link still slip past the scan, the staged tree's own check refuses it.
+    void sevenZipLinksAreSeenTwice() {
         ArchiveCore engine;
         const auto scan = inspect(engine, archive("links.7z"));
         QVERIFY(scan);
-        QCOMPARE(extract(engine, archive("links.7z"), *scan).failure(), texts::stagedLink);
+        QVERIFY(scan->risks.contains(ArchiveRisk::link));
+        QCOMPARE(extract(engine, archive("links.7z"), *scan).failure(), texts::unsafeArchive);
+        ArchiveScan missed = *scan;
+        missed.risks = RiskSet();
+        QCOMPARE(extract(engine, archive("links.7z"), missed).failure(), texts::stagedLink);
         QVERIFY(snapshot(m_destination).empty());
     }
 

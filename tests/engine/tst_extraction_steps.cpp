@@ -2,15 +2,16 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
-#include "engine/FileCopy.h"
 #include "engine/StagedTree.h"
 #include "engine/StagingFolder.h"
 #include "tests/engine/ExtractionFixtures.h"
 #include "tests/support/TaskResult.h"
+#include "tests/support/TestTools.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +54,42 @@ struct Sandbox {
         return {};
     }
 };
+
+// Nested folders "d" below base, made level by level, with a file "f.txt" at the bottom.
+bool makeDeepTree(const fs::path &base, int levels, const QByteArray &bottom) {
+    int folder = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 0; level < levels && folder >= 0; ++level) {
+        const int next = ::mkdirat(folder, "d", 0755) == 0
+                             ? ::openat(folder, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                             : -1;
+        ::close(folder);
+        folder = next;
+    }
+    if (folder < 0)
+        return false;
+    const int file = ::openat(folder, "f.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ::close(folder);
+    const bool written =
+        file >= 0 && ::write(file, bottom.constData(), size_t(bottom.size())) == bottom.size();
+    return ::close(file) == 0 && written;
+}
+
+QByteArray readDeepTree(const fs::path &base, int levels) {
+    int folder = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 0; level < levels && folder >= 0; ++level) {
+        const int next = ::openat(folder, "d", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(folder);
+        folder = next;
+    }
+    if (folder < 0)
+        return {};
+    const int file = ::openat(folder, "f.txt", O_RDONLY | O_CLOEXEC);
+    ::close(folder);
+    char bytes[64];
+    const ssize_t got = file >= 0 ? ::read(file, bytes, sizeof(bytes)) : -1;
+    ::close(file);
+    return got >= 0 ? QByteArray(bytes, got) : QByteArray();
+}
 
 } // namespace
 
@@ -350,20 +387,113 @@ private Q_SLOTS:
         QVERIFY(fs::last_write_time(box.destination / "tool.sh") == time);
     }
 
-    // The unpacker applies the archive's modes: a member stored without owner read is still ours to copy.
+    // Placing moves each file: the placed file is the staged one, its bytes never written a second time.
+    void filesAreMovedNotCopied() {
+        Sandbox box;
+        writeBytes(box.staging / "docs/a.txt", "staged");
+        struct stat staged {};
+        QCOMPARE(::stat((box.staging / "docs/a.txt").c_str(), &staged), 0);
+        StagedTree::list(box.staging).place(box.destination, ConflictPolicy::keepBoth);
+        struct stat placed {};
+        QCOMPARE(::stat((box.destination / "docs/a.txt").c_str(), &placed), 0);
+        QCOMPARE(placed.st_ino, staged.st_ino);
+        QVERIFY(!fs::exists(box.staging / "docs/a.txt"));
+    }
+
+    // A staged file with other names shares its bytes with them, maybe with a file outside: only a copy of
+    // its own may land, or writing to it later would change the other.
+    void aFileWithOtherNamesIsCopied() {
+        Sandbox box;
+        fs::create_hard_link(box.outside / "sentinel.txt", box.staging / "alias.txt");
+        StagedTree::list(box.staging).place(box.destination, ConflictPolicy::keepBoth);
+        writeBytes(box.destination / "alias.txt", "changed");
+        QCOMPARE(readBytes(box.outside / "sentinel.txt"), QByteArray("keep me"));
+    }
+
+    // Across file systems a rename cannot be done; the copy takes over. Needs a second file system.
+    void acrossFileSystemsFilesAreCopied() {
+        const fs::path shm = "/dev/shm";
+        struct stat here {};
+        struct stat there {};
+        Sandbox box;
+        if (::stat(box.root.c_str(), &here) != 0 || ::stat(shm.c_str(), &there) != 0 ||
+            here.st_dev == there.st_dev || ::access(shm.c_str(), W_OK) != 0)
+            QSKIP("no second writable file system here");
+        QTemporaryDir elsewhere(QString::fromStdString((shm / "vorodorez-test-XXXXXX").native()));
+        QVERIFY(elsewhere.isValid());
+        writeBytes(box.staging / "docs/a.txt", "staged");
+        const QStringList written =
+            StagedTree::list(box.staging).place(pathOf(elsewhere), ConflictPolicy::replace);
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(readBytes(pathOf(elsewhere) / "docs/a.txt"), QByteArray("staged"));
+        QCOMPARE(leftovers(pathOf(elsewhere) / "docs", ".vorodorez-archive-"), QStringList{});
+    }
+
+    // Each level is opened once, relative to the one above: 2,000 levels place like a flat tree, even
+    // where the whole path is longer than the system resolves at once, and a chain holds no descriptor per
+    // level.
+    void deepTreesPlace() {
+        Sandbox box;
+        constexpr int levels = 2000;
+        QVERIFY(makeDeepTree(box.staging, levels, "bottom"));
+        const QStringList written =
+            StagedTree::list(box.staging).place(box.destination, ConflictPolicy::keepBoth);
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(written.first()
+                     .mid(QString::fromStdString(box.destination.native()).size())
+                     .count(QLatin1String("/d")),
+                 levels);
+        QCOMPARE(readDeepTree(box.destination, levels), QByteArray("bottom"));
+        // std::filesystem cannot remove what it cannot name whole; rm descends as placing does.
+        QCOMPARE(runCommand(QStringLiteral("/bin/rm"), {"-rf", QString::fromStdString(box.root.native())})
+                     .exitCode,
+                 0);
+    }
+
+    // Cancel is seen between files; what is left stays in staging for its removal.
+    void cancelStopsPlacingBetweenFiles() {
+        Sandbox box;
+        writeBytes(box.staging / "a.txt", "a");
+        writeBytes(box.staging / "b.txt", "b");
+        auto cancelled = std::make_shared<std::atomic<bool>>(true);
+        try {
+            StagedTree::list(box.staging).place(box.destination, {ConflictPolicy::keepBoth, cancelled, {}});
+            QFAIL("placing went on after a cancel");
+        } catch (const ArchiveFailure &failure) {
+            QCOMPARE(failure.message(), texts::cancelled);
+        }
+        QVERIFY(!fs::exists(box.destination / "a.txt") && !fs::exists(box.destination / "b.txt"));
+    }
+
+    void excludedMembersNeverLand() {
+        Sandbox box;
+        writeBytes(box.staging / "box/dev", "");
+        writeBytes(box.staging / "box/file.txt", "f");
+        const QStringList written =
+            StagedTree::list(box.staging)
+                .place(box.destination, {ConflictPolicy::keepBoth, nullptr, {QStringLiteral("box/dev")}});
+        QCOMPARE(written, QStringList{QString::fromStdString((box.destination / "box/file.txt").native())});
+        QVERIFY(!fs::exists(box.destination / "box/dev"));
+    }
+
+    // The unpacker applies the archive's modes: a member stored without owner read is still ours to copy
+    // (a file with a second name is copied, never moved).
     void stagedFileWithoutOwnerReadIsCopied() {
         Sandbox box;
         const fs::path staged = box.staging / "sealed.txt";
         writeBytes(staged, "sealed");
+        fs::create_hard_link(staged, box.staging / "second name.txt");
         fs::permissions(staged, fs::perms::owner_write | fs::perms::group_read);
         if (::access(staged.c_str(), R_OK) == 0)
             QSKIP("permission bits do not bind for this user (root): CTest runs the suite as an unprivileged "
                   "one");
-        filecopy::placeCopy(staged, box.destination / "sealed.txt");
-        QCOMPARE(readBytes(box.destination / "sealed.txt"), QByteArray("sealed"));
-        struct stat info {};
-        QCOMPARE(::stat((box.destination / "sealed.txt").c_str(), &info), 0);
-        QCOMPARE(info.st_mode & 0777, mode_t(0640));
+        StagedTree::list(box.staging).place(box.destination, ConflictPolicy::keepBoth);
+        for (const char *name : {"sealed.txt", "second name.txt"}) {
+            QCOMPARE(readBytes(box.destination / name), QByteArray("sealed"));
+            struct stat info {};
+            QCOMPARE(::stat((box.destination / name).c_str(), &info), 0);
+            QCOMPARE(info.st_mode & 0777, mode_t(0640));
+        }
     }
 
     // The unpacker applies folder modes last: folders stored read-only, or closed altogether, still go with

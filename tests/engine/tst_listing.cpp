@@ -219,12 +219,18 @@ private Q_SLOTS:
         writeFile(at("split/payload.bin"), noise(5000));
         QVERIFY(
             run(QStringLiteral("7zz"), {"a", "-bd", "-mx=0", "-v2k", at("set.7z"), at("split/payload.bin")}));
+        // The ratio and the size rules weigh the whole set: stored data is as large as its three volumes.
+        qint64 setSize = 0;
+        for (const char *volume : {"set.7z.001", "set.7z.002", "set.7z.003"})
+            setSize += QFileInfo(at(volume)).size();
+        QVERIFY(!QFileInfo::exists(at("set.7z.004")));
         ArchiveCore engine;
         for (const QString &volume : {QStringLiteral("set.7z.001"), QStringLiteral("set.7z.003")}) {
             const auto scan = finish(engine.inspect(at(volume), QStringLiteral("auto")));
             QVERIFY(!scan.error);
             QCOMPARE(pathsOf(*scan.value), QStringList{"payload.bin"});
-            QCOMPARE(scan.value->archiveSize, QFileInfo(at("set.7z.001")).size());
+            QCOMPARE(scan.value->archiveSize, setSize);
+            QVERIFY(scan.value->unpackedBytes() < scan.value->archiveSize);
         }
     }
 
@@ -242,13 +248,13 @@ private Q_SLOTS:
         QVERIFY(tarStages().isEmpty());
     }
 
-    void stagingGoesWhenTheInnerListingFails() {
+    void nothingStaysWhenTheInnerListingFails() {
         writeFile(at("junk/inner.tar"), noise(3000));
         QVERIFY(run(QStringLiteral("gzip"), {"-k", "-f", at("junk/inner.tar")}));
         QVERIFY(QFile::rename(at("junk/inner.tar.gz"), at("junk.tar.gz")));
         ArchiveCore engine;
         const auto result = finish(engine.inspect(at("junk.tar.gz"), QStringLiteral("auto")));
-        QVERIFY(result.failure().contains(QLatin1String("vorodorez-tar-"))); // the staged tar failed to list
+        QCOMPARE(result.failure(), texts::emptyListing); // the streamed tar yields no member
         QVERIFY(tarStages().isEmpty());
         QVERIFY(!engine.runningProcess());
     }

@@ -14,7 +14,7 @@ namespace {
 QString describe(const ArchiveEntry &entry) {
     return QStringLiteral("%1|%2/%3|%4%5|%6|[%7]")
         .arg(entry.path)
-        .arg(entry.size)
+        .arg(entry.sizeKnown ? QString::number(entry.size) : QStringLiteral("?"))
         .arg(entry.packedSize)
         .arg(entry.isFolder ? QLatin1Char('F') : QLatin1Char('-'))
         .arg(entry.encrypted ? QLatin1Char('E') : QLatin1Char('-'))
@@ -29,16 +29,18 @@ QStringList describeAll(const QList<ArchiveEntry> &entries) {
     return lines;
 }
 
-QList<ArchiveEntry> parseWhole(const QString &archive, QByteArrayView listing) {
+QList<ArchiveEntry> parseWhole(const QString &archive, QByteArrayView listing, bool *unreadable = nullptr) {
     ListingParser parser(archive, QTimeZone::utc());
     parser.feed(listing);
     parser.finish();
+    if (unreadable)
+        *unreadable = parser.unreadable();
     return parser.takeEntries();
 }
 
-const QByteArray mixedListing = "Path = a = b\r\nSize = 10\r\nModified = 2024-02-29 13:14:15.1234567\r\n"
-                                "Attributes = A\r\n\r\n"
-                                "Path = d\rFolder = +\rMode = drwxr-xr-x\r\r"
+const QByteArray mixedListing = "Path = a = b\nSize = 10\nModified = 2024-02-29 13:14:15.1234567\n"
+                                "Attributes = A\n\n"
+                                "Path = d\rx\nFolder = +\nMode = drwxr-xr-x\n\n"
                                 "Path = l\nSymbolic Link = target\nSize = 5\n\n"
                                 "Path = last\nEncrypted = +";
 
@@ -54,9 +56,6 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("separator inside a value")
             << "x.7z" << QByteArray("Path = a = b\nSize = 3 = 4\n\n") << QStringList{"a = b|0/0|--|none|[]"};
-        QTest::newRow("repeated key keeps the later value")
-            << "x.7z" << QByteArray("Path = first\nSize = 1\nPath = second\nSize = 2\n\n")
-            << QStringList{"second|2/0|--|none|[]"};
         QTest::newRow("keys and values are not trimmed, other lines ignored")
             << "x.7z" << QByteArray(" = lead\nno separator\nPath  = wide\nPath =  spaced \nSize = 4 \n\n")
             << QStringList{" spaced |0/0|--|none|[]"};
@@ -72,6 +71,9 @@ private Q_SLOTS:
         QTest::newRow("xz without path is named after the file")
             << "/in/Data.tar.XZ" << QByteArray("Size = 3\nPacked Size = 60\nMethod = LZMA2:23\n\n")
             << QStringList{"Data.tar|3/60|--|none|[]"};
+        QTest::newRow("an empty size is unknown, not nothing")
+            << "/in/zeros.bz2" << QByteArray("Size = \nPacked Size = \n\n")
+            << QStringList{"zeros|?/0|--|none|[]"};
         QTest::newRow("bz2 and zst likewise")
             << "/in/notes.txt.bz2" << QByteArray("Size = 7\n") << QStringList{"notes.txt|7/0|--|none|[]"};
         QTest::newRow("zst") << "z.zst" << QByteArray("Size = 1\n\n") << QStringList{"z|1/0|--|none|[]"};
@@ -91,10 +93,46 @@ private Q_SLOTS:
                           "Path = e\nAttributes = A\nSymbolic Link = \nHard Link = \n\n")
             << QStringList{"a|0/0|--|none|[A]", "b|0/0|--|none|[lrwxrwxrwx Link]", "c|0/0|--|none|[ Link]",
                            "d|0/0|--|none|[A Link]", "e|0/0|--|none|[A]"};
-        QTest::newRow("line endings LF, CRLF, lone CR; last record unterminated")
+        QTest::newRow("last record unterminated")
             << "x.7z" << mixedListing
-            << QStringList{"a = b|10/0|--|2024-02-29T13:14:15.123Z|[A]", "d|0/0|F-|none|[drwxr-xr-x]",
+            << QStringList{"a = b|10/0|--|2024-02-29T13:14:15.123Z|[A]", "d\rx|0/0|F-|none|[drwxr-xr-x]",
                            "l|5/0|--|none|[ Link]", "last|0/0|-E|none|[]"};
+        // The archiver prints a line feed inside a value as "_" but a carriage return raw: a carriage
+        // return must never end a line, or a name could forge the lines after it.
+        QTest::newRow("a carriage return in a name forges no path")
+            << "x.zip" << QByteArray("Path = ../../evil\rPath = good.txt\nSize = 1\n\n")
+            << QStringList{"../../evil\rPath = good.txt|1/0|--|none|[]"};
+        QTest::newRow("two carriage returns make no phantom record")
+            << "x.zip" << QByteArray("Path = x\r\rPath = ghost\nSize = 1\n\n")
+            << QStringList{"x\r\rPath = ghost|1/0|--|none|[]"};
+        QTest::newRow("a carriage return in a comment rewrites nothing")
+            << "x.zip"
+            << QByteArray("Path = a.txt\nSize = 5\nAttributes = A\nComment = c\rAttributes = D_Size = 1\n\n")
+            << QStringList{"a.txt|5/0|--|none|[A]"};
+        QTest::newRow("a carriage return in a link target keeps the link")
+            << "x.tar"
+            << QByteArray("Path = link\nSize = 39\nMode = lrw-r--r--\nUser = u\rSize = 0\n"
+                          "Symbolic Link = t\rHard Link = _Size = 5\nHard Link = \n\n")
+            << QStringList{"link|39/0|--|none|[lrw-r--r-- Link]"};
+        QTest::newRow("control characters stay in the name")
+            << "x.zip"
+            << QByteArray("Path = esc\x1b[31m\x07"
+                          "\x00"
+                          "end\n\n",
+                          22)
+            << QStringList{QString::fromUtf8("esc\x1b[31m\x07"
+                                             "\x00"
+                                             "end|0/0|--|none|[]",
+                                             28)};
+        // 7z records have no folder key: folders show in the attributes only, links in the Unix mode.
+        QTest::newRow("7z folders and links by attributes")
+            << "x.7z"
+            << QByteArray("Path = src\nAttributes = D drwxr-xr-x\n\n"
+                          "Path = src/ln\nAttributes = A lrwxrwxrwx\n\n"
+                          "Path = hidden\nAttributes = HD\n\n"
+                          "Path = src/a\nAttributes = A -rw-r--r--\n\n")
+            << QStringList{"src|0/0|F-|none|[D drwxr-xr-x]", "src/ln|0/0|--|none|[A lrwxrwxrwx]",
+                           "hidden|0/0|F-|none|[HD]", "src/a|0/0|--|none|[A -rw-r--r--]"};
         QTest::newRow("invalid UTF-8 becomes replacement signs")
             << "x.zip" << QByteArray("Path = \xd6\xd0/a\n\n")
             << QStringList{QStringLiteral("\uFFFD\uFFFD/a|0/0|--|none|[]")};
@@ -104,6 +142,26 @@ private Q_SLOTS:
         QFETCH(QByteArray, listing);
         QFETCH(QStringList, entries);
         QCOMPARE(describeAll(parseWhole(archive, listing)), entries);
+    }
+
+    // The archiver never repeats a key within a record; a listing that does cannot be trusted to say
+    // which value is the real one, whichever comes first.
+    void repeatedKeysMakeTheListingUnreadable_data() {
+        QTest::addColumn<QByteArray>("listing");
+        QTest::addColumn<bool>("unreadable");
+        QTest::newRow("path twice") << QByteArray("Path = ../evil\nPath = good\n\n") << true;
+        QTest::newRow("size twice") << QByteArray("Path = a\nSize = 5000000000\nSize = 1\n\n") << true;
+        QTest::newRow("link twice") << QByteArray("Path = a\nHard Link = x\nHard Link = \n\n") << true;
+        QTest::newRow("unread keys may repeat") << QByteArray("Path = a\nCRC = 1\nCRC = 2\n\n") << false;
+        QTest::newRow("same key in two records")
+            << QByteArray("Path = a\nSize = 1\n\nPath = b\nSize = 2\n") << false;
+    }
+    void repeatedKeysMakeTheListingUnreadable() {
+        QFETCH(QByteArray, listing);
+        QFETCH(bool, unreadable);
+        bool seen = false;
+        parseWhole(QStringLiteral("x.7z"), listing, &seen);
+        QCOMPARE(seen, unreadable);
     }
 
     // Output arrives in pieces of any size: every cut must give the entries of the whole text.

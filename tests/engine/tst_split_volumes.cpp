@@ -1,5 +1,6 @@
 #include "engine/ArchiveCore.h"
 #include "engine/EngineTexts.h"
+#include "engine/SplitVolumes.h"
 #include "tests/support/TaskResult.h"
 #include "tests/support/TestTools.h"
 
@@ -136,6 +137,38 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(folder.filePath(QStringLiteral("backup.7z.002"))));
         result = finish(m_engine._resolveFirstVolume(folder.filePath(QStringLiteral("backup.7z.003"))));
         QCOMPARE(result.failure(), texts::missingVolume(QStringLiteral("backup.7z.002")));
+    }
+
+    // Each file's size is distinct, so a sum that takes one volume too many or too few shows.
+    void setSize_data() {
+        QTest::addColumn<QStringList>("files"); // name:size
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<qint64>("total");
+        QTest::newRow("numbered 7z, neighbours not counted")
+            << QStringList{"backup.7z.001:100", "backup.7z.002:200", "backup.7z.003:30",
+                           "backup.7z:5000",    "other.7z.004:7",    "backup.zip.002:9"}
+            << "backup.7z.001" << qint64(330);
+        QTest::newRow("RAR parts") << QStringList{"movie.part1.rar:50", "movie.part2.rar:60",
+                                                  "movie.part3.rar:7"}
+                                   << "movie.part1.rar" << qint64(117);
+        QTest::newRow("old RAR") << QStringList{"data.rar:100", "data.r00:10", "data.r01:20", "data.zip:999"}
+                                 << "data.rar" << qint64(130);
+        QTest::newRow("split ZIP") << QStringList{"Site.ZIP:100", "site.z01:11", "site.Z02:22", "site.rar:5"}
+                                   << "Site.ZIP" << qint64(133);
+        QTest::newRow("lone ZIP") << QStringList{"notes.zip:40", "notes.7z.001:3"} << "notes.zip"
+                                  << qint64(40);
+        QTest::newRow("no set at all") << QStringList{"x.7z:77", "x.7z.001:1"} << "x.7z" << qint64(77);
+    }
+    void setSize() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, first);
+        QFETCH(qint64, total);
+        QTemporaryDir folder;
+        for (const QString &file : files) {
+            const QStringList parts = file.split(QLatin1Char(':'));
+            writeFile(folder.filePath(parts.at(0)), QByteArray(parts.at(1).toInt(), 'v'));
+        }
+        QCOMPARE(finish(volumes::setSize(folder.filePath(first))).value, std::optional<qint64>(total));
     }
 
     // Links and folders are not volumes, even when their names fit the set.

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace vorodorez;
 using namespace vorodorez::testing;
@@ -197,6 +198,57 @@ private Q_SLOTS:
         QVERIFY(second);
         QCOMPARE(finish(std::move(*second)).failure(), texts::anotherTaskRunning);
         QCOMPARE(*first.value, QStringLiteral("1%first"));
+    }
+
+    // Within one operation the flag is cleared once, when it begins: a cancel between two of its steps
+    // stops the next step instead of being forgotten at that step's start.
+    void cancelBetweenStepsOfAnOperationStopsTheNext() {
+        ArchiveCore engine;
+        ArchiveCore::Operation operation(&engine);
+        QVERIFY(!finish(engine._run(fake({"out:first"}))).error);
+        engine.cancel();
+        QCOMPARE(finish(engine._run(fake({"out:second"}))).failure(), texts::cancelled);
+    }
+
+    // A second operation is refused without touching the running one's cancel flag.
+    void aRefusedSecondOperationLeavesTheFirstAlone() {
+        ArchiveCore engine;
+        ArchiveCore::Operation first(&engine);
+        engine.cancel();
+        try {
+            ArchiveCore::Operation second(&engine);
+            QFAIL("a second operation started");
+        } catch (const ArchiveFailure &failure) {
+            QCOMPARE(failure.message(), texts::anotherTaskRunning);
+        }
+        QVERIFY(engine.cancelRequested());
+    }
+
+    // A feeding child's output is the child's input; its failure is the run's, and cancel ends both.
+    void feedPipesOneChildIntoTheNext() {
+        QTemporaryDir dir;
+        const QString received = dir.filePath(QStringLiteral("received"));
+        ArchiveCore engine;
+        ToolRun run = fake({"stdin:" + received, "out:done"});
+        run.feed = ToolFeed{helperPath(QStringLiteral("fake_tool")), {"out:piped\\nbytes", "err:50%"}, true};
+        QList<double> progress;
+        run.onProgress = [&](double fraction) { progress << fraction; };
+        const auto result = finish(engine._run(run));
+        QVERIFY2(!result.error, qPrintable(result.failure()));
+        QCOMPARE(*result.value, QStringLiteral("done"));
+        QCOMPARE(readFile(received), QByteArray("piped\nbytes"));
+        QCOMPARE(progress, QList<double>{0.5});
+
+        ToolRun failing = fake({"stdin:" + received, "out:done"});
+        failing.feed =
+            ToolFeed{helperPath(QStringLiteral("fake_tool")), {"err:ERROR: Data Error", "exit:2"}, false};
+        QCOMPARE(finish(engine._run(failing)).failure(), QStringLiteral("ERROR: Data Error"));
+
+        ToolRun slow = fake({"stdin:" + received});
+        slow.feed = ToolFeed{helperPath(QStringLiteral("fake_tool")), {"sleep:20000"}, false};
+        QTimer::singleShot(200, &engine, [&] { engine.cancel(); });
+        QCOMPARE(finish(engine._run(slow)).failure(), texts::cancelled);
+        QVERIFY(!engine.runningProcess());
     }
 
     void programThatCannotStart() {

@@ -7,12 +7,14 @@
 #include "host/InstanceMessage.h"
 #include "host/MainWindow.h"
 #include "host/SingleInstance.h"
+#include "host/WindowPlacement.h"
 #include "tests/support/TestTools.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,6 +158,88 @@ private Q_SLOTS:
                                    QStringLiteral("list"));
         QVERIFY(vault && vault->isNotImplemented());
         QVERIFY(!delegate.openReceiverReady());
+    }
+
+    // ---- Where the window goes ----
+
+    void placement_data() {
+        QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QRect>("stored"); // null: nothing stored
+        QTest::addColumn<QRect>("placed");
+        const QList<QRect> two{QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 984)};
+        QTest::newRow("first start: middle of the pointer's screen")
+            << two << QPoint(2500, 400) << QRect() << QRect(1920 + 90, 132, 1100, 720);
+        QTest::newRow("first start on a small screen: as large as it is")
+            << QList<QRect>{QRect(0, 0, 1000, 700)} << QPoint(10, 10) << QRect() << QRect(0, 0, 1000, 700);
+        QTest::newRow("where it was")
+            << two << QPoint(0, 0) << QRect(2000, 40, 900, 600) << QRect(2000, 40, 900, 600);
+        QTest::newRow("partly off the right edge: moved in")
+            << two << QPoint(0, 0) << QRect(3000, 500, 900, 600) << QRect(3200 - 900, 984 - 600, 900, 600);
+        QTest::newRow("title bar above the screen: moved down")
+            << two << QPoint(0, 0) << QRect(100, -30, 900, 600) << QRect(100, 0, 900, 600);
+        QTest::newRow("larger than its screen: shrunk, never below the minimum")
+            << QList<QRect>{QRect(0, 0, 1280, 500)} << QPoint(0, 0) << QRect(-50, 0, 1600, 1200)
+            << QRect(0, 0, 1280, 520);
+        QTest::newRow("on a screen that is gone: middle of the pointer's")
+            << QList<QRect>{QRect(0, 0, 1920, 1040)} << QPoint(5, 5) << QRect(2100, 100, 900, 600)
+            << QRect(410, 160, 1100, 720);
+    }
+    void placement() {
+        QFETCH(QList<QRect>, screens);
+        QFETCH(QPoint, pointer);
+        QFETCH(QRect, stored);
+        QFETCH(QRect, placed);
+        const std::optional<WindowPlacement> kept =
+            stored.isNull() ? std::nullopt : std::optional<WindowPlacement>(WindowPlacement{stored, false});
+        QCOMPARE(windowplacement::place(kept, screens, pointer, QSize(1100, 720), QSize(760, 520)), placed);
+    }
+
+    // The window opens where it closed, is kept on the screen, and remembers being maximized.
+    void windowReturnsToItsPlace() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("support/window.json"));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const WindowPlacement inside{QRect(screen.topLeft() + QPoint(12, 34), QSize(500, 400)), false};
+        QVERIFY(windowplacement::write(file, inside));
+        {
+            AppDelegate delegate;
+            MainWindow window(delegate, nullptr, file);
+            window.showPlaced();
+            QCOMPARE(QRect(window.pos(), window.size()), inside.frame);
+            window.move(screen.topLeft() + QPoint(40, 50));
+            window.resize(520, 410);
+            window.close();
+        }
+        QCOMPARE(windowplacement::read(file),
+                 std::optional<WindowPlacement>(
+                     WindowPlacement{QRect(screen.topLeft() + QPoint(40, 50), QSize(520, 410)), false}));
+
+        // Stored far off every screen: back on this one, in full.
+        QVERIFY(windowplacement::write(
+            file, {QRect(screen.right() + 5000, screen.bottom() + 5000, 500, 400), true}));
+        AppDelegate delegate;
+        MainWindow window(delegate, nullptr, file);
+        window.showPlaced();
+        QVERIFY(window.isMaximized());
+        QVERIFY(screen.contains(window.normalGeometry()));
+        QCOMPARE(windowplacement::read(file)->maximized, true);
+    }
+
+    void unreadablePlacementsAreIgnored_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not JSON") << QByteArray("{x:1");
+        QTest::newRow("a number as text") << QByteArray(R"({"x":"1","y":2,"width":700,"height":500})");
+        QTest::newRow("no height") << QByteArray(R"({"x":1,"y":2,"width":700})");
+        QTest::newRow("no width at all") << QByteArray(R"({"x":1,"y":2,"width":0,"height":500})");
+        QTest::newRow("absurdly large") << QByteArray(R"({"x":1,"y":2,"width":9000000,"height":500})");
+    }
+    void unreadablePlacementsAreIgnored() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("window.json"));
+        writeFile(file, content);
+        QCOMPARE(windowplacement::read(file), std::nullopt);
     }
 
     void instanceMessages_data() {

@@ -68,11 +68,11 @@ private Q_SLOTS:
         QTest::newRow("only a format")
             << QByteArray(R"({"preferences":{"format":"7z"}})") << absent << detected << "7z"
             << "balanced" << false << "";
+        // Without locale.txt the language in preferences.json is an earlier start's detection, not a choice.
         QTest::newRow("all three in another order, sync on")
             << QByteArray(
                    R"({"syncEnabled":true,"preferences":{"preset":"smallest","format":"tar.zst","language":"ja"}})")
-            << absent << "ja"
-            << "tar.zst"
+            << absent << detected << "tar.zst"
             << "smallest" << true << "";
         QTest::newRow("empty preferences")
             << QByteArray(R"({"preferences":{}})") << absent << detected << "zip"
@@ -117,9 +117,8 @@ private Q_SLOTS:
             << QByteArray(R"({"preferences":{"language":"de","format":"tar"}})") << QByteArray("fr\n") << "fr"
             << "tar"
             << "balanced" << false << "";
-        QTest::newRow("an invalid locale.txt is ignored")
-            << QByteArray(R"({"preferences":{"language":"de"}})") << QByteArray("KO\n") << "de"
-            << "zip"
+        QTest::newRow("an invalid locale.txt is no choice")
+            << QByteArray(R"({"preferences":{"language":"de"}})") << QByteArray("KO\n") << detected << "zip"
             << "balanced" << false << "";
         QTest::newRow("locale.txt alone") << absent << QByteArray(" th \n") << "th"
                                           << "zip"
@@ -175,6 +174,37 @@ private Q_SLOTS:
                 R"({"preferences":{"language":"zh_Hant","format":"zip","preset":"balanced"},"syncEnabled":false})"));
         QCOMPARE(localeBytes(), QByteArray("zh_Hant\n"));
         QCOMPARE(changed.count(), 1);
+    }
+
+    // Until the user picks a language the detected one is held, never stored as a choice: a later start under
+    // another system language detects that one.
+    void detectedLanguageIsHeldUntilChosen() {
+        ArchivePreferences first;
+        QVERIFY(finish(first.load()).done);
+        const QString detectedHere = first.values.value("language");
+        QVERIFY(!first.languageChosen);
+        QVERIFY(finish(first.set("format", "7z")).done);
+        const QByteArray storedLanguage = "\"language\":\"" + detectedHere.toUtf8() + '"';
+        QVERIFY(preferencesBytes().contains(storedLanguage));
+        QVERIFY(!QFileInfo::exists(m_home->localeFile()));
+
+        // What a start under a Korean system would have left behind.
+        const QString other =
+            detectedHere == QStringLiteral("ko") ? QStringLiteral("fr") : QStringLiteral("ko");
+        writeFile(m_home->preferencesFile(),
+                  preferencesBytes().replace(detectedHere.toUtf8(), other.toUtf8()));
+        ArchivePreferences later;
+        QVERIFY(finish(later.load()).done);
+        QCOMPARE(later.values.value("language"), detectedHere);
+        QCOMPARE(later.values.value("format"), QStringLiteral("7z"));
+        QVERIFY(!later.languageChosen);
+
+        QVERIFY(finish(later.set("language", other)).done);
+        QCOMPARE(localeBytes(), other.toUtf8() + '\n');
+        ArchivePreferences chosen;
+        QVERIFY(finish(chosen.load()).done);
+        QCOMPARE(chosen.values.value("language"), other);
+        QVERIFY(chosen.languageChosen);
     }
 
     void saveKeepsTheFixedOrder() {
@@ -264,7 +294,6 @@ private Q_SLOTS:
         delete preferences;
         QVERIFY(finish(std::move(saving)).done);
         QVERIFY(preferencesBytes().contains(R"("preset":"fastest")"));
-        QVERIFY(!localeBytes().isEmpty());
     }
 
     void noHomeNoPreferences() {

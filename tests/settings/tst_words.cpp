@@ -17,7 +17,7 @@ namespace {
 const QSet<QString> sameAsEnglish = {"name/ko",      "name/fr",           "name/th",      "name/de",
                                      "account/de",   "format/fr",         "format/de",    "nameCol/de",
                                      "lightSync/zh", "lightSync/zh_Hant", "lightSync/ja", "lightSync/ko",
-                                     "lightSync/fr", "lightSync/th",      "lightSync/de"};
+                                     "lightSync/fr", "lightSync/th",      "lightSync/de", "archives/fr"};
 
 const QHash<QString, QString> englishCategories = {
     {"password", "The password is missing or incorrect."},
@@ -106,7 +106,7 @@ private Q_SLOTS:
         const QStringList &base = catalogue::baseKeys();
         const QStringList &account = catalogue::accountKeys();
         QCOMPARE(base.size(), 60);
-        QCOMPARE(account.size(), 25);
+        QCOMPARE(account.size(), 29);
         QCOMPARE(QSet<QString>(base.begin(), base.end()).size(), 60);
         QVERIFY(!QSet<QString>(base.begin(), base.end())
                      .intersects(QSet<QString>(account.begin(), account.end())));

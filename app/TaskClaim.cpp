@@ -1,0 +1,39 @@
+#include "app/TaskClaim.h"
+#include "app/ArchiveAppState.h"
+
+#include <utility>
+
+namespace vorodorez {
+
+TaskClaim::TaskClaim(ArchiveAppState &state) {
+    if (state.busy || state.disposed())
+        return;
+    state.busy = true;
+    state.progress.reset();
+    // The banner of the task before stays up until this one has an outcome of its own to show; only its
+    // offer to run the stopped extraction again goes.
+    state.expansionRetry = {};
+    m_state = &state;
+    state.redraw();
+}
+
+TaskClaim::TaskClaim(TaskClaim &&other) noexcept
+    : m_state(std::exchange(other.m_state, QPointer<ArchiveAppState>())) {}
+
+TaskClaim::~TaskClaim() {
+    release();
+}
+
+void TaskClaim::release() {
+    const QPointer<ArchiveAppState> state = std::exchange(m_state, QPointer<ArchiveAppState>());
+    if (gone(state))
+        return;
+    state->busy = false;
+    state->progress.reset();
+    state->redraw();
+    const std::optional<QString> queued = std::exchange(state->queuedPath, std::nullopt);
+    if (queued && queued != state->currentArchive)
+        state->afterNextFrame([state, path = *queued] { runDetached(state->_open(path)); });
+}
+
+} // namespace vorodorez

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+namespace vorodorez::volumes {
+
+// What the user holds of an archive: the sizes of every volume of the set that the resolved first volume
+// opens, added up (an archive that is no set counts alone). The ratio and the size rules judge this, not
+// the one file that the archiver is handed.
+QCoro::Task<qint64> setSize(QString firstVolume);
+
+} // namespace vorodorez::volumes

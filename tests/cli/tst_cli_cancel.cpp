@@ -1,0 +1,152 @@
+// Every subcommand stopped by a signal while its archiver runs. The companion runs from a folder of its own
+// beside a stand-in 7zz that passes every run to the real one, except the run named in HOLD_COMMAND: that
+// one writes its process id and waits until it is ended. So the signal always lands while a child runs,
+// and the test can see afterwards whether that child was ended too.
+#include "engine/EngineTexts.h"
+#include "tests/support/TestTools.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
+
+using namespace vorodorez;
+using namespace vorodorez::testing;
+
+namespace {
+
+QString sevenZip() {
+    return helperPath(QStringLiteral("7zz"));
+}
+
+void writeHoldingTool(const QString &path) {
+    writeFile(path, QStringLiteral(
+                        "#!/bin/sh\n"
+                        "if [ \"$1\" = \"$HOLD_COMMAND\" ]; then\n"
+                        "  echo $$ > \"$HOLD_PIDFILE.new\" && mv \"$HOLD_PIDFILE.new\" \"$HOLD_PIDFILE\"\n"
+                        "  exec sleep 600\n"
+                        "fi\n"
+                        "exec '%1' \"$@\"\n")
+                        .arg(sevenZip())
+                        .toUtf8());
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+}
+
+bool processAlive(qint64 pid) {
+    return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+}
+
+QStringList contentsOf(const QString &folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class CliCancelTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    QString m_cli;
+    QString at(const QString &name) const { return m_folder.filePath(name); }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_folder.isValid());
+        const QString tools = at(QStringLiteral("tools"));
+        QVERIFY(QDir().mkpath(tools));
+        m_cli = tools + QStringLiteral("/vorodorez-archive-cli");
+        QVERIFY(QFile::copy(helperPath(QStringLiteral("vorodorez-archive-cli")), m_cli));
+        QVERIFY(QFile::copy(helperPath(QStringLiteral("zstd")), tools + QStringLiteral("/zstd")));
+        writeHoldingTool(tools + QStringLiteral("/7zz"));
+
+        QByteArray noise(1 << 20, Qt::Uninitialized);
+        QRandomGenerator(11).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        writeFile(at(QStringLiteral("src/docs/noise.bin")), noise);
+        writeFile(at(QStringLiteral("src/docs/a.txt")), "hello");
+        QCOMPARE(runCommand(sevenZip(), {"a", "-bd", "-tzip", at(QStringLiteral("docs.zip")), "docs"}, {},
+                            at(QStringLiteral("src")))
+                     .exitCode,
+                 0);
+        QCOMPARE(runCommand(QStringLiteral("/usr/bin/bsdtar"), {"-czf", at(QStringLiteral("docs.tar.gz")),
+                                                                "-C", at(QStringLiteral("src")), "docs"})
+                     .exitCode,
+                 0);
+    }
+
+    void signalEndsTheCommandAndItsChild_data() {
+        QTest::addColumn<QStringList>("arguments"); // "<out>" is the destination folder
+        QTest::addColumn<QString>("held");          // the archiver command that waits for the signal
+        QTest::addColumn<int>("signal");
+        const QString zip = at(QStringLiteral("docs.zip"));
+        const QString tarGz = at(QStringLiteral("docs.tar.gz"));
+        const QString source = at(QStringLiteral("src/docs"));
+        QTest::newRow("inspect, staging a compressed tar, interrupt")
+            << QStringList{"inspect", tarGz} << "x" << SIGINT;
+        QTest::newRow("inspect, listing, hang-up") << QStringList{"inspect", zip} << "l" << SIGHUP;
+        QTest::newRow("test, staging the inner tar, termination")
+            << QStringList{"test", tarGz} << "x" << SIGTERM;
+        QTest::newRow("test, testing, interrupt") << QStringList{"test", zip} << "t" << SIGINT;
+        QTest::newRow("extract, unpacking, hang-up")
+            << QStringList{"extract", "--to", "<out>", zip} << "x" << SIGHUP;
+        QTest::newRow("extract, staging for the listing, termination")
+            << QStringList{"extract", "--to", "<out>", tarGz} << "x" << SIGTERM;
+        QTest::newRow("create, building the tar, interrupt")
+            << QStringList{"create", "--format", "tar.gz", source, "<out>/docs.tar.gz"} << "a" << SIGINT;
+        QTest::newRow("create zip, termination")
+            << QStringList{"create", source, "<out>/docs.zip"} << "a" << SIGTERM;
+    }
+    void signalEndsTheCommandAndItsChild() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, held);
+        QFETCH(int, signal);
+        QTemporaryDir run(at(QStringLiteral("run-XXXXXX")));
+        const QString temporary = run.filePath(QStringLiteral("tmp"));
+        const QString destination = run.filePath(QStringLiteral("out"));
+        const QString pidFile = run.filePath(QStringLiteral("held.pid"));
+        QVERIFY(QDir().mkpath(temporary) && QDir().mkpath(destination));
+        arguments.replaceInStrings(QStringLiteral("<out>"), destination);
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temporary);
+        environment.insert(QStringLiteral("HOLD_COMMAND"), held);
+        environment.insert(QStringLiteral("HOLD_PIDFILE"), pidFile);
+        process.setProcessEnvironment(environment);
+        process.start(m_cli, arguments);
+        QVERIFY(process.waitForStarted(-1));
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFileInfo::exists(pidFile) && process.state() == QProcess::Running && clock.elapsed() < 60000)
+            QTest::qWait(5);
+        QVERIFY2(QFileInfo::exists(pidFile), process.readAllStandardError().constData());
+        const qint64 child = readFile(pidFile).trimmed().toLongLong();
+        QVERIFY(child > 0 && processAlive(child));
+        // Whatever fails below, no stand-in outlives the test.
+        const auto reap = qScopeGuard([child] {
+            if (QTest::currentTestFailed())
+                ::kill(pid_t(child), SIGKILL);
+        });
+
+        QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+        QVERIFY(process.waitForFinished(-1));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), texts::cancelled + '\n');
+        QVERIFY(process.readAllStandardOutput().isEmpty());
+        QVERIFY2(!processAlive(child), "the archiver outlived the command");
+        QCOMPARE(contentsOf(temporary), QStringList());
+        QCOMPARE(contentsOf(destination), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(CliCancelTest)
+#include "tst_cli_cancel.moc"
