@@ -55,6 +55,7 @@ QPushButton[role="entry"] {
 QPushButton[role="entry"]:hover { background: #282c32; border-color: #3a3f47; }
 QFrame#banner { background: #1f2f46; border: 1px solid #2f4d78; border-radius: 10px; }
 QFrame#banner QLabel { color: #e6eefb; }
+QFrame#banner[failure="true"] { background: #3b2024; border: 1px solid #8a3a44; }
 QFrame#banner QPushButton { padding: 5px 12px; }
 QFrame[role="card"] { background: #23262b; border: 1px solid #2e3238; border-radius: 10px; }
 QProgressBar { background: #2a2e35; border: none; border-radius: 3px; max-height: 6px; min-height: 6px; }

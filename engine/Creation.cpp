@@ -241,7 +241,7 @@ QCoro::Task<> ArchiveCore::create(QString source, QString output, QString format
     QFuture<void> removal = QtConcurrent::run(temporaryfolder::remove, stage);
     co_await removal;
     if (failure)
-        std::rethrow_exception(failure);
+        std::rethrow_exception(withSystemCause(failure));
 }
 
 } // namespace vorodorez

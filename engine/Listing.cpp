@@ -171,7 +171,14 @@ QCoro::Task<ArchiveScan> ArchiveCore::listMembers(ToolRun run, QString archivePa
         parser.feed(chunk);
         listedRisks.catchUp(parser.entries());
     };
-    co_await _run(std::move(run));
+    try {
+        co_await _run(std::move(run));
+    } catch (const ArchiveFailure &failure) {
+        // A listing the archiver gave up on for no reason it names is one that cannot be read.
+        if (failure.category() != FailureCategory::failed)
+            throw;
+        throw ArchiveFailure(texts::emptyListing, {}, failure.detail());
+    }
     parser.finish();
     listedRisks.catchUp(parser.entries());
     if (parser.unreadable())

@@ -100,7 +100,7 @@ std::optional<QString> named(const QStringList &names, const QString &wanted) {
 }
 
 [[noreturn]] void missing(const QString &name) {
-    throw ArchiveFailure(texts::missingVolume(name));
+    throw ArchiveFailure(texts::missingVolume(name), name);
 }
 
 QString padded(qint64 number, int width) {

@@ -101,7 +101,7 @@ bool awaitDialogClosed(ArchiveAppState &state) {
 }
 
 QCoro::Task<> askPassword(ArchiveAppState &state) {
-    co_await state._passwordDialog();
+    co_await state._passwordDialog(QStringLiteral("Photos 2024.zip"));
 }
 
 QCoro::Task<> askConsent(ArchiveAppState &state) {

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,7 +84,7 @@ QCoro::Task<> failWithPlainError() {
 }
 
 QCoro::Task<> failWithArchiveFailure() {
-    throw ArchiveFailure(QStringLiteral("Output archive already exists."));
+    throw ArchiveFailure(texts::outputExists);
     co_return;
 }
 
@@ -272,8 +273,11 @@ private Q_SLOTS:
         }
         const TaskResult<ArchiveScan> direct =
             finish(state.engine.inspect(m_locked, QStringLiteral("auto"), answer));
-        QVERIFY(!direct.failure().isEmpty());
-        QCOMPARE(state.notice, std::optional<QString>(state.words.failure(direct.failure())));
+        QVERIFY(direct.archiveFailure());
+        // Another archive is still on the page: the banner names the file that failed to open.
+        QCOMPARE(state.notice, std::optional<QString>(QFileInfo(m_locked).fileName() + QStringLiteral(": ") +
+                                                      state.failureText(*direct.archiveFailure())));
+        QVERIFY(state.noticeIsFailure);
     }
 
     void pathsArrivingWhileBusyAreQueued() {
@@ -401,8 +405,7 @@ private Q_SLOTS:
         std::function<QCoro::Task<>()> task = archiveFailure ? failWithArchiveFailure : failWithPlainError;
         QVERIFY(app.run(state._work(TaskClaim(state), std::move(task))));
         QVERIFY(!state.busy);
-        QCOMPARE(state.notice, std::optional<QString>(archiveFailure ? state.words.failure(QStringLiteral(
-                                                                           "Output archive already exists."))
+        QCOMPARE(state.notice, std::optional<QString>(archiveFailure ? state.words.failure(FailureCategory::exists)
                                                                      : t(state, "error")));
         QVERIFY(state.notice != QStringLiteral("Output archive already exists."));
     }
@@ -617,14 +620,14 @@ private Q_SLOTS:
         QTemporaryDir destination;
         state.destinationOverride = destination.path();
         QVERIFY(app.run(state._extract()));
-        QCOMPARE(state.notice, std::optional<QString>(state.words.failure(texts::expansionStopped)));
+        QCOMPARE(state.notice, std::optional<QString>(state.words.failure(FailureCategory::expansionStopped)));
         QCOMPARE(filesUnder(destination.path()), QStringList());
         auto *anyway = app.find<QPushButton>(QStringLiteral("extractAnywayButton"));
         QTRY_VERIFY(anyway->isVisible());
         QCOMPARE(anyway->text(), t(state, "extractAnyway"));
         QTest::mouseClick(anyway, Qt::LeftButton);
         QTRY_VERIFY(!state.busy && state.notice &&
-                    !state.notice->startsWith(state.words.failure(texts::expansionStopped)));
+                    !state.notice->startsWith(state.words.failure(FailureCategory::expansionStopped)));
         QCOMPARE(filesUnder(destination.path()), QStringList{QStringLiteral("zeros.bin")});
         QCOMPARE(QFileInfo(destination.filePath(QStringLiteral("zeros.bin"))).size(), qint64(3 << 20));
         QVERIFY(!anyway->isVisible());
@@ -886,7 +889,7 @@ private Q_SLOTS:
             mode = dialogField->echoMode();
             typePassword(QStringLiteral("  from dialog "), true)(dialog);
         }});
-        const TaskResult<std::optional<QString>> answer = finish(state._passwordDialog());
+        const TaskResult<std::optional<QString>> answer = finish(state._passwordDialog(QStringLiteral("a.zip")));
         QCOMPARE(seen, QString());
         QCOMPARE(mode, QLineEdit::Password);
         QCOMPARE(answer.value, std::optional<std::optional<QString>>(QStringLiteral("  from dialog ")));
@@ -895,9 +898,9 @@ private Q_SLOTS:
         QCOMPARE(field->echoMode(), QLineEdit::Password);
 
         app.answerDialogs({clickButton(QStringLiteral("unlockButton"))});
-        QCOMPARE(finish(state._passwordDialog()).value, std::optional<std::optional<QString>>(QString()));
+        QCOMPARE(finish(state._passwordDialog(QStringLiteral("a.zip"))).value, std::optional<std::optional<QString>>(QString()));
         app.answerDialogs({rejectDialog()});
-        QCOMPARE(finish(state._passwordDialog()).value,
+        QCOMPARE(finish(state._passwordDialog(QStringLiteral("a.zip"))).value,
                  std::optional<std::optional<QString>>(std::optional<QString>()));
     }
 
@@ -942,22 +945,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("existing"); // a file there before, in the work folder, or none
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("output");  // where the new archive is, or none
-        QTest::addColumn<QString>("failure"); // the engine's failure shown, or none
+        QTest::addColumn<int>("failure"); // the category of the engine's failure shown, or -1
         const QString none;
         QTest::newRow("ending added") << "tar.gz"
-                                      << "notes" << none << none << "notes.tar.gz" << none;
+                                      << "notes" << none << none << "notes.tar.gz" << -1;
         QTest::newRow("confirmed replacement") << "zip"
                                                << "old.zip"
-                                               << "old.zip" << none << "old.zip" << none;
+                                               << "old.zip" << none << "old.zip" << -1;
         QTest::newRow("failed replacement keeps the old file")
             << "zip"
             << "old.zip"
             << "old.zip"
-            << "line\nbreak" << none << texts::passwordLineBreaks;
+            << "line\nbreak" << none << int(texts::passwordLineBreaks.category);
         QTest::newRow("a name that got its ending was never confirmed")
             << "7z"
             << "notes"
-            << "notes.7z" << none << none << texts::outputExists;
+            << "notes.7z" << none << none << int(texts::outputExists.category);
     }
     void savingThroughTheDialog() {
         QFETCH(QString, format);
@@ -965,7 +968,7 @@ private Q_SLOTS:
         QFETCH(QString, existing);
         QFETCH(QString, password);
         QFETCH(QString, output);
-        QFETCH(QString, failure);
+        QFETCH(int, failure);
         QTemporaryDir work;
         writeFile(work.filePath(QStringLiteral("Photos/one.jpg")), "jpeg");
         const QByteArray old("old archive, kept byte for byte");
@@ -989,8 +992,8 @@ private Q_SLOTS:
             expectedFiles.append(output);
         expectedFiles.sort(Qt::CaseInsensitive);
         QCOMPARE(filesUnder(work.path()), expectedFiles);
-        if (!failure.isNull()) {
-            QCOMPARE(state.notice, std::optional<QString>(state.words.failure(failure)));
+        if (failure >= 0) {
+            QCOMPARE(state.notice, std::optional<QString>(state.words.failure(FailureCategory(failure))));
             QCOMPARE(readFile(work.filePath(existing)), old);
             return;
         }

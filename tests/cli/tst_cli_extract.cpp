@@ -164,7 +164,7 @@ private Q_SLOTS:
         const CommandResult result =
             cli(QStringList{"extract", "--to", at("refused")} + flags + QStringList{at("evil.tar")});
         QCOMPARE(result.exitCode, 2);
-        QCOMPARE(QString::fromUtf8(result.errors), texts::unsafeArchive + '\n');
+        QCOMPARE(QString::fromUtf8(result.errors), texts::unsafeArchive.message + '\n');
         QVERIFY(result.output.isEmpty());
         QVERIFY(!QFileInfo::exists(at("refused")));
     }
@@ -267,7 +267,7 @@ private Q_SLOTS:
         QVERIFY(process.waitForFinished(-1));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 2);
-        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), texts::cancelled + '\n');
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), texts::cancelled.message + '\n');
         QCOMPARE(filesBelow(at("stopped")), QStringList());
         QVERIFY(
             QDir(at("stopped")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());

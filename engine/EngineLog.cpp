@@ -1,0 +1,4 @@
+#include "engine/EngineLog.h"
+
+Q_LOGGING_CATEGORY(lcTools, "vorodorez.engine.tools", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcFailures, "vorodorez.engine.failures", QtWarningMsg)
