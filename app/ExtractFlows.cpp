@@ -1,6 +1,6 @@
 #include "app/AppTexts.h"
-#include "app/DisplayText.h"
 #include "app/ArchiveAppState.h"
+#include "app/DisplayText.h"
 #include "app/PasswordDialog.h"
 #include "app/PreviewFolders.h"
 #include "app/SafetyDialogs.h"

@@ -15,8 +15,8 @@ namespace vorodorez {
 
 PasswordDialog::PasswordDialog(ArchiveAppState &state, const QString &archiveName, QWidget *parent)
     : QDialog(parent), m_state(&state), m_title(new QLabel(this)), m_archive(new QLabel(this)),
-      m_field(new QLineEdit(this)),
-      m_eye(new QAction(this)), m_cancel(new QPushButton(this)), m_unlock(new QPushButton(this)) {
+      m_field(new QLineEdit(this)), m_eye(new QAction(this)), m_cancel(new QPushButton(this)),
+      m_unlock(new QPushButton(this)) {
     setObjectName(QStringLiteral("passwordDialog"));
     setStyleSheet(appstyle::styleSheet());
     setMinimumWidth(400);

@@ -6,8 +6,7 @@
 namespace vorodorez::cli::texts {
 
 inline const QString usage = QStringLiteral(
-    "Usage: vorodorez-archive-cli [--error-format text|json] [--verbose] COMMAND ...\n"
-    "       vorodorez-archive-cli inspect [--encoding KEY] [--password-stdin] ARCHIVE\n"
+    "Usage: vorodorez-archive-cli inspect [--encoding KEY] [--password-stdin] ARCHIVE\n"
     "       vorodorez-archive-cli extract [--to DIR] [--select PATH] [--policy skip|replace|keepBoth|newer]\n"
     "                                     [--encoding KEY] [--password-stdin] [--accept-risks]\n"
     "                                     [--keep-intact] ARCHIVE\n"
@@ -15,6 +14,7 @@ inline const QString usage = QStringLiteral(
     "                                    [--preset fastest|balanced|smallest|longterm] [--password-stdin]\n"
     "                                    SOURCE OUTPUT\n"
     "       vorodorez-archive-cli test [--password-stdin] ARCHIVE\n"
+    "       Before any command: [--error-format text|json] [--verbose]\n"
     "\n"
     "  inspect   List an archive's members and its safety check as one JSON object.\n"
     "  extract   Check an archive, then write it whole or the selected member or folder, and print\n"

@@ -72,7 +72,8 @@ void setJsonErrors(bool json) {
 
 void printError(const QString &message) {
     if (jsonErrors) {
-        printObject({{QStringLiteral("category"), QStringLiteral("failed")}, {QStringLiteral("message"), message}});
+        printObject(
+            {{QStringLiteral("category"), QStringLiteral("failed")}, {QStringLiteral("message"), message}});
         return;
     }
     std::fprintf(stderr, "%s\n", visibleLine(message).toUtf8().constData());
@@ -86,8 +87,9 @@ void printFailure(const ArchiveFailure &failure) {
     QJsonObject object{{QStringLiteral("category"), failureKey(failure.category())},
                        {QStringLiteral("message"), failure.message()},
                        {QStringLiteral("detail"), failure.detail()}};
-    const QString subjectKey =
-        subjectOf(failure.category()) == FailureSubject::path ? QStringLiteral("path") : QStringLiteral("member");
+    const QString subjectKey = subjectOf(failure.category()) == FailureSubject::path
+                                   ? QStringLiteral("path")
+                                   : QStringLiteral("member");
     object.insert(subjectKey, failure.subject().isEmpty() ? QJsonValue() : QJsonValue(failure.subject()));
     if (!failure.damagedMembers().isEmpty())
         object.insert(QStringLiteral("damaged"), QJsonArray::fromStringList(failure.damagedMembers()));

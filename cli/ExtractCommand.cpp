@@ -58,11 +58,13 @@ QCoro::Task<int> extract(ExtractRequest request) {
         ProgressLine progress;
         const ProgressCallback onProgress = progress.callback();
         if (request.keepIntact)
-            result = co_await engine.extractIntact(archive, destination, request.encoding, onProgress, password,
-                                                   request.policy, scan, request.selection, request.acceptRisks);
+            result =
+                co_await engine.extractIntact(archive, destination, request.encoding, onProgress, password,
+                                              request.policy, scan, request.selection, request.acceptRisks);
         else
-            result.placed = co_await engine.extract(archive, destination, request.encoding, onProgress, password,
-                                                    request.policy, scan, request.selection, request.acceptRisks);
+            result.placed =
+                co_await engine.extract(archive, destination, request.encoding, onProgress, password,
+                                        request.policy, scan, request.selection, request.acceptRisks);
     }
     printWritten(result.placed);
     if (result.damaged.isEmpty())

@@ -99,8 +99,9 @@ std::exception_ptr withSystemCause(std::exception_ptr error) {
         std::rethrow_exception(error);
     } catch (const std::filesystem::filesystem_error &systemError) {
         if (const std::optional<FailureText> text = texts::systemError(systemError.code().value()))
-            return std::make_exception_ptr(ArchiveFailure(*text, bytepaths::toShownText(systemError.path1().native()),
-                                                          QString::fromLocal8Bit(systemError.what())));
+            return std::make_exception_ptr(
+                ArchiveFailure(*text, bytepaths::toShownText(systemError.path1().native()),
+                               QString::fromLocal8Bit(systemError.what())));
     } catch (...) {
     }
     return error;

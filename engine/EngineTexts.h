@@ -10,76 +10,79 @@
 namespace vorodorez::texts {
 
 inline const FailureText archiveMissing{FailureCategory::absent,
-    QStringLiteral("Archive file does not exist.")};
+                                        QStringLiteral("Archive file does not exist.")};
 inline const QString missingVolumePrefix = QStringLiteral("Missing volume: ");
 inline const FailureText emptyListing{FailureCategory::unreadable,
-    QStringLiteral("The archive is empty or could not be listed.")};
+                                      QStringLiteral("The archive is empty or could not be listed.")};
 inline const FailureText unsupportedEncoding{FailureCategory::unsupported,
-    QStringLiteral("Unsupported filename encoding.")};
+                                             QStringLiteral("Unsupported filename encoding.")};
 inline const FailureText anotherTaskRunning{FailureCategory::busy,
-    QStringLiteral("Another archive task is running.")};
+                                            QStringLiteral("Another archive task is running.")};
 inline const FailureText passwordLineBreaks{FailureCategory::wrongPassword,
-    QStringLiteral("Archive passwords cannot contain line breaks.")};
+                                            QStringLiteral("Archive passwords cannot contain line breaks.")};
 inline const FailureText engineMissing{FailureCategory::engineMissing,
-    QStringLiteral("Archive engine is missing from the app bundle.")};
+                                       QStringLiteral("Archive engine is missing from the app bundle.")};
 inline const FailureText zstdMissing{FailureCategory::engineMissing,
-    QStringLiteral("Zstandard engine is missing from the app bundle.")};
+                                     QStringLiteral("Zstandard engine is missing from the app bundle.")};
 inline const FailureText cancelled{FailureCategory::cancelled,
-    QStringLiteral("Archive operation cancelled.")};
+                                   QStringLiteral("Archive operation cancelled.")};
 inline const FailureText passwordRequired{FailureCategory::passwordRequired,
-    QStringLiteral("Archive password is required.")};
-inline const FailureText noSingleTarPayload{FailureCategory::unreadable,
-    QStringLiteral("Compressed TAR stream has no single TAR payload.")};
+                                          QStringLiteral("Archive password is required.")};
+inline const FailureText noSingleTarPayload{
+    FailureCategory::unreadable, QStringLiteral("Compressed TAR stream has no single TAR payload.")};
 inline const FailureText damagedArHeader{FailureCategory::dataError,
-    QStringLiteral("Archive operation failed: damaged ar header.")};
+                                         QStringLiteral("Archive operation failed: damaged ar header.")};
 inline const FailureText damagedArMember{FailureCategory::dataError,
-    QStringLiteral("Archive operation failed: damaged ar member.")};
+                                         QStringLiteral("Archive operation failed: damaged ar member.")};
 inline const FailureText nameTableTooLarge{FailureCategory::dataError,
-    QStringLiteral("Archive name table is too large.")};
+                                           QStringLiteral("Archive name table is too large.")};
 inline const FailureText nameTableInvalid{FailureCategory::dataError,
-    QStringLiteral("Archive name table is invalid.")};
+                                          QStringLiteral("Archive name table is invalid.")};
 inline const FailureText memberNameInvalid{FailureCategory::dataError,
-    QStringLiteral("Archive member name is invalid.")};
+                                           QStringLiteral("Archive member name is invalid.")};
 inline const FailureText arEncodingUnsupported{FailureCategory::unsupported,
-    QStringLiteral("This ar filename encoding is not supported.")};
+                                               QStringLiteral("This ar filename encoding is not supported.")};
 inline const FailureText unsupportedCreationFormat{FailureCategory::unsupported,
-    QStringLiteral("Unsupported creation format.")};
+                                                   QStringLiteral("Unsupported creation format.")};
 inline const FailureText sourceMissing{FailureCategory::absent,
-    QStringLiteral("Source file or folder does not exist.")};
+                                       QStringLiteral("Source file or folder does not exist.")};
 inline const FailureText encryptionZip7zOnly{FailureCategory::unsupported,
-    QStringLiteral("Encryption is supported only for ZIP and 7z.")};
+                                             QStringLiteral("Encryption is supported only for ZIP and 7z.")};
 inline const FailureText outputExists{FailureCategory::exists,
-    QStringLiteral("Output archive already exists.")};
+                                      QStringLiteral("Output archive already exists.")};
 inline const FailureText unsafeArchive{FailureCategory::unsafe,
-    QStringLiteral("Unsafe archive path or link detected.")};
+                                       QStringLiteral("Unsafe archive path or link detected.")};
 inline const FailureText selectionUnsafe{FailureCategory::unsafe,
-    QStringLiteral("This entry name cannot be selected safely.")};
+                                         QStringLiteral("This entry name cannot be selected safely.")};
 inline const FailureText selectionMissing{FailureCategory::absent,
-    QStringLiteral("Selected entry is not in this archive.")};
-inline const FailureText legacyRepairEncrypted{FailureCategory::unsupported,
+                                          QStringLiteral("Selected entry is not in this archive.")};
+inline const FailureText legacyRepairEncrypted{
+    FailureCategory::unsupported,
     QStringLiteral("Legacy filename repair with encrypted ZIP is not supported.")};
 inline const FailureText stagedLink{FailureCategory::unsafe,
-    QStringLiteral("Symbolic links are blocked during extraction.")};
+                                    QStringLiteral("Symbolic links are blocked during extraction.")};
 inline const FailureText destinationFileLink{FailureCategory::unsafe,
-    QStringLiteral("Destination file is a symbolic link.")};
+                                             QStringLiteral("Destination file is a symbolic link.")};
 inline const FailureText unsafeStagedFile{FailureCategory::unsafe,
-    QStringLiteral("Unsafe extracted file path.")};
+                                          QStringLiteral("Unsafe extracted file path.")};
 inline const FailureText unsafeStagedFolder{FailureCategory::unsafe,
-    QStringLiteral("Unsafe extracted directory path.")};
-inline const FailureText destinationOutside{FailureCategory::unsafe,
-    QStringLiteral("Destination folder points outside the selected folder.")};
+                                            QStringLiteral("Unsafe extracted directory path.")};
+inline const FailureText destinationOutside{
+    FailureCategory::unsafe, QStringLiteral("Destination folder points outside the selected folder.")};
 inline const FailureText noAvailableName{FailureCategory::failed,
-    QStringLiteral("No available output filename.")};
-inline const FailureText destinationLinkOutside{FailureCategory::unsafe,
-    QStringLiteral("Destination contains a link outside the selected folder.")};
-inline const FailureText expansionStopped{FailureCategory::expansionStopped,
+                                         QStringLiteral("No available output filename.")};
+inline const FailureText destinationLinkOutside{
+    FailureCategory::unsafe, QStringLiteral("Destination contains a link outside the selected folder.")};
+inline const FailureText expansionStopped{
+    FailureCategory::expansionStopped,
     QStringLiteral("Extraction stopped: the contents expand far beyond the archive's size.")};
 inline const FailureText destinationUnavailable{FailureCategory::failed,
-    QStringLiteral("Destination folder is unavailable.")};
+                                                QStringLiteral("Destination folder is unavailable.")};
 
 // What the tools report about the data, and what the system refuses while files are written.
-inline const FailureText notArchive{FailureCategory::notArchive,
-                                    QStringLiteral("The file is not an archive in a format that can be opened.")};
+inline const FailureText notArchive{
+    FailureCategory::notArchive,
+    QStringLiteral("The file is not an archive in a format that can be opened.")};
 inline const FailureText checksumError{FailureCategory::checksumError,
                                        QStringLiteral("The archive is damaged: a checksum does not match.")};
 inline const FailureText dataError{FailureCategory::dataError,
@@ -87,8 +90,10 @@ inline const FailureText dataError{FailureCategory::dataError,
 inline const FailureText truncated{FailureCategory::truncated,
                                    QStringLiteral("The archive is incomplete: its data ends too early.")};
 inline const FailureText unsupportedMethod{
-    FailureCategory::unsupported, QStringLiteral("The archive uses a compression method that is not supported.")};
-inline const FailureText wrongPassword{FailureCategory::wrongPassword, QStringLiteral("The password is wrong.")};
+    FailureCategory::unsupported,
+    QStringLiteral("The archive uses a compression method that is not supported.")};
+inline const FailureText wrongPassword{FailureCategory::wrongPassword,
+                                       QStringLiteral("The password is wrong.")};
 inline const FailureText diskFull{FailureCategory::diskFull,
                                   QStringLiteral("There is not enough space left on the disk.")};
 inline const FailureText permissionDenied{FailureCategory::permissionDenied,

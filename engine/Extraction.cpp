@@ -11,8 +11,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -188,8 +188,9 @@ QCoro::Task<QStringList> ArchiveCore::extract(QString archivePath, QString desti
 
 QCoro::Task<IntactExtraction> ArchiveCore::extractIntact(QString archivePath, QString destination,
                                                          QString encoding, ProgressCallback onProgress,
-                                                         std::optional<QString> password, ConflictPolicy policy,
-                                                         ArchiveScan scan, std::optional<QString> selectedPath,
+                                                         std::optional<QString> password,
+                                                         ConflictPolicy policy, ArchiveScan scan,
+                                                         std::optional<QString> selectedPath,
                                                          bool expansionAccepted) {
     co_return co_await _extractInto(archivePath, destination, encoding, onProgress, password, policy, scan,
                                     selectedPath, expansionAccepted, true);
@@ -197,8 +198,9 @@ QCoro::Task<IntactExtraction> ArchiveCore::extractIntact(QString archivePath, QS
 
 QCoro::Task<IntactExtraction> ArchiveCore::_extractInto(QString archivePath, QString destination,
                                                         QString encoding, ProgressCallback onProgress,
-                                                        std::optional<QString> password, ConflictPolicy policy,
-                                                        ArchiveScan scan, std::optional<QString> selectedPath,
+                                                        std::optional<QString> password,
+                                                        ConflictPolicy policy, ArchiveScan scan,
+                                                        std::optional<QString> selectedPath,
                                                         bool expansionAccepted, bool keepIntact) {
     const Operation operation(this);
     const QString firstVolume = co_await _resolveFirstVolume(archivePath);

@@ -38,9 +38,9 @@ private:
 // can pose as a kind, and a path we gave the archiver is set apart before anything is read.
 struct Diagnosis {
     FailureText text;
-    QString subject;       // the first damaged member, the missing volume or the path a system error names
-    QStringList damaged;   // every member reported damaged, in order
-    QString detail;        // the archiver's own error lines, never read to decide anything
+    QString subject;     // the first damaged member, the missing volume or the path a system error names
+    QStringList damaged; // every member reported damaged, in order
+    QString detail;      // the archiver's own error lines, never read to decide anything
 };
 
 // A failed child's exit status, standard output (or the lines of it that MarkerLines kept) and standard

@@ -124,8 +124,9 @@ QStringList pathsNamedIn(const QStringList &arguments) {
 }
 
 // Only the archiver's wording is known; another tool's lines are kept as the detail and read for nothing.
-tooloutput::Diagnosis diagnosisOf(bool archiver, int status, const QByteArray &output, const QByteArray &errors,
-                                  const QStringList &arguments, bool passwordGiven) {
+tooloutput::Diagnosis diagnosisOf(bool archiver, int status, const QByteArray &output,
+                                  const QByteArray &errors, const QStringList &arguments,
+                                  bool passwordGiven) {
     const QString errorText = QString::fromUtf8(errors);
     if (archiver)
         return tooloutput::diagnose(status, QString::fromUtf8(output), errorText, pathsNamedIn(arguments),
@@ -139,8 +140,9 @@ tooloutput::Diagnosis diagnosisOf(bool archiver, int status, const QByteArray &o
 QStringList loggedArguments(const QStringList &arguments) {
     QStringList logged;
     for (const QString &argument : arguments)
-        logged.append(argument.startsWith(QLatin1String("-p")) && argument.size() > 2 ? QStringLiteral("-p***")
-                                                                                      : argument);
+        logged.append(argument.startsWith(QLatin1String("-p")) && argument.size() > 2
+                          ? QStringLiteral("-p***")
+                          : argument);
     return logged;
 }
 

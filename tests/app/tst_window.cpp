@@ -405,8 +405,9 @@ private Q_SLOTS:
         std::function<QCoro::Task<>()> task = archiveFailure ? failWithArchiveFailure : failWithPlainError;
         QVERIFY(app.run(state._work(TaskClaim(state), std::move(task))));
         QVERIFY(!state.busy);
-        QCOMPARE(state.notice, std::optional<QString>(archiveFailure ? state.words.failure(FailureCategory::exists)
-                                                                     : t(state, "error")));
+        QCOMPARE(state.notice,
+                 std::optional<QString>(archiveFailure ? state.words.failure(FailureCategory::exists)
+                                                       : t(state, "error")));
         QVERIFY(state.notice != QStringLiteral("Output archive already exists."));
     }
 
@@ -620,7 +621,8 @@ private Q_SLOTS:
         QTemporaryDir destination;
         state.destinationOverride = destination.path();
         QVERIFY(app.run(state._extract()));
-        QCOMPARE(state.notice, std::optional<QString>(state.words.failure(FailureCategory::expansionStopped)));
+        QCOMPARE(state.notice,
+                 std::optional<QString>(state.words.failure(FailureCategory::expansionStopped)));
         QCOMPARE(filesUnder(destination.path()), QStringList());
         auto *anyway = app.find<QPushButton>(QStringLiteral("extractAnywayButton"));
         QTRY_VERIFY(anyway->isVisible());
@@ -889,7 +891,8 @@ private Q_SLOTS:
             mode = dialogField->echoMode();
             typePassword(QStringLiteral("  from dialog "), true)(dialog);
         }});
-        const TaskResult<std::optional<QString>> answer = finish(state._passwordDialog(QStringLiteral("a.zip")));
+        const TaskResult<std::optional<QString>> answer =
+            finish(state._passwordDialog(QStringLiteral("a.zip")));
         QCOMPARE(seen, QString());
         QCOMPARE(mode, QLineEdit::Password);
         QCOMPARE(answer.value, std::optional<std::optional<QString>>(QStringLiteral("  from dialog ")));
@@ -898,7 +901,8 @@ private Q_SLOTS:
         QCOMPARE(field->echoMode(), QLineEdit::Password);
 
         app.answerDialogs({clickButton(QStringLiteral("unlockButton"))});
-        QCOMPARE(finish(state._passwordDialog(QStringLiteral("a.zip"))).value, std::optional<std::optional<QString>>(QString()));
+        QCOMPARE(finish(state._passwordDialog(QStringLiteral("a.zip"))).value,
+                 std::optional<std::optional<QString>>(QString()));
         app.answerDialogs({rejectDialog()});
         QCOMPARE(finish(state._passwordDialog(QStringLiteral("a.zip"))).value,
                  std::optional<std::optional<QString>>(std::optional<QString>()));
@@ -944,8 +948,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");   // in the work folder
         QTest::addColumn<QString>("existing"); // a file there before, in the work folder, or none
         QTest::addColumn<QString>("password");
-        QTest::addColumn<QString>("output");  // where the new archive is, or none
-        QTest::addColumn<int>("failure"); // the category of the engine's failure shown, or -1
+        QTest::addColumn<QString>("output"); // where the new archive is, or none
+        QTest::addColumn<int>("failure");    // the category of the engine's failure shown, or -1
         const QString none;
         QTest::newRow("ending added") << "tar.gz"
                                       << "notes" << none << none << "notes.tar.gz" << -1;

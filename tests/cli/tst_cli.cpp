@@ -125,10 +125,13 @@ private Q_SLOTS:
     void archiveFailures_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing archive") << QStringList{"inspect", "absent.zip"} << texts::archiveMissing.message;
+        QTest::newRow("missing archive")
+            << QStringList{"inspect", "absent.zip"} << texts::archiveMissing.message;
         QTest::newRow("unknown encoding passed on unchanged")
-            << QStringList{"inspect", "--encoding", "Latin1", "plain.tar"} << texts::unsupportedEncoding.message;
-        QTest::newRow("password needed") << QStringList{"inspect", "secret.7z"} << texts::passwordRequired.message;
+            << QStringList{"inspect", "--encoding", "Latin1", "plain.tar"}
+            << texts::unsupportedEncoding.message;
+        QTest::newRow("password needed")
+            << QStringList{"inspect", "secret.7z"} << texts::passwordRequired.message;
     }
     void archiveFailures() {
         QFETCH(QStringList, arguments);

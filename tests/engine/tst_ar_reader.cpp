@@ -181,7 +181,8 @@ private Q_SLOTS:
         QTest::newRow("size of letters")
             << signature + header("a", "12ab") + "12ab" << texts::damagedArMember.message;
         QTest::newRow("empty size") << signature + header("a", "") << texts::damagedArMember.message;
-        QTest::newRow("negative size") << signature + header("a", "-2") + "xy" << texts::damagedArMember.message;
+        QTest::newRow("negative size")
+            << signature + header("a", "-2") + "xy" << texts::damagedArMember.message;
         QTest::newRow("data runs past the end")
             << signature + header("a", "3") + "xy" << texts::damagedArMember.message;
         QTest::newRow("reference without a name table")
@@ -208,10 +209,11 @@ private Q_SLOTS:
             << signature + header("a", "1\x80") + "x" << texts::arEncodingUnsupported.message;
         QTest::newRow("BSD name not UTF-8")
             << signature + member("#1/2", "\xc3(") << texts::arEncodingUnsupported.message;
-        QTest::newRow("table name not UTF-8")
-            << signature + member("//", "\xff.o/\n") + member("/0", "") << texts::arEncodingUnsupported.message;
+        QTest::newRow("table name not UTF-8") << signature + member("//", "\xff.o/\n") + member("/0", "")
+                                              << texts::arEncodingUnsupported.message;
         QTest::newRow("signature only") << signature << texts::emptyListing.message;
-        QTest::newRow("GNU symbol table only") << signature + member("/", "\0\0\0\0") << texts::emptyListing.message;
+        QTest::newRow("GNU symbol table only")
+            << signature + member("/", "\0\0\0\0") << texts::emptyListing.message;
         QTest::newRow("BSD symbol table and name table only")
             << signature + member("__.SYMDEF", "xx") + member("//", "a/\n") << texts::emptyListing.message;
     }

@@ -477,7 +477,8 @@ private Q_SLOTS:
         QTest::newRow("refused password") << "zip"
                                           << "line\nbreak" << 0 << texts::passwordLineBreaks.message;
         QTest::newRow("cancelled while archiving") << "7z" << QString() << 1 << texts::cancelled.message;
-        QTest::newRow("cancelled while compressing") << "tar.xz" << QString() << 2 << texts::cancelled.message;
+        QTest::newRow("cancelled while compressing")
+            << "tar.xz" << QString() << 2 << texts::cancelled.message;
     }
     void failedReplacementKeepsTheOldFile() {
         QFETCH(QString, format);
@@ -511,7 +512,8 @@ private Q_SLOTS:
             !finish(m_engine.create(source, sevenZ, "7z", {}, QStringLiteral("right"), "smallest")).error);
         QVERIFY(!finish(m_engine.create(source, zip, "zip", {}, QStringLiteral("right"), "fastest")).error);
 
-        QCOMPARE(finish(m_engine.inspect(sevenZ, QStringLiteral("auto"))).failure(), texts::passwordRequired.message);
+        QCOMPARE(finish(m_engine.inspect(sevenZ, QStringLiteral("auto"))).failure(),
+                 texts::passwordRequired.message);
         const auto named = finish(m_engine.inspect(sevenZ, QStringLiteral("auto"), QStringLiteral("right")));
         QVERIFY2(named.value, qPrintable(named.failure()));
         QCOMPARE(named.value->entries.size(), 9);
@@ -553,9 +555,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("format");
         QTest::addColumn<bool>("password");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("format not in the table") << "absent"
-                                                 << "taken"
-                                                 << "tar.bz2" << true << texts::unsupportedCreationFormat.message;
+        QTest::newRow("format not in the table")
+            << "absent"
+            << "taken"
+            << "tar.bz2" << true << texts::unsupportedCreationFormat.message;
         QTest::newRow("format keys are exact") << "absent"
                                                << "taken"
                                                << "ZIP" << true << texts::unsupportedCreationFormat.message;
@@ -574,9 +577,10 @@ private Q_SLOTS:
         QTest::newRow("output exists, with password") << "photos"
                                                       << "taken"
                                                       << "7z" << true << texts::outputExists.message;
-        QTest::newRow("zstd missing, after the tar was built") << "photos"
-                                                               << "new/x.tar.zst"
-                                                               << "tar.zst" << false << texts::zstdMissing.message;
+        QTest::newRow("zstd missing, after the tar was built")
+            << "photos"
+            << "new/x.tar.zst"
+            << "tar.zst" << false << texts::zstdMissing.message;
     }
     void failuresInOrder() {
         QFETCH(QString, source);

@@ -215,7 +215,8 @@ private Q_SLOTS:
         QVERIFY(scan->unsafe());
 
         QCOMPARE(extract(engine, archive(name.toUtf8()), *scan).failure(), texts::unsafeArchive.message);
-        QCOMPARE(extract(engine, archive(name.toUtf8()), *scan, folder).failure(), texts::unsafeArchive.message);
+        QCOMPARE(extract(engine, archive(name.toUtf8()), *scan, folder).failure(),
+                 texts::unsafeArchive.message);
         QVERIFY(!fs::exists(m_destination));
 
         const auto harmless = extract(engine, archive(name.toUtf8()), *scan, QStringLiteral("ok.txt"));
@@ -510,7 +511,8 @@ private Q_SLOTS:
 
     void missingArchive() {
         ArchiveCore engine;
-        QCOMPARE(extract(engine, archive("gone.zip"), ArchiveScan{}).failure(), texts::archiveMissing.message);
+        QCOMPARE(extract(engine, archive("gone.zip"), ArchiveScan{}).failure(),
+                 texts::archiveMissing.message);
         QVERIFY(!fs::exists(m_destination));
     }
 

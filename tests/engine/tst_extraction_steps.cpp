@@ -177,7 +177,8 @@ private Q_SLOTS:
 
         for (int n = 3; n <= 9999; ++n)
             writeBytes(folder / ("a (" + std::to_string(n) + ").txt"), {});
-        QCOMPARE(finish(ArchiveCore::_availableName(folder / "a.txt")).failure(), texts::noAvailableName.message);
+        QCOMPARE(finish(ArchiveCore::_availableName(folder / "a.txt")).failure(),
+                 texts::noAvailableName.message);
     }
 
     void withinRoot_data() {

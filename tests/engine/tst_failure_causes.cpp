@@ -130,9 +130,9 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_work.isValid());
         QDir().mkpath(fixture(QString()));
-        const CommandResult made = runCommand(
-            QStringLiteral("python3"),
-            {QStringLiteral("-c"), QString::fromUtf8(damagedArchives), fixture(QString()), helperPath("7zz")});
+        const CommandResult made =
+            runCommand(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(damagedArchives),
+                                                   fixture(QString()), helperPath("7zz")});
         QVERIFY2(made.exitCode == 0, made.errors.constData());
     }
 
@@ -141,14 +141,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("category");
         QTest::addColumn<QString>("member");
-        QTest::newRow("stored ZIP, one member flipped") << "damaged.zip" << "" << "checksumError" << "f4.txt";
-        QTest::newRow("7z, one member flipped") << "damaged.7z" << "" << "checksumError" << "f4.txt";
-        QTest::newRow("truncated ZIP") << "truncated.zip" << "" << "truncated" << "f4.txt";
-        QTest::newRow("truncated 7z") << "truncated.7z" << "" << "truncated" << "";
-        QTest::newRow("truncated tar.xz") << "truncated.tar.xz" << "" << "truncated" << "";
-        QTest::newRow("text named .zip") << "text.zip" << "" << "notArchive" << "";
-        QTest::newRow("AES ZIP, wrong password") << "aes.zip" << "wrong" << "wrongPassword" << "f0.txt";
-        QTest::newRow("AES ZIP, no password") << "aes.zip" << "" << "passwordRequired" << "";
+        QTest::newRow("stored ZIP, one member flipped") << "damaged.zip"
+                                                        << ""
+                                                        << "checksumError"
+                                                        << "f4.txt";
+        QTest::newRow("7z, one member flipped") << "damaged.7z"
+                                                << ""
+                                                << "checksumError"
+                                                << "f4.txt";
+        QTest::newRow("truncated ZIP") << "truncated.zip"
+                                       << ""
+                                       << "truncated"
+                                       << "f4.txt";
+        QTest::newRow("truncated 7z") << "truncated.7z"
+                                      << ""
+                                      << "truncated"
+                                      << "";
+        QTest::newRow("truncated tar.xz") << "truncated.tar.xz"
+                                          << ""
+                                          << "truncated"
+                                          << "";
+        QTest::newRow("text named .zip") << "text.zip"
+                                         << ""
+                                         << "notArchive"
+                                         << "";
+        QTest::newRow("AES ZIP, wrong password") << "aes.zip"
+                                                 << "wrong"
+                                                 << "wrongPassword"
+                                                 << "f0.txt";
+        QTest::newRow("AES ZIP, no password") << "aes.zip"
+                                              << ""
+                                              << "passwordRequired"
+                                              << "";
     }
     // The same damage keeps its cause wherever the archive lies: words in its folder's name decide nothing.
     void causesOfRealDamage() {
@@ -157,9 +181,9 @@ private Q_SLOTS:
         QFETCH(QString, category);
         QFETCH(QString, member);
         const std::optional<QString> given = password.isEmpty() ? std::nullopt : std::optional(password);
-        for (const QString &folder : {QStringLiteral("plain"), QStringLiteral("tax-passwords"),
-                                     QStringLiteral("cancelled orders"),
-                                     QStringLiteral("Another archive task is running. Wrong password?")}) {
+        for (const QString &folder :
+             {QStringLiteral("plain"), QStringLiteral("tax-passwords"), QStringLiteral("cancelled orders"),
+              QStringLiteral("Another archive task is running. Wrong password?")}) {
             const QString path = placedUnder(folder, archive);
             ArchiveCore engine;
             const TaskResult<QString> tested = finish(engine.test(path, given));
@@ -184,7 +208,8 @@ private Q_SLOTS:
         QVERIFY(failure);
         QCOMPARE(failure->category(), FailureCategory::checksumError);
         QCOMPARE(failure->damagedMembers(), QStringList{QStringLiteral("f4.txt")});
-        QCOMPARE(failure->message(), texts::checksumError.message + texts::memberLabel + QStringLiteral("f4.txt"));
+        QCOMPARE(failure->message(),
+                 texts::checksumError.message + texts::memberLabel + QStringLiteral("f4.txt"));
         QCOMPARE(filesBelow(destination.path()), QStringList());
     }
 
@@ -260,7 +285,8 @@ private Q_SLOTS:
             logged = LogCapture::lines();
         }
         QLoggingCategory::setFilterRules(QString());
-        QVERIFY2(logged.filter(QStringLiteral("vorodorez.engine.tools")).size() >= 4, qPrintable(logged.join('\n')));
+        QVERIFY2(logged.filter(QStringLiteral("vorodorez.engine.tools")).size() >= 4,
+                 qPrintable(logged.join('\n')));
         QVERIFY(!logged.filter(QStringLiteral("wrongPassword")).isEmpty());
         for (const QString &line : std::as_const(logged)) {
             QVERIFY2(!line.contains(password), qPrintable(line));

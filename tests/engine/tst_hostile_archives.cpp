@@ -188,7 +188,8 @@ private Q_SLOTS:
         }
         // Refused as the honest archive would be: nothing lands.
         if (!risks.isEmpty()) {
-            QCOMPARE(extract(engine, archive(kind + suffix), *scan.value).failure(), texts::unsafeArchive.message);
+            QCOMPARE(extract(engine, archive(kind + suffix), *scan.value).failure(),
+                     texts::unsafeArchive.message);
             QVERIFY(!fs::exists(m_destination));
         }
     }

@@ -87,8 +87,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("output");
         QTest::newRow("valid ar: read by the engine, no child") << "lib.ar"
                                                                 << "Everything is Ok";
-        QTest::newRow("ar ending without the signature goes to 7zz") << "not-ar.ar"
-                                                                     << "failure: " + texts::engineMissing.message;
+        QTest::newRow("ar ending without the signature goes to 7zz")
+            << "not-ar.ar"
+            << "failure: " + texts::engineMissing.message;
         QTest::newRow("damaged ar fails in the reader") << "broken.ar"
                                                         << "failure: " + texts::damagedArHeader.message;
         QTest::newRow("missing volume named before any child")
@@ -152,8 +153,9 @@ private Q_SLOTS:
             QVERIFY(result.value->contains(QStringLiteral("Everything is Ok")));
         else
             QVERIFY(!result.failure().isEmpty());
+        // The archiver says the inner headers are broken, and the failure says so.
         if (innerDamaged)
-            QCOMPARE(result.failure(), texts::exitStatus(2).message);
+            QCOMPARE(result.failure(), texts::dataError.message);
         QVERIFY(!m_engine.runningProcess());
     }
 

@@ -45,7 +45,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failure"); // otherwise
 
         const QString none;
-        const auto missing = [](const char *name) { return texts::missingVolume(QString::fromUtf8(name)).message; };
+        const auto missing = [](const char *name) {
+            return texts::missingVolume(QString::fromUtf8(name)).message;
+        };
         const QStringList parts = numbered(QStringLiteral("movie.part"), 1, 10, 2, QStringLiteral(".rar"));
         QStringList partsWithoutThird = parts;
         partsWithoutThird.removeAt(2);

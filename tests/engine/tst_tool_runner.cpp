@@ -52,55 +52,92 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("damaged");
         QTest::addColumn<bool>("passwordGiven");
         const QStringList none;
-        QTest::newRow("prompt") << 2 << "\nEnter password (will not be echoed):" << "Break signaled\n" << none
-                                << "passwordRequired" << "" << none << false;
-        QTest::newRow("prompt after progress") << 2 << "  0%\b\b\b\b    \b\b\b\bEnter password (will not be echoed):"
-                                               << "" << none << "passwordRequired" << "" << none << false;
-        QTest::newRow("member named like a prompt") << 2 << "Path = Enter password:\nPath = ERROR: CRC Failed : x\n"
-                                                    << "" << none << "failed" << "" << none << false;
-        QTest::newRow("checksum") << 2 << "" << "ERROR: CRC Failed : f4.txt\n" << none << "checksumError"
+        QTest::newRow("prompt") << 2 << "\nEnter password (will not be echoed):"
+                                << "Break signaled\n"
+                                << none << "passwordRequired"
+                                << "" << none << false;
+        QTest::newRow("prompt after progress")
+            << 2 << "  0%\b\b\b\b    \b\b\b\bEnter password (will not be echoed):"
+            << "" << none << "passwordRequired"
+            << "" << none << false;
+        QTest::newRow("member named like a prompt")
+            << 2 << "Path = Enter password:\nPath = ERROR: CRC Failed : x\n"
+            << "" << none << "failed"
+            << "" << none << false;
+        QTest::newRow("checksum") << 2 << ""
+                                  << "ERROR: CRC Failed : f4.txt\n"
+                                  << none << "checksumError"
                                   << "f4.txt" << QStringList{"f4.txt"} << false;
         QTest::newRow("a name holding another kind")
-            << 2 << "" << "ERROR: CRC Failed : bad_ERROR: Wrong password : ok.txt\n" << none << "checksumError"
-            << "bad_ERROR: Wrong password : ok.txt" << QStringList{"bad_ERROR: Wrong password : ok.txt"} << false;
+            << 2 << ""
+            << "ERROR: CRC Failed : bad_ERROR: Wrong password : ok.txt\n"
+            << none << "checksumError"
+            << "bad_ERROR: Wrong password : ok.txt" << QStringList{"bad_ERROR: Wrong password : ok.txt"}
+            << false;
         QTest::newRow("a name holding a carriage return")
-            << 2 << "" << "ERROR: Data Error : a\rIs not archive\n" << none << "dataError" << "a\rIs not archive"
-            << QStringList{"a\rIs not archive"} << false;
+            << 2 << ""
+            << "ERROR: Data Error : a\rIs not archive\n"
+            << none << "dataError"
+            << "a\rIs not archive" << QStringList{"a\rIs not archive"} << false;
         QTest::newRow("solid data errors, first named")
-            << 2 << "" << "ERROR: Data Error : f4.txt\nERROR: Data Error : f5.txt\n" << none << "dataError"
+            << 2 << ""
+            << "ERROR: Data Error : f4.txt\nERROR: Data Error : f5.txt\n"
+            << none << "dataError"
             << "f4.txt" << QStringList{"f4.txt", "f5.txt"} << false;
         QTest::newRow("cut-off archive explains its members")
-            << 2 << "ERRORS:\nUnexpected end of archive\n" << "ERRORS:\nUnexpected end of archive\nERROR: CRC Failed : f4.txt\n"
-            << none << "truncated" << "f4.txt" << QStringList{"f4.txt"} << false;
-        QTest::newRow("not an archive")
-            << 2 << "" << "ERROR: /d/fake.zip : /d/fake.zip\nOpen ERROR: Cannot open the file as [zip] archive\nERRORS:\nIs not archive\n"
-            << QStringList{"/d/fake.zip"} << "notArchive" << "" << none << false;
+            << 2 << "ERRORS:\nUnexpected end of archive\n"
+            << "ERRORS:\nUnexpected end of archive\nERROR: CRC Failed : f4.txt\n"
+            << none << "truncated"
+            << "f4.txt" << QStringList{"f4.txt"} << false;
+        QTest::newRow("not an archive") << 2 << ""
+                                        << "ERROR: /d/fake.zip : /d/fake.zip\nOpen ERROR: Cannot open the "
+                                           "file as [zip] archive\nERRORS:\nIs not archive\n"
+                                        << QStringList{"/d/fake.zip"} << "notArchive"
+                                        << "" << none << false;
         QTest::newRow("a path that reads as a kind")
             << 2 << ""
             << "ERROR: Unexpected end of archive : Unexpected end of archive\nUnexpected end of archive\n"
                "Open ERROR: Cannot open the file as [zip] archive\nERRORS:\nIs not archive\n"
-            << QStringList{"Unexpected end of archive"} << "notArchive" << "" << none << false;
+            << QStringList{"Unexpected end of archive"} << "notArchive"
+            << "" << none << false;
         QTest::newRow("encrypted headers, wrong password")
-            << 2 << "" << "ERROR: he.7z : Cannot open encrypted archive. Wrong password?\nERRORS:\nHeaders Error\n"
-            << QStringList{"he.7z"} << "wrongPassword" << "" << none << false;
-        QTest::newRow("asked although a password was given")
-            << 2 << "Enter password (will not be echoed):\n" << "ERROR: Wrong password : f0.txt\n" << QStringList()
-            << "wrongPassword" << "f0.txt" << QStringList{"f0.txt"} << true;
+            << 2 << ""
+            << "ERROR: he.7z : Cannot open encrypted archive. Wrong password?\nERRORS:\nHeaders Error\n"
+            << QStringList{"he.7z"} << "wrongPassword"
+            << "" << none << false;
+        QTest::newRow("asked although a password was given") << 2 << "Enter password (will not be echoed):\n"
+                                                             << "ERROR: Wrong password : f0.txt\n"
+                                                             << QStringList() << "wrongPassword"
+                                                             << "f0.txt" << QStringList{"f0.txt"} << true;
         QTest::newRow("encrypted data, wrong password")
-            << 2 << "" << "ERROR: Data Error in encrypted file. Wrong password? : f0.txt\n" << none << "wrongPassword"
+            << 2 << ""
+            << "ERROR: Data Error in encrypted file. Wrong password? : f0.txt\n"
+            << none << "wrongPassword"
             << "f0.txt" << QStringList{"f0.txt"} << false;
-        QTest::newRow("disk full") << 2 << "" << "System ERROR:\nerrno=28 : No space left on device\n" << none
-                                   << "diskFull" << "" << none << false;
+        QTest::newRow("disk full") << 2 << ""
+                                   << "System ERROR:\nerrno=28 : No space left on device\n"
+                                   << none << "diskFull"
+                                   << "" << none << false;
         QTest::newRow("permission, with its path")
-            << 2 << "" << "ERROR: Can not open output file : errno=13 : Permission denied : /d/a : b.txt\n" << none
-            << "permissionDenied" << "/d/a : b.txt" << none << false;
-        QTest::newRow("name too long") << 2 << "" << "ERROR: Can not open output file : errno=36 : File name too long : /d/x\n"
-                                       << none << "nameTooLong" << "/d/x" << none << false;
-        QTest::newRow("missing volume") << 2 << "" << "ERROR: Missing volume : part.7z.002 \n" << none
-                                        << "missingVolume" << "part.7z.002" << none << false;
-        QTest::newRow("markers are case-sensitive") << 7 << "error: nope\n" << "ERROR nope\nerror: CRC Failed : x"
-                                                    << none << "failed" << "" << none << false;
-        QTest::newRow("signalled child") << -9 << "" << "" << none << "failed" << "" << none << false;
+            << 2 << ""
+            << "ERROR: Can not open output file : errno=13 : Permission denied : /d/a : b.txt\n"
+            << none << "permissionDenied"
+            << "/d/a : b.txt" << none << false;
+        QTest::newRow("name too long")
+            << 2 << ""
+            << "ERROR: Can not open output file : errno=36 : File name too long : /d/x\n"
+            << none << "nameTooLong"
+            << "/d/x" << none << false;
+        QTest::newRow("missing volume") << 2 << ""
+                                        << "ERROR: Missing volume : part.7z.002 \n"
+                                        << none << "missingVolume"
+                                        << "part.7z.002" << none << false;
+        QTest::newRow("markers are case-sensitive") << 7 << "error: nope\n"
+                                                    << "ERROR nope\nerror: CRC Failed : x" << none << "failed"
+                                                    << "" << none << false;
+        QTest::newRow("signalled child") << -9 << ""
+                                         << "" << none << "failed"
+                                         << "" << none << false;
     }
     void diagnosis() {
         QFETCH(int, status);
@@ -111,7 +148,8 @@ private Q_SLOTS:
         QFETCH(QString, subject);
         QFETCH(QStringList, damaged);
         QFETCH(bool, passwordGiven);
-        const tooloutput::Diagnosis found = tooloutput::diagnose(status, output, errors, ownPaths, passwordGiven);
+        const tooloutput::Diagnosis found =
+            tooloutput::diagnose(status, output, errors, ownPaths, passwordGiven);
         QCOMPARE(failureKey(found.text.category), category);
         QCOMPARE(found.subject, subject);
         QCOMPARE(found.damaged, damaged);

@@ -39,7 +39,8 @@ const QHash<QString, QString> englishCategories = {
     {"permission", "Access was denied."},
     {"readOnly", "The destination is read-only."},
     {"nameTooLong", "A file name is too long for the destination."},
-    {"expansionStopped", "Extraction stopped: the contents grew far beyond the archive's size. Nothing was kept."}};
+    {"expansionStopped",
+     "Extraction stopped: the contents grew far beyond the archive's size. Nothing was kept."}};
 
 const QHash<QString, QString> germanCategories = {
     {"password", "Das Passwort fehlt oder ist falsch."},
@@ -61,18 +62,20 @@ const QHash<QString, QString> germanCategories = {
     {"permission", "Der Zugriff wurde verweigert."},
     {"readOnly", "Das Ziel ist schreibgeschützt."},
     {"nameTooLong", "Ein Dateiname ist für das Ziel zu lang."},
-    {"expansionStopped", "Entpacken gestoppt: Der Inhalt wurde weit größer, als das Archiv erwarten lässt. Es wurde nichts behalten."}};
+    {"expansionStopped", "Entpacken gestoppt: Der Inhalt wurde weit größer, als das Archiv erwarten lässt. "
+                         "Es wurde nichts behalten."}};
 
-const QHash<QString, QString> thaiCategories = {{"password", "ไม่ได้ป้อนรหัสผ่านหรือรหัสผ่านไม่ถูกต้อง"},
-                                                {"busy", "กำลังดำเนินการกับไฟล์บีบอัดอื่นอยู่"},
-                                                {"unsafe", "ไฟล์บีบอัดมีเส้นทางหรือลิงก์ที่ไม่ปลอดภัย จึงหยุดการทำงาน"},
-                                                {"absent", "ไม่พบไฟล์หรือโฟลเดอร์ที่เลือก"},
-                                                {"exists", "มีไฟล์บีบอัดปลายทางอยู่แล้ว"},
-                                                {"unsupported", "ไม่รองรับรูปแบบหรือรหัสอักขระชื่อไฟล์นี้"},
-                                                {"engine", "ไม่พบส่วนประกอบสำหรับจัดการไฟล์บีบอัดในเครื่อง"},
-                                                {"damaged", "ไฟล์บีบอัดว่าง เสียหาย หรืออ่านไม่ได้"},
-                                                {"failed", "ดำเนินการกับไฟล์บีบอัดไม่สำเร็จ"},
-                                                {"cancelled", "ยกเลิกแล้ว"},
+const QHash<QString, QString> thaiCategories = {
+    {"password", "ไม่ได้ป้อนรหัสผ่านหรือรหัสผ่านไม่ถูกต้อง"},
+    {"busy", "กำลังดำเนินการกับไฟล์บีบอัดอื่นอยู่"},
+    {"unsafe", "ไฟล์บีบอัดมีเส้นทางหรือลิงก์ที่ไม่ปลอดภัย จึงหยุดการทำงาน"},
+    {"absent", "ไม่พบไฟล์หรือโฟลเดอร์ที่เลือก"},
+    {"exists", "มีไฟล์บีบอัดปลายทางอยู่แล้ว"},
+    {"unsupported", "ไม่รองรับรูปแบบหรือรหัสอักขระชื่อไฟล์นี้"},
+    {"engine", "ไม่พบส่วนประกอบสำหรับจัดการไฟล์บีบอัดในเครื่อง"},
+    {"damaged", "ไฟล์บีบอัดว่าง เสียหาย หรืออ่านไม่ได้"},
+    {"failed", "ดำเนินการกับไฟล์บีบอัดไม่สำเร็จ"},
+    {"cancelled", "ยกเลิกแล้ว"},
     {"notArchive", "ไฟล์นี้ไม่ใช่ไฟล์บีบอัด หรือเป็นรูปแบบที่เปิดไม่ได้"},
     {"checksum", "ไฟล์บีบอัดเสียหาย: ค่าตรวจสอบไม่ตรงกัน"},
     {"data", "ไฟล์บีบอัดเสียหาย: อ่านข้อมูลไม่ได้"},
@@ -199,10 +202,12 @@ private Q_SLOTS:
         QTest::newRow("creation format") << int(texts::unsupportedCreationFormat.category) << "unsupported";
         QTest::newRow("filename encoding") << int(texts::unsupportedEncoding.category) << "unsupported";
         QTest::newRow("ar encoding") << int(texts::arEncodingUnsupported.category) << "unsupported";
-        QTest::newRow("legacy repair encrypted") << int(texts::legacyRepairEncrypted.category) << "unsupported";
+        QTest::newRow("legacy repair encrypted")
+            << int(texts::legacyRepairEncrypted.category) << "unsupported";
         QTest::newRow("empty listing") << int(texts::emptyListing.category) << "damaged";
         QTest::newRow("no single tar") << int(texts::noSingleTarPayload.category) << "damaged";
-        QTest::newRow("encryption only zip and 7z") << int(texts::encryptionZip7zOnly.category) << "unsupported";
+        QTest::newRow("encryption only zip and 7z")
+            << int(texts::encryptionZip7zOnly.category) << "unsupported";
         QTest::newRow("destination unavailable") << int(texts::destinationUnavailable.category) << "failed";
         QTest::newRow("no output name") << int(texts::noAvailableName.category) << "failed";
         QTest::newRow("member name") << int(texts::memberNameInvalid.category) << "data";
@@ -236,18 +241,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("category");
         QTest::addColumn<QString>("text");
-        QTest::newRow("English volume") << "en" << int(FailureCategory::missingVolume)
-                                        << "Missing volume:  Fotos 2024.7z.002";
-        QTest::newRow("Japanese volume") << "ja" << int(FailureCategory::missingVolume)
-                                         << "不足している分割ファイル： Fotos 2024.7z.002";
-        QTest::newRow("English member") << "en" << int(FailureCategory::checksumError)
-                                        << "The archive is damaged: a checksum does not match. Member:  Fotos 2024.7z.002";
-        QTest::newRow("German member") << "de" << int(FailureCategory::truncated)
-                                       << "Das Archiv ist unvollständig: Seine Daten enden zu früh. Eintrag:  Fotos 2024.7z.002";
-        QTest::newRow("French path") << "fr" << int(FailureCategory::diskFull)
-                                     << "Il ne reste plus assez d’espace sur le disque. Chemin :  Fotos 2024.7z.002";
-        QTest::newRow("no subject for a plain failure") << "en" << int(FailureCategory::exists)
-                                                        << "The destination archive already exists.";
+        QTest::newRow("English volume")
+            << "en" << int(FailureCategory::missingVolume) << "Missing volume:  Fotos 2024.7z.002";
+        QTest::newRow("Japanese volume")
+            << "ja" << int(FailureCategory::missingVolume) << "不足している分割ファイル： Fotos 2024.7z.002";
+        QTest::newRow("English member")
+            << "en" << int(FailureCategory::checksumError)
+            << "The archive is damaged: a checksum does not match. Member:  Fotos 2024.7z.002";
+        QTest::newRow("German member")
+            << "de" << int(FailureCategory::truncated)
+            << "Das Archiv ist unvollständig: Seine Daten enden zu früh. Eintrag:  Fotos 2024.7z.002";
+        QTest::newRow("French path")
+            << "fr" << int(FailureCategory::diskFull)
+            << "Il ne reste plus assez d’espace sur le disque. Chemin :  Fotos 2024.7z.002";
+        QTest::newRow("no subject for a plain failure")
+            << "en" << int(FailureCategory::exists) << "The destination archive already exists.";
     }
     // The subject is passed on as it is, even with words that name a category ("unsupported", "password").
     void subjectsFollowTheirLabel() {
@@ -256,7 +264,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QCOMPARE(Words(language).failure(FailureCategory(category), " Fotos 2024.7z.002"), text);
         QCOMPARE(Words(language).failure(FailureCategory::missingVolume, "unsupported password.r00"),
-                 localizeArchiveFailure(language, FailureCategory::missingVolume) + "unsupported password.r00");
+                 localizeArchiveFailure(language, FailureCategory::missingVolume) +
+                     "unsupported password.r00");
     }
 
     void unknownLanguageUsesEnglishFailures() {
