@@ -635,6 +635,46 @@ private Q_SLOTS:
         QVERIFY(!anyway->isVisible());
     }
 
+    // One flipped member fails the extraction with a failure banner naming it; "Extract intact files" then
+    // places the other three and names the damaged one.
+    void damagedMemberOffersTheIntactFiles() {
+        QTemporaryDir work;
+        const QString archive = work.filePath(QStringLiteral("four.zip"));
+        QCOMPARE(runCommand(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"PY(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_STORED) as z:
+    for name in ['a.txt', 'b.txt', 'c.txt', 'broken.txt']:
+        z.writestr(name, (name + ' text ') * 300)
+data = bytearray(open(sys.argv[1], 'rb').read())
+at = data.find(b'broken.txt text')
+data[at + 100] ^= 0xFF
+open(sys.argv[1], 'wb').write(data)
+)PY"),
+                                                                 archive})
+                     .exitCode,
+                 0);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        QVERIFY(app.run(state._extract()));
+        QCOMPARE(state.notice, std::optional<QString>(state.words.failure(FailureCategory::checksumError,
+                                                                          QStringLiteral("broken.txt"))));
+        QVERIFY(state.noticeIsFailure);
+        QCOMPARE(filesUnder(destination.path()), QStringList());
+        auto *intact = app.find<QPushButton>(QStringLiteral("extractIntactButton"));
+        QTRY_VERIFY(intact->isVisible());
+        QCOMPARE(intact->text(), t(state, "extractIntact"));
+        QTest::mouseClick(intact, Qt::LeftButton);
+        QTRY_VERIFY(!state.busy && !state.noticeIsFailure);
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "intactPlaced").arg("3", "broken.txt")));
+        QCOMPARE(filesUnder(destination.path()), QStringList{QStringLiteral("four")});
+        QCOMPARE(filesUnder(destination.filePath(QStringLiteral("four"))),
+                 (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
+        QVERIFY(!intact->isVisible());
+    }
+
     void unsafeArchiveIsBlockedWhole() {
         AppHarness app;
         ArchiveAppState &state = *app.state;
