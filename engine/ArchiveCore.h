@@ -151,6 +151,8 @@ public:
 
     // The tool runner. Returns the child's standard output decoded as UTF-8 (invalid bytes become U+FFFD).
     QCoro::Task<QString> _run(ToolRun run);
+    // The child's standard output as the bytes it wrote.
+    QCoro::Task<QByteArray> _runForBytes(ToolRun run) { return runChild(std::move(run)); }
 
     // Marks one operation from its start to its end. The cancel flag is cleared here, once, so a cancel
     // between two steps of the operation is still seen by the next; a second start is refused without

@@ -2,6 +2,7 @@
 #include "engine/ArchiveFailure.h"
 #include "engine/ArchiveOutput.h"
 #include "engine/EngineTexts.h"
+#include "engine/OffThread.h"
 #include "engine/TemporaryFolder.h"
 
 #include <QDir>
@@ -9,8 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QtConcurrent/QtConcurrentRun>
-#include <qcoro/qcorofuture.h>
 
 #include <filesystem>
 
@@ -237,9 +236,8 @@ QCoro::Task<> ArchiveCore::create(QString source, QString output, QString format
     } catch (...) {
         failure = std::current_exception();
     }
-    // Made outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
-    QFuture<void> removal = QtConcurrent::run(temporaryfolder::remove, stage);
-    co_await removal;
+    auto removal = [stage] { temporaryfolder::remove(stage); };
+    co_await offThread(std::move(removal));
     if (failure)
         std::rethrow_exception(withSystemCause(failure));
 }
