@@ -3,16 +3,21 @@
 #include "engine/FilenameEncoding.h"
 #include "engine/ZipNameRepair.h"
 
+#include <QHash>
+
 #include <uchardet.h>
 
 #include <iconv.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <memory>
+#include <type_traits>
 
 namespace vorodorez::namedetection {
 
 namespace {
+
+constexpr qsizetype sampleFloor = 256;
 
 const QStringList cjkKeys = {QStringLiteral("gb18030"), QStringLiteral("big5"), QStringLiteral("shift_jis")};
 const QStringList westernKeys = {QStringLiteral("cp437"), QStringLiteral("cp850"), QStringLiteral("cp1252")};
@@ -73,9 +78,13 @@ bool isClean(const QStringList &names) {
 }
 
 // How much the non-ASCII characters look like words in one script: its letters earn, other signs (box
-// drawing, symbols, letters of other scripts) cost, and a capital inside a lowercase word costs, which
-// separates the Western code pages that differ mostly in where they put capitals and lines.
+// drawing, symbols, letters of other scripts) cost. A capital inside a lowercase word costs, which separates
+// the Western code pages that differ mostly in where they put capitals and lines; so does a letter of
+// another script stuck to a Latin one, which separates the Cyrillic readings of Western names.
 qint64 scriptScore(const QStringList &names, QChar::Script script) {
+    const auto isAsciiLetter = [](const QString &name, qsizetype at) {
+        return at >= 0 && at < name.size() && name.at(at).unicode() < 0x80 && name.at(at).isLetter();
+    };
     qint64 total = 0;
     for (const QString &name : names) {
         for (qsizetype at = 0; at < name.size(); ++at) {
@@ -88,6 +97,8 @@ qint64 scriptScore(const QStringList &names, QChar::Script script) {
             }
             total += 2;
             if (unit.isUpper() && at > 0 && name.at(at - 1).isLower())
+                total -= 4;
+            if (script != QChar::Script_Latin && (isAsciiLetter(name, at - 1) || isAsciiLetter(name, at + 1)))
                 total -= 4;
         }
     }
@@ -162,8 +173,13 @@ std::optional<QStringList> decoded(const QList<QByteArray> &raw, const QString &
 QString proposal(const QList<QByteArray> &raw) {
     const std::unique_ptr<std::remove_pointer_t<uchardet_t>, void (*)(uchardet_t)> detector(uchardet_new(),
                                                                                             uchardet_delete);
+    // Below a few dozen bytes the detector answers nothing or a single-byte guess; the names repeated keep
+    // every statistic it weighs and get past that floor.
     const QByteArray joined = raw.join('\n');
-    uchardet_handle_data(detector.get(), joined.constData(), size_t(joined.size()));
+    QByteArray sample = joined;
+    while (!joined.isEmpty() && sample.size() < sampleFloor)
+        sample += '\n' + joined;
+    uchardet_handle_data(detector.get(), sample.constData(), size_t(sample.size()));
     uchardet_data_end(detector.get());
     return QString::fromLatin1(uchardet_get_charset(detector.get())).toUpper();
 }
@@ -171,16 +187,17 @@ QString proposal(const QList<QByteArray> &raw) {
 QStringList candidatesFor(const QString &proposed) {
     if (const auto single = proposedKeys().constFind(proposed); single != proposedKeys().cend())
         return {*single};
-    if (isCyrillicProposal(proposed))
-        return cyrillicKeys;
     // The detector cannot tell the three CJK code pages apart on a few short names, and with nothing to say
     // the CJK readings are the long-standing default.
     if (proposed.isEmpty() || isCjkProposal(proposed) || proposed == QLatin1String("UTF-8") ||
         proposed == QLatin1String("ASCII"))
         return cjkKeys;
-    // Any other single-byte proposal (ISO-8859-x, WINDOWS-125x, MAC-*, IBM85x) says "a Latin script"; the
-    // DOS and Windows Western pages that archivers wrote are weighed against each other.
-    return westernKeys;
+    // Any other single-byte proposal (ISO-8859-x, WINDOWS-125x, KOI8-R, MAC-*, IBM85x) is only sure of "an
+    // alphabet": on a few names it takes Western for Cyrillic and back, so the DOS and Windows pages of both
+    // are weighed, the proposed family first.
+    if (isCyrillicProposal(proposed))
+        return cyrillicKeys + westernKeys;
+    return westernKeys + cyrillicKeys;
 }
 
 std::optional<Reading> detect(const QList<QByteArray> &raw) {

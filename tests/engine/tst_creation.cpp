@@ -278,8 +278,8 @@ private Q_SLOTS:
             << "../sources/-photos/inside.zip"
             << "zip"
             << "fastest" << none
-            << QList<QStringList>{{"7zz", "a", "-tzip", "-mx=1", "-bsp1", "-sccUTF-8", "-xr!<stage name>",
-                                   "<stage>/archive.zip", "--", "-photos"}}
+            << QList<QStringList>{{"7zz", "a", "-tzip", "-mx=1", "-bsp1", "-sccUTF-8", "-mcu=on",
+                                   "-xr!<stage name>", "<stage>/archive.zip", "--", "-photos"}}
             << "-photos";
         QTest::newRow("tar.gz inside its own source")
             << "@photos"
