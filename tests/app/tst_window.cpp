@@ -542,6 +542,25 @@ private Q_SLOTS:
         QVERIFY(!app.find<QWidget>(QStringLiteral("backButton"))->isVisible());
     }
 
+    // The title names the open archive; Alt+Up goes up a folder, Ctrl+W closes the archive.
+    void titleAndShortcuts() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_plain)));
+        QWidget *window = app.root->window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->windowTitle(), QStringLiteral("plain.zip — ") + t(state, "name"));
+        state._enterFolder(QStringLiteral("a"));
+        state._enterFolder(QStringLiteral("a/b"));
+        QTest::keyClick(window, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(state.currentFolder, QStringLiteral("a/"));
+        QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!state.currentArchive && !state.currentScan);
+        QCOMPARE(state.page, 0);
+        QCOMPARE(window->windowTitle(), t(state, "name"));
+    }
+
     // Some listings do not mark folders: a member holding members is a folder, never previewed.
     void previewOnlyForFiles() {
         QTemporaryDir folder;
