@@ -136,7 +136,7 @@ private Q_SLOTS:
         const QStringList &base = catalogue::baseKeys();
         const QStringList &account = catalogue::accountKeys();
         QCOMPARE(base.size(), 60);
-        QCOMPARE(account.size(), 31);
+        QCOMPARE(account.size(), 32);
         QCOMPARE(QSet<QString>(base.begin(), base.end()).size(), 60);
         QVERIFY(!QSet<QString>(base.begin(), base.end())
                      .intersects(QSet<QString>(account.begin(), account.end())));
