@@ -95,6 +95,12 @@ QScrollBar::handle:vertical:hover { background: #4a505a; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
 QScrollArea > QWidget > QWidget { background: transparent; }
+QPushButton:focus, QComboBox:focus, QTableView:focus { border-color: #9cc2ff; }
+QPushButton[role="chip"]:focus, QPushButton[role="source"]:focus, QPushButton[role="entry"]:focus {
+    border-color: #9cc2ff;
+}
+QPushButton[role="primary"]:focus { border-color: #ffffff; }
+QToolButton[role="back"]:focus { border: 1px solid #9cc2ff; padding: 2px; }
 )");
     return sheet;
 }

@@ -116,6 +116,8 @@ public:
     void _selectRow(const QString &path);
     void _enterFolder(const QString &rowPath);
     void _goUp();
+    // Back to the home page with no archive open.
+    void _closeArchive();
     void _activateRow(const QString &rowPath, bool isFolder);
     QCoro::Task<> _chooseDestination();
     void _chooseEncoding(const QString &encoding);

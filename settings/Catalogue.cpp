@@ -309,6 +309,17 @@ constexpr AccountRow accountTable[] = {
         .de = u"Unbeschädigte Dateien entpacken",
     },
     {
+        .key = u"encryptedMember",
+        .zh = u"已加密：需要密码才能解压",
+        .zh_Hant = u"已加密：需要密碼才能解壓縮",
+        .en = u"Encrypted: needs the password to extract",
+        .ja = u"暗号化済み：展開にはパスワードが必要です",
+        .ko = u"암호화됨: 압축을 풀려면 비밀번호가 필요합니다",
+        .fr = u"Chiffré : le mot de passe est nécessaire pour l’extraire",
+        .th = u"เข้ารหัสไว้: ต้องใช้รหัสผ่านจึงจะแตกไฟล์ได้",
+        .de = u"Verschlüsselt: Zum Entpacken wird das Passwort benötigt",
+    },
+    {
         .key = u"intactPlaced",
         .zh = u"已解压 %1 个完好的文件。未解压的损坏文件：%2",
         .zh_Hant = u"已解壓 %1 個完好的檔案。未解壓的損壞檔案：%2",

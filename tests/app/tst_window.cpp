@@ -17,12 +17,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -541,6 +544,45 @@ private Q_SLOTS:
         QTest::mouseClick(app.find<QToolButton>(QStringLiteral("backButton")), Qt::LeftButton);
         QCOMPARE(state.currentFolder, QString());
         QVERIFY(!app.find<QWidget>(QStringLiteral("backButton"))->isVisible());
+    }
+
+    // An encrypted member shows a lock instead of the file symbol and says why in its tooltip.
+    void encryptedMembersShowALock() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_mixed)));
+        auto *table = app.find<QTableView>(QStringLiteral("memberTable"));
+        QAbstractItemModel *model = table->model();
+        QMap<QString, QModelIndex> byName;
+        for (int row = 0; row < model->rowCount(); ++row)
+            byName.insert(model->index(row, 0).data().toString(), model->index(row, 0));
+        QVERIFY(byName.contains("locked.txt") && byName.contains("plain.txt"));
+        const auto iconOf = [](const QModelIndex &index) {
+            return qvariant_cast<QIcon>(index.data(Qt::DecorationRole)).pixmap(16).toImage();
+        };
+        QVERIFY(iconOf(byName["locked.txt"]) != iconOf(byName["plain.txt"]));
+        const QString encrypted = t(state, "encryptedMember").toHtmlEscaped();
+        QVERIFY(byName["locked.txt"].data(Qt::ToolTipRole).toString().contains(encrypted));
+        QVERIFY(!byName["plain.txt"].data(Qt::ToolTipRole).toString().contains(encrypted));
+    }
+
+    // The title names the open archive; Alt+Up goes up a folder, Ctrl+W closes the archive.
+    void titleAndShortcuts() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_plain)));
+        QWidget *window = app.root->window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->windowTitle(), QStringLiteral("plain.zip — ") + t(state, "name"));
+        state._enterFolder(QStringLiteral("a"));
+        state._enterFolder(QStringLiteral("a/b"));
+        QTest::keyClick(window, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(state.currentFolder, QStringLiteral("a/"));
+        QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!state.currentArchive && !state.currentScan);
+        QCOMPARE(state.page, 0);
+        QCOMPARE(window->windowTitle(), t(state, "name"));
     }
 
     // Some listings do not mark folders: a member holding members is a folder, never previewed.
