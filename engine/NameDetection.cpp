@@ -80,7 +80,9 @@ bool isClean(const QStringList &names) {
 // How much the non-ASCII characters look like words in one script: its letters earn, other signs (box
 // drawing, symbols, letters of other scripts) cost. A capital inside a lowercase word costs, which separates
 // the Western code pages that differ mostly in where they put capitals and lines; so does a letter of
-// another script stuck to a Latin one, which separates the Cyrillic readings of Western names.
+// another script stuck to a Latin one, which separates the Cyrillic readings of Western names, and, more
+// mildly, accented Latin letters in a row, which Western words seldom have and Western readings of Cyrillic
+// words always do.
 qint64 scriptScore(const QStringList &names, QChar::Script script) {
     const auto isAsciiLetter = [](const QString &name, qsizetype at) {
         return at >= 0 && at < name.size() && name.at(at).unicode() < 0x80 && name.at(at).isLetter();
@@ -100,6 +102,9 @@ qint64 scriptScore(const QStringList &names, QChar::Script script) {
                 total -= 4;
             if (script != QChar::Script_Latin && (isAsciiLetter(name, at - 1) || isAsciiLetter(name, at + 1)))
                 total -= 4;
+            if (script == QChar::Script_Latin && at > 0 && name.at(at - 1).unicode() >= 0x80 &&
+                name.at(at - 1).isLetter())
+                total -= 1;
         }
     }
     return total;

@@ -238,6 +238,29 @@ private Q_SLOTS:
             QVERIFY(wrong.value->entries.at(i).path != names.at(i));
     }
 
+    // A single short name gives the detector least to go on; the scores must still pick its code page.
+    void oneShortName_data() {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+                                      << "Отчёт.doc";
+        QTest::newRow("Korean") << QByteArray("\xba\xb8\xb0\xed\xbc\xad.hwp") << "cp949"
+                                << "보고서.hwp";
+        QTest::newRow("Simplified Chinese") << QByteArray("\xd6\xd0\xce\xc4.txt") << "gb18030"
+                                            << "中文.txt";
+        QTest::newRow("French, Windows") << QByteArray("Caf\xe9.txt") << "cp1252"
+                                         << "Café.txt";
+    }
+    void oneShortName() {
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        const std::optional<namedetection::Reading> reading = namedetection::detect({raw});
+        QVERIFY(reading);
+        QCOMPARE(reading->key, key);
+        QCOMPARE(reading->names, QStringList{name});
+    }
+
     // In Shift_JIS the second byte of 表 is a backslash: read raw, the folder name ends in a separator and
     // looks like traversal. The safety rules must judge the repaired names, not the raw ones.
     void risksJudgeRepairedNames() {
