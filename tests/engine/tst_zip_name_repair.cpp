@@ -243,7 +243,6 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("raw");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("name");
-                                      << "Отчёт.doc";
         QTest::newRow("Korean") << QByteArray("\xba\xb8\xb0\xed\xbc\xad.hwp") << "cp949"
                                 << "보고서.hwp";
         QTest::newRow("Simplified Chinese") << QByteArray("\xd6\xd0\xce\xc4.txt") << "gb18030"
