@@ -5,7 +5,7 @@
 #include "cli/CreateCommand.h"
 #include "cli/ExitStatus.h"
 #include "cli/ExtractCommand.h"
-#include "cli/InspectCommand.h"
+#include "cli/ScanCommand.h"
 #include "cli/TestCommand.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "cli/InspectCommand.h"
+#include "cli/ScanCommand.h"
 
 #include "cli/CancelOnSignal.h"
 #include "cli/CommandOutcome.h"
