@@ -45,13 +45,16 @@ struct TestRequest {
 
 struct HelpRequest {};
 
+// "--version": the program's version and how it confines the archivers.
+struct VersionRequest {};
+
 // A command line that cannot be run: the reason, for standard error.
 struct UsageError {
     QString reason;
 };
 
-using Request =
-    std::variant<InspectRequest, ExtractRequest, CreateRequest, TestRequest, HelpRequest, UsageError>;
+using Request = std::variant<InspectRequest, ExtractRequest, CreateRequest, TestRequest, HelpRequest,
+                             VersionRequest, UsageError>;
 
 // Reads the arguments after the program name.
 Request parseCommandLine(const QStringList &arguments);

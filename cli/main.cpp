@@ -6,6 +6,7 @@
 #include "cli/ExtractCommand.h"
 #include "cli/InspectCommand.h"
 #include "cli/TestCommand.h"
+#include "cli/VersionCommand.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -37,6 +38,8 @@ QCoro::Task<> runToEnd(Request request, int *status, QEventLoop *loop, bool *fin
 int main(int argc, char **argv) {
     QCoreApplication application(argc, argv);
     const Request request = parseCommandLine(QCoreApplication::arguments().mid(1));
+    if (std::holds_alternative<VersionRequest>(request))
+        return runVersion();
     if (std::holds_alternative<HelpRequest>(request)) {
         std::fputs(texts::usage.toUtf8().constData(), stdout);
         return exitstatus::success;

@@ -67,6 +67,10 @@ CreationPaths pathsFor(const QString &source, const QString &output) {
             QDir::cleanPath(QDir::current().absoluteFilePath(output))};
 }
 
+QString sourcePath(const CreationPaths &paths) {
+    return paths.workingFolder + QLatin1Char('/') + paths.sourceName;
+}
+
 bool sourcePresent(const QString &source) {
     const QFileInfo info(source);
     return info.isDir() || info.isFile();
@@ -109,7 +113,7 @@ QString compressedName(const QString &innerTar, Compressor compressor) {
 
 // An output inside the source would put the stage folder, half-built archive and all, into the archive.
 QStringList stageExclusion(const CreationPaths &paths, const QString &stage) {
-    const QString source = paths.workingFolder + QLatin1Char('/') + paths.sourceName + QLatin1Char('/');
+    const QString source = sourcePath(paths) + QLatin1Char('/');
     if (!stage.startsWith(source))
         return {};
     return {QStringLiteral("-xr!") + QFileInfo(stage).fileName()};
@@ -175,6 +179,8 @@ QCoro::Task<QString> buildSingleStep(ArchiveCore *engine, BuildRequest request) 
     ToolRun run;
     run.arguments = singleStepArguments(request);
     run.workingDirectory = request.paths.workingFolder;
+    run.readablePaths = {sourcePath(request.paths)};
+    run.writableFolders = {request.stage};
     run.password = std::move(request.password);
     run.onProgress = std::move(request.onProgress);
     co_await engine->_run(std::move(run));
@@ -190,11 +196,14 @@ QCoro::Task<QString> buildCompressedTar(ArchiveCore *engine, BuildRequest reques
                     stageExclusion(request.paths, request.stage) +
                     QStringList{innerTar, QStringLiteral("--"), request.paths.sourceName};
     tar.workingDirectory = request.paths.workingFolder;
+    tar.readablePaths = {sourcePath(request.paths)};
+    tar.writableFolders = {request.stage};
     co_await engine->_run(std::move(tar));
     stopIfCancelled(*engine);
     const QString compressed = compressedName(innerTar, request.type.compressor);
     ToolRun compression =
         compressionRun(engine, request.type.compressor, request.level, innerTar, compressed);
+    compression.writableFolders = {request.stage};
     co_await engine->_run(std::move(compression));
     co_return compressed;
 }

@@ -1,6 +1,7 @@
 #include "engine/ZipNameRepair.h"
 
 #include "engine/ArchiveFailure.h"
+#include "engine/ChildSandbox.h"
 #include "engine/FilenameEncoding.h"
 
 #include <QProcess>
@@ -149,6 +150,10 @@ QCoro::Task<std::optional<QByteArray>> listWithBsdtar(QString archive, QString c
                            QStringLiteral("-tf"), archive});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
+    // It reads the archive and writes nothing; the sandbox lives as long as the process object.
+    const ChildAccess access{bsdtarPath, {archive}, {}};
+    auto sandbox = std::make_shared<const ChildSandbox>(access);
+    process->setChildProcessModifier([sandbox] { sandbox->enter(); });
     QObject::connect(process.get(), &QProcess::finished, process.get(), [&finished] { finished = true; });
 
     process->start(QIODevice::ReadOnly);

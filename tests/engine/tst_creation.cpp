@@ -164,15 +164,20 @@ class CreationTest : public QObject {
     QString m_sources;
     ArchiveCore m_engine;
 
-    // A copy of the task helper in a folder of its own, beside the given stand-in tools only.
+    // A copy of the task helper in a folder of its own, beside the given stand-in tools only. Each real tool
+    // is copied beside its stand-in, where a confined child may still run it.
     QString helperAmong(const QString &folder, const QHash<QString, QString> &tools) {
         QDir().mkpath(folder);
         const QString copy = folder + QStringLiteral("/engine_task");
         if (!QFileInfo::exists(copy))
             QFile::copy(helperPath(QStringLiteral("engine_task")), copy);
-        for (auto it = tools.cbegin(); it != tools.cend(); ++it)
-            writeRecordingTool(folder + QLatin1Char('/') + it.key(), it.value(),
+        for (auto it = tools.cbegin(); it != tools.cend(); ++it) {
+            const QString real = folder + QLatin1Char('/') + it.key() + QStringLiteral(".real");
+            if (!QFileInfo::exists(real))
+                QFile::copy(it.value(), real);
+            writeRecordingTool(folder + QLatin1Char('/') + it.key(), real,
                                folder + QStringLiteral("/runs.log"));
+        }
         return copy;
     }
 
@@ -301,6 +306,9 @@ private Q_SLOTS:
         QFETCH(QList<QStringList>, runs);
         QFETCH(QString, memberRoot);
 
+        // The log lies outside every folder a step may write, so a confined stand-in could not keep it; the
+        // confinement of these steps is tested in tst_cli_sandbox and by every other test here.
+        const EnvironmentOverride unconfined("VORODOREZ_SANDBOX", "off");
         const QString tools = freshFolder(QStringLiteral("recording"));
         const QString helper =
             helperAmong(tools, {{QStringLiteral("7zz"), sevenZip()},

@@ -1,0 +1,210 @@
+#include "engine/ChildSandbox.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <linux/landlock.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace vorodorez {
+
+namespace {
+
+// Off unless asked for: QT_LOGGING_RULES="vorodorez.sandbox*=true".
+Q_LOGGING_CATEGORY(sandboxLog, "vorodorez.sandbox", QtWarningMsg)
+
+// The kernel's values, written out because the build machine's headers may be older than the kernel.
+namespace fs {
+constexpr quint64 execute = 1ULL << 0;
+constexpr quint64 writeFile = 1ULL << 1;
+constexpr quint64 readFile = 1ULL << 2;
+constexpr quint64 readDir = 1ULL << 3;
+constexpr quint64 firstAbi = (1ULL << 13) - 1; // execute through making symbolic links
+constexpr quint64 refer = 1ULL << 13;          // ABI 2: linking or renaming across folders
+constexpr quint64 truncate = 1ULL << 14;       // ABI 3
+constexpr quint64 ioctlDev = 1ULL << 15;       // ABI 5
+// The rights a rule on a file, not a folder, may carry.
+constexpr quint64 onFile = execute | writeFile | readFile | truncate | ioctlDev;
+} // namespace fs
+
+constexpr quint64 bindTcp = 1ULL << 0;             // ABI 4
+constexpr quint64 connectTcp = 1ULL << 1;          // ABI 4
+constexpr quint64 abstractUnixSockets = 1ULL << 0; // ABI 6: only to peers in the same confinement
+constexpr quint64 signals = 1ULL << 1;             // ABI 6
+
+// ABI 7 adds only audit-logging flags, whose defaults suit us: denials after the exec are not logged, so
+// an archiver probing for files does not fill the audit log.
+constexpr int newestKnownAbi = 7;
+
+constexpr quint64 reading = fs::readFile | fs::readDir;
+constexpr quint64 running = reading | fs::execute;
+
+// The version a newer kernel's structure has grown to; an older kernel reads the fields it knows and only
+// asks that the rest be zero.
+struct RulesetAttributes {
+    quint64 handledFs = 0;
+    quint64 handledNet = 0;
+    quint64 scoped = 0;
+};
+
+RulesetAttributes handledBy(int abi) {
+    RulesetAttributes handled;
+    handled.handledFs = fs::firstAbi;
+    if (abi >= 2)
+        handled.handledFs |= fs::refer;
+    if (abi >= 3)
+        handled.handledFs |= fs::truncate;
+    if (abi >= 5)
+        handled.handledFs |= fs::ioctlDev;
+    if (abi >= 4)
+        handled.handledNet = bindTcp | connectTcp;
+    if (abi >= 6)
+        handled.scoped = abstractUnixSockets | signals;
+    return handled;
+}
+
+int createRuleset(int abi) {
+    const RulesetAttributes attributes = handledBy(abi);
+    return int(::syscall(SYS_landlock_create_ruleset, &attributes, sizeof attributes, 0U));
+}
+
+int kernelAbi() {
+    const long abi = ::syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
+    return abi > 0 ? int(abi) : 0;
+}
+
+// The newest ABI whose ruleset the kernel really accepts: some vendor kernels report a version without
+// all of what it brings.
+int usableAbi() {
+    const int reported = kernelAbi();
+    if (reported == 0)
+        qCInfo(sandboxLog, "no Landlock in this kernel (errno %d): children run unconfined", errno);
+    for (int abi = std::min(reported, newestKnownAbi); abi > 0; --abi) {
+        const int ruleset = createRuleset(abi);
+        if (ruleset >= 0) {
+            ::close(ruleset);
+            qCInfo(sandboxLog, "children are confined with Landlock ABI %d (the kernel reports %d)", abi,
+                   reported);
+            return abi;
+        }
+    }
+    return 0;
+}
+
+bool switchedOff() {
+    return qEnvironmentVariable("VORODOREZ_SANDBOX") == QLatin1String("off");
+}
+
+// Grants rights below path (or on it, when it is a file); a path that does not exist is left out, and the
+// child then finds nothing there either.
+bool allow(int ruleset, const QString &path, quint64 rights) {
+    if (path.isEmpty())
+        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && !S_ISDIR(status.st_mode))
+        rights &= fs::onFile;
+    landlock_path_beneath_attr rule{};
+    rule.allowed_access = rights;
+    rule.parent_fd = fd;
+    const long added = ::syscall(SYS_landlock_add_rule, ruleset, LANDLOCK_RULE_PATH_BENEATH, &rule, 0U);
+    ::close(fd);
+    return added == 0;
+}
+
+// What every child may touch: the system's programs and libraries, its settings (the loader's cache, the
+// zone file the runner names in TZ, locales, character sets), and the devices a program opens as a matter
+// of course.
+struct SystemPlace {
+    const char *path;
+    quint64 rights;
+};
+
+constexpr SystemPlace systemPlaces[] = {
+    {"/usr", running},
+    {"/bin", running},
+    {"/sbin", running},
+    {"/lib", running},
+    {"/lib32", running},
+    {"/lib64", running},
+    {"/libx32", running},
+    {"/etc", reading},
+    {"/dev/null", fs::readFile | fs::writeFile | fs::truncate},
+    {"/dev/zero", fs::readFile},
+    {"/dev/random", fs::readFile},
+    {"/dev/urandom", fs::readFile},
+    {"/sys/devices/system/cpu", reading}, // how many processors there are
+    {"/proc/cpuinfo", fs::readFile},
+    {"/proc/meminfo", fs::readFile},
+};
+
+// Everything but running what it wrote.
+quint64 writing(quint64 handledFs) {
+    return handledFs & ~fs::execute;
+}
+
+QString programFolder(const QString &executable) {
+    const QFileInfo program(executable);
+    const QString real = program.canonicalFilePath();
+    return real.isEmpty() ? program.absolutePath() : QFileInfo(real).absolutePath();
+}
+
+} // namespace
+
+ChildSandbox::ChildSandbox(const ChildAccess &access) {
+    const SandboxState current = state();
+    if (current.switchedOff || current.landlockAbi == 0)
+        return;
+    const quint64 handled = handledBy(current.landlockAbi).handledFs;
+    m_ruleset = createRuleset(current.landlockAbi);
+    // It worked when the kernel was probed; failing now (out of descriptors) must not start an unconfined
+    // child.
+    if (m_ruleset < 0)
+        throw std::system_error(errno, std::generic_category(), "Landlock ruleset");
+    int rules = 0;
+    for (const SystemPlace &place : systemPlaces)
+        rules += allow(m_ruleset, QString::fromLatin1(place.path), place.rights & handled);
+    rules += allow(m_ruleset, programFolder(access.executable), running);
+    for (const QString &path : access.readable)
+        rules += allow(m_ruleset, path, reading);
+    for (const QString &folder : access.writable)
+        rules += allow(m_ruleset, folder, writing(handled));
+    qCDebug(sandboxLog, "%s: %d rules, reading %lld places, writing %lld", qUtf8Printable(access.executable),
+            rules, static_cast<long long>(access.readable.size()),
+            static_cast<long long>(access.writable.size()));
+}
+
+ChildSandbox::~ChildSandbox() {
+    if (m_ruleset >= 0)
+        ::close(m_ruleset);
+}
+
+void ChildSandbox::enter() const noexcept {
+    if (m_ruleset < 0)
+        return;
+    // Without this the kernel refuses the rules to an unprivileged process; it also keeps a set-user-ID
+    // program from gaining rights the confinement did not foresee.
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+        ::syscall(SYS_landlock_restrict_self, m_ruleset, 0U) == 0)
+        return;
+    // 126, as a shell reports a program it found but could not run.
+    ::_exit(126);
+}
+
+SandboxState ChildSandbox::state() {
+    static const int abi = usableAbi();
+    return SandboxState{abi, switchedOff()};
+}
+
+} // namespace vorodorez
