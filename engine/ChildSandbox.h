@@ -17,6 +17,8 @@ namespace vorodorez {
 struct SandboxState {
     int landlockAbi = 0;      // the Landlock ABI the rules are written for; 0 when the kernel has none
     bool switchedOff = false; // VORODOREZ_SANDBOX=off, for comparing costs; nothing is confined then
+
+    bool confines() const { return landlockAbi > 0 && !switchedOff; }
 };
 
 // What one child may reach besides the system's programs, libraries and settings. A folder is given with

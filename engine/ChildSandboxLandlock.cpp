@@ -125,7 +125,8 @@ bool allow(int ruleset, const QString &path, quint64 rights) {
 
 // What every child may touch: the system's programs and libraries, its settings (the loader's cache, the
 // zone file the runner names in TZ, locales, character sets), and the devices a program opens as a matter
-// of course.
+// of course. Nothing of /proc: none of the three archivers reads it (checked with strace over the engine's
+// suites), and other processes' environments live there.
 struct SystemPlace {
     const char *path;
     quint64 rights;
@@ -141,12 +142,8 @@ constexpr SystemPlace systemPlaces[] = {
     {"/libx32", running},
     {"/etc", reading},
     {"/dev/null", fs::readFile | fs::writeFile | fs::truncate},
-    {"/dev/zero", fs::readFile},
-    {"/dev/random", fs::readFile},
     {"/dev/urandom", fs::readFile},
-    {"/sys/devices/system/cpu", reading}, // how many processors there are
-    {"/proc/cpuinfo", fs::readFile},
-    {"/proc/meminfo", fs::readFile},
+    {"/sys/devices/system/cpu", reading}, // how many processors there are, for the archiver's threads
 };
 
 // Everything but running what it wrote.

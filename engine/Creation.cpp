@@ -1,7 +1,10 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/ArchiveOutput.h"
+#include "engine/ChildSandbox.h"
 #include "engine/EngineTexts.h"
+#include "engine/OffThread.h"
+#include "engine/SourceLinks.h"
 #include "engine/TemporaryFolder.h"
 
 #include <QDir>
@@ -128,6 +131,7 @@ struct BuildRequest {
     ProgressCallback onProgress;
     CreationPaths paths;
     QString stage;
+    QStringList sourcePlaces; // what the archiving steps read: the source and where its links lead
 };
 
 QStringList singleStepArguments(const BuildRequest &request) {
@@ -179,7 +183,7 @@ QCoro::Task<QString> buildSingleStep(ArchiveCore *engine, BuildRequest request) 
     ToolRun run;
     run.arguments = singleStepArguments(request);
     run.workingDirectory = request.paths.workingFolder;
-    run.readablePaths = {sourcePath(request.paths)};
+    run.readablePaths = request.sourcePlaces;
     run.writableFolders = {request.stage};
     run.password = std::move(request.password);
     run.onProgress = std::move(request.onProgress);
@@ -196,7 +200,7 @@ QCoro::Task<QString> buildCompressedTar(ArchiveCore *engine, BuildRequest reques
                     stageExclusion(request.paths, request.stage) +
                     QStringList{innerTar, QStringLiteral("--"), request.paths.sourceName};
     tar.workingDirectory = request.paths.workingFolder;
-    tar.readablePaths = {sourcePath(request.paths)};
+    tar.readablePaths = request.sourcePlaces;
     tar.writableFolders = {request.stage};
     co_await engine->_run(std::move(tar));
     stopIfCancelled(*engine);
@@ -231,13 +235,19 @@ QCoro::Task<> ArchiveCore::create(QString source, QString output, QString format
     if (!archiveoutput::mayWrite(paths.output, existing))
         throw ArchiveFailure(texts::outputExists);
     makeParentFolder(paths.output);
+    QStringList sourcePlaces{sourcePath(paths)};
+    // Only a confined archiver needs to be told where the links lead; it would read there either way.
+    if (ChildSandbox::state().confines()) {
+        auto findLinks = [source = sourcePath(paths)] { return sourcelinks::placesOutside(source); };
+        sourcePlaces += co_await offThread(std::move(findLinks));
+    }
 
     // Everything is built in a folder beside the output, so the finished archive reaches its path in one
     // rename: the archiver can neither choose another name nor leave half a file there.
     const QString stage = temporaryfolder::make(QFileInfo(paths.output).absolutePath() +
                                                 QStringLiteral("/.vorodorez-create-XXXXXX"));
     BuildRequest request{format, *type, levelOf(preset), std::move(password), std::move(onProgress),
-                         paths,  stage};
+                         paths,  stage, sourcePlaces};
     std::exception_ptr failure;
     try {
         const QString built = co_await build(this, std::move(request));

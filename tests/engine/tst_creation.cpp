@@ -391,6 +391,44 @@ private Q_SLOTS:
                  treeContents(bytePath(source)));
     }
 
+    // The archiver stores what the source's links point at. Confined, it must still reach the places outside
+    // the source that they lead to, and those that a linked folder's own links lead to, and nothing changes
+    // in what it makes.
+    void linksLeadingOutsideTheSource_data() {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("zip") << "zip";
+        QTest::newRow("tar.gz, built in two steps") << "tar.gz";
+    }
+    void linksLeadingOutsideTheSource() {
+        QFETCH(QString, format);
+        const QString folder = freshFolder(QStringLiteral("linked"));
+        writeFile(folder + QStringLiteral("/source/a.txt"), "inside");
+        writeFile(folder + QStringLiteral("/elsewhere/b.txt"), "outside");
+        writeFile(folder + QStringLiteral("/further/c.txt"), "further");
+        const std::filesystem::path root = bytePath(folder);
+        std::filesystem::create_symlink("../elsewhere/b.txt", root / "source/file-link.txt");
+        std::filesystem::create_symlink("../elsewhere", root / "source/folder-link");
+        std::filesystem::create_symlink("../further", root / "elsewhere/onward");
+
+        const QString output = folder + QStringLiteral("/made.") + format;
+        const auto made = finish(m_engine.create(folder + QStringLiteral("/source"), output, format, {},
+                                                 std::nullopt, QStringLiteral("fastest")));
+        QVERIFY2(!made.error, qPrintable(made.failure()));
+        const auto scan = finish(m_engine.inspect(output, QStringLiteral("auto")));
+        QVERIFY2(scan.value, qPrintable(scan.failure()));
+        const QString destination = folder + QStringLiteral("/out");
+        const auto written = finish(m_engine.extract(output, destination, QStringLiteral("auto"), {},
+                                                     std::nullopt, ConflictPolicy::keepBoth, *scan.value));
+        QVERIFY2(written.value, qPrintable(written.failure()));
+        const std::map<std::string, QByteArray> expected{{"a.txt", "inside"},
+                                                         {"file-link.txt", "outside"},
+                                                         {"folder-link", "<folder>"},
+                                                         {"folder-link/b.txt", "outside"},
+                                                         {"folder-link/onward", "<folder>"},
+                                                         {"folder-link/onward/c.txt", "further"}};
+        QCOMPARE(treeContents(bytePath(destination + QStringLiteral("/source"))), expected);
+    }
+
     // The archiver adds its own ending to a name without one, and drops a trailing dot; the archive must
     // still be exactly where the caller said, in the format asked for, with nothing else beside it.
     void namesWithoutTheirEnding_data() {
