@@ -125,8 +125,8 @@ bool allow(int ruleset, const QString &path, quint64 rights) {
 
 // What every child may touch: the system's programs and libraries, its settings (the loader's cache, the
 // zone file the runner names in TZ, locales, character sets), and the devices a program opens as a matter
-// of course. Nothing of /proc: none of the three archivers reads it (checked with strace over the engine's
-// suites), and other processes' environments live there.
+// of course. Of /proc only the child's own entry, added in the child (enter()): other processes'
+// environments live there.
 struct SystemPlace {
     const char *path;
     quint64 rights;
@@ -149,6 +149,20 @@ constexpr SystemPlace systemPlaces[] = {
 // Everything but running what it wrote.
 quint64 writing(quint64 handledFs) {
     return handledFs & ~fs::execute;
+}
+
+// A child's own /proc entry can be named only from inside it: the parent's /proc/self is the parent's. Its
+// memory map is what a sanitizer or a self-locating program reads. A raw open, one rule and a close, so it
+// is safe between fork and exec.
+void allowOwnProcessEntry(int ruleset) noexcept {
+    const int fd = ::open("/proc/self", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    landlock_path_beneath_attr rule{};
+    rule.allowed_access = reading;
+    rule.parent_fd = fd;
+    ::syscall(SYS_landlock_add_rule, ruleset, LANDLOCK_RULE_PATH_BENEATH, &rule, 0U);
+    ::close(fd);
 }
 
 QString programFolder(const QString &executable) {
@@ -190,6 +204,7 @@ ChildSandbox::~ChildSandbox() {
 void ChildSandbox::enter() const noexcept {
     if (m_ruleset < 0)
         return;
+    allowOwnProcessEntry(m_ruleset);
     // Without this the kernel refuses the rules to an unprivileged process; it also keeps a set-user-ID
     // program from gaining rights the confinement did not foresee.
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
