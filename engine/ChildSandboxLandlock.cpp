@@ -28,6 +28,8 @@ constexpr quint64 execute = 1ULL << 0;
 constexpr quint64 writeFile = 1ULL << 1;
 constexpr quint64 readFile = 1ULL << 2;
 constexpr quint64 readDir = 1ULL << 3;
+constexpr quint64 makeChar = 1ULL << 6;
+constexpr quint64 makeBlock = 1ULL << 11;
 constexpr quint64 firstAbi = (1ULL << 13) - 1; // execute through making symbolic links
 constexpr quint64 refer = 1ULL << 13;          // ABI 2: linking or renaming across folders
 constexpr quint64 truncate = 1ULL << 14;       // ABI 3
@@ -146,9 +148,10 @@ constexpr SystemPlace systemPlaces[] = {
     {"/sys/devices/system/cpu", reading}, // how many processors there are, for the archiver's threads
 };
 
-// Everything but running what it wrote.
+// Everything but running what it wrote and making device nodes: a node made by a child that runs as root
+// would open a whole disk to it. The archivers unpack devices as empty files anyway.
 quint64 writing(quint64 handledFs) {
-    return handledFs & ~fs::execute;
+    return handledFs & ~(fs::execute | fs::makeChar | fs::makeBlock);
 }
 
 // A child's own /proc entry can be named only from inside it: the parent's /proc/self is the parent's. Its

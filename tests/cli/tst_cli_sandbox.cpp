@@ -70,9 +70,10 @@ private:
 } // namespace
 
 // A stand-in 7zz beside a copy of the companion first tries to read a file in the home folder, to write
-// outside every folder its step may write and to connect to a port on this machine, then hands over to the
-// real archiver. Confined, each attempt is refused and every operation gives its usual result; with the
-// sandbox switched off the same stand-in gets through, so the refusals are the sandbox's doing.
+// outside every folder its step may write, to connect to a port on this machine and, when it unpacks, to
+// make a device node where it may write; then it hands over to the real archiver. Confined, each attempt is
+// refused and every operation gives its usual result; with the sandbox switched off the same stand-in gets
+// through, so the refusals are the sandbox's doing.
 class CliSandboxTest : public QObject {
     Q_OBJECT
 
@@ -89,13 +90,15 @@ class CliSandboxTest : public QObject {
         EnvironmentOverride read;
         EnvironmentOverride write;
         EnvironmentOverride connect;
+        EnvironmentOverride device;
     };
     std::unique_ptr<ProbeAttempts> attempts(bool connect) const {
         const QByteArray port = QByteArray::number(m_listener.port());
         return std::unique_ptr<ProbeAttempts>(
             new ProbeAttempts{{"PROBE_READ", QFile::encodeName(m_secret)},
                               {"PROBE_WRITE", QFile::encodeName(outside())},
-                              {"PROBE_CONNECT", connect ? std::optional<QByteArray>(port) : std::nullopt}});
+                              {"PROBE_CONNECT", connect ? std::optional<QByteArray>(port) : std::nullopt},
+                              {"PROBE_DEVICE", "1"}});
     }
 
 private Q_SLOTS:

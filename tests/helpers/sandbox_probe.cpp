@@ -5,6 +5,8 @@
 //   PROBE_WRITE=PATH     create PATH, outside every folder the run may write, and write into it what the
 //                        read gave, or "escaped"
 //   PROBE_CONNECT=PORT   connect to 127.0.0.1:PORT over TCP
+//   PROBE_DEVICE=1       make a character device node in the folder its "-o" switch names, the one folder
+//                        an unpacking step may write (as root, a node would open a whole disk)
 // When every attempt fails with a permission error it hands its arguments to the real archiver, so the
 // operation's own result is the real one. Otherwise it names each attempt that was not refused on standard
 // error and ends with status 97, doing none of the real work.
@@ -17,6 +19,8 @@
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +60,17 @@ std::string tryWrite(const char *path, const std::string &content) {
     return verdict("write", fd, error);
 }
 
+std::string tryDevice(int argc, char **argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("-o", 0) != 0 || argument.size() < 3)
+            continue;
+        const std::string node = argument.substr(2) + "/probe-device";
+        return verdict("device", ::mknod(node.c_str(), S_IFCHR | 0600, makedev(1, 3)), errno);
+    }
+    return {};
+}
+
 std::string tryConnect(const char *port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
@@ -84,7 +99,6 @@ std::string realArchiver(const char *self) {
 } // namespace
 
 int main(int argc, char **argv) {
-    (void)argc;
     std::string content = "escaped";
     std::string failures;
     if (const char *path = std::getenv("PROBE_READ"))
@@ -93,6 +107,8 @@ int main(int argc, char **argv) {
         note(failures, tryWrite(path, content));
     if (const char *port = std::getenv("PROBE_CONNECT"))
         note(failures, tryConnect(port));
+    if (std::getenv("PROBE_DEVICE"))
+        note(failures, tryDevice(argc, argv));
     if (!failures.empty()) {
         std::fprintf(stderr, "ERROR: sandbox probe: %s\n", failures.c_str());
         return notConfined;
