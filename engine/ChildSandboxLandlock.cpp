@@ -178,7 +178,7 @@ QString programFolder(const QString &executable) {
 
 ChildSandbox::ChildSandbox(const ChildAccess &access) {
     const SandboxState current = state();
-    if (current.switchedOff || current.landlockAbi == 0)
+    if (!current.confines())
         return;
     const quint64 handled = handledBy(current.landlockAbi).handledFs;
     m_ruleset = createRuleset(current.landlockAbi);
