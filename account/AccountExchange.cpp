@@ -1,8 +1,13 @@
 #include "account/AccountExchange.h"
 
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <qcoro/qcorosignal.h>
+
+// The account's trail, off unless switched on: which path was asked and how it ended. Never a body, a
+// header or a query, where codes and tokens travel.
+Q_LOGGING_CATEGORY(lcAccount, "vorodorez.account", QtWarningMsg)
 
 namespace vorodorez {
 
@@ -45,6 +50,7 @@ void AccountExchange::start(const QNetworkRequest &request, const std::optional<
     connect(&m_deadline, &QTimer::timeout, this, [this] { end(std::nullopt); });
     m_deadline.start(deadline);
 
+    qCDebug(lcAccount) << (body ? "POST" : "GET") << request.url().path();
     m_reply = body ? m_manager->post(request, *body) : m_manager->get(request);
     // A small read buffer keeps the network from running ahead of the size check.
     m_reply->setReadBufferSize(chunkBytes);
@@ -81,6 +87,10 @@ void AccountExchange::end(std::optional<Answer> outcome) {
     if (m_ended)
         return;
     m_ended = true;
+    if (outcome)
+        qCDebug(lcAccount) << "answer" << outcome->status;
+    else
+        qCDebug(lcAccount) << "no answer";
     m_outcome = std::move(outcome);
     m_deadline.stop();
     m_body.clear();

@@ -55,6 +55,7 @@ QPushButton[role="entry"] {
 QPushButton[role="entry"]:hover { background: #282c32; border-color: #3a3f47; }
 QFrame#banner { background: #1f2f46; border: 1px solid #2f4d78; border-radius: 10px; }
 QFrame#banner QLabel { color: #e6eefb; }
+QFrame#banner[failure="true"] { background: #3b2024; border: 1px solid #8a3a44; }
 QFrame#banner QPushButton { padding: 5px 12px; }
 QFrame[role="card"] { background: #23262b; border: 1px solid #2e3238; border-radius: 10px; }
 QProgressBar { background: #2a2e35; border: none; border-radius: 3px; max-height: 6px; min-height: 6px; }
@@ -94,6 +95,12 @@ QScrollBar::handle:vertical:hover { background: #4a505a; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
 QScrollArea > QWidget > QWidget { background: transparent; }
+QPushButton:focus, QComboBox:focus, QTableView:focus { border-color: #9cc2ff; }
+QPushButton[role="chip"]:focus, QPushButton[role="source"]:focus, QPushButton[role="entry"]:focus {
+    border-color: #9cc2ff;
+}
+QPushButton[role="primary"]:focus { border-color: #ffffff; }
+QToolButton[role="back"]:focus { border: 1px solid #9cc2ff; padding: 2px; }
 )");
     return sheet;
 }

@@ -3,6 +3,8 @@
 #include "app/ArchiveAppState.h"
 #include "app/BrowsePage.h"
 #include "app/CreatePage.h"
+#include "app/DetachedTask.h"
+#include "app/DisplayText.h"
 #include "app/HomePage.h"
 #include "app/SettingsPage.h"
 #include "app/WindowFrame.h"
@@ -10,7 +12,9 @@
 #include "embedding/EmbeddingView.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -46,8 +50,34 @@ AppWindow::AppWindow(ArchiveAppState *state, QWidget *parent)
     layout->addWidget(m_sidebar);
     layout->addWidget(m_content, 1);
 
+    addShortcuts();
     connect(state, &ArchiveAppState::changed, this, &AppWindow::refresh);
     refresh();
+}
+
+void AppWindow::addShortcuts() {
+    auto add = [this](const QKeySequence &keys, std::function<void(ArchiveAppState &)> step) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = std::move(step)] {
+            if (m_state)
+                step(*m_state);
+        });
+    };
+    add(QKeySequence(Qt::CTRL | Qt::Key_O), [](ArchiveAppState &state) { runDetached(state._open()); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_W), [](ArchiveAppState &state) { state._closeArchive(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_E), [](ArchiveAppState &state) {
+        if (state.currentArchive)
+            runDetached(state._extract());
+    });
+    // Up one folder, where the browse page shows one (its table takes Backspace itself).
+    add(QKeySequence(Qt::ALT | Qt::Key_Up), [](ArchiveAppState &state) {
+        if (state.page == 1)
+            state._goUp();
+    });
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setContext(Qt::WindowShortcut);
+    connect(quit, &QShortcut::activated, this, [this] { window()->close(); });
 }
 
 AppWindow::~AppWindow() {
@@ -73,8 +103,13 @@ void AppWindow::refresh() {
 void AppWindow::showTitle() {
     if (!m_state)
         return;
-    // The title bar, where the system shows one, names the product in the chosen language too.
-    setWindowTitle(m_state->_t(QStringLiteral("name")));
+    // The title bar, where the system shows one, names the open archive and the product in the chosen
+    // language.
+    const QString product = m_state->_t(QStringLiteral("name"));
+    const std::optional<QString> &archive = m_state->currentArchive;
+    setWindowTitle(archive ? displaytext::visibleName(QFileInfo(*archive).fileName()) +
+                                 QStringLiteral(" — ") + product
+                           : product);
     if (QWidget *top = window(); top != this)
         top->setWindowTitle(windowTitle());
 }

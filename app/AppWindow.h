@@ -33,6 +33,7 @@ protected:
 private:
     void refresh();
     void showTitle();
+    void addShortcuts();
 
     QPointer<ArchiveAppState> m_state;
     Sidebar *m_sidebar;

@@ -172,14 +172,24 @@ void ArchiveAppState::_showPage(int number) {
 
 void ArchiveAppState::_showNotice(QString text, std::optional<QString> folder, QString folderKey) {
     notice = std::move(text);
+    noticeIsFailure = false;
     lastOutputFolder = std::move(folder);
     outputFolderKey = std::move(folderKey);
     redraw();
 }
 
+void ArchiveAppState::_showFailure(QString text) {
+    notice = std::move(text);
+    noticeIsFailure = true;
+    lastOutputFolder.reset();
+    redraw();
+}
+
 void ArchiveAppState::_closeNotice() {
     notice.reset();
+    noticeIsFailure = false;
     expansionRetry = {};
+    intactRetry = {};
     redraw();
 }
 

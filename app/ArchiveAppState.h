@@ -53,11 +53,15 @@ public:
     std::optional<double> progress;
     // The banner: the outcome of the last finished task (or step), kept until the next outcome replaces it.
     std::optional<QString> notice;
+    // The banner tells of a failure: its own colour and symbol, never those of a success.
+    bool noticeIsFailure = false;
     std::optional<QString> lastOutputFolder;
     // The catalogue key of the banner's button for lastOutputFolder.
     QString outputFolderKey = QStringLiteral("openFolder");
     // Set when an extraction stopped at the expansion limit: the banner offers to run it again past it.
     std::function<QCoro::Task<>()> expansionRetry;
+    // Set when an extraction failed on damaged members: the banner offers to place the intact ones.
+    std::function<QCoro::Task<>()> intactRetry;
     std::optional<QString> queuedPath;
     std::optional<QString> currentArchive;
     std::optional<ArchiveScan> currentScan;
@@ -112,6 +116,8 @@ public:
     void _selectRow(const QString &path);
     void _enterFolder(const QString &rowPath);
     void _goUp();
+    // Back to the home page with no archive open.
+    void _closeArchive();
     void _activateRow(const QString &rowPath, bool isFolder);
     QCoro::Task<> _chooseDestination();
     void _chooseEncoding(const QString &encoding);
@@ -123,7 +129,10 @@ public:
     QCoro::Task<> _test();
     // The banner's "Extract anyway": the stopped extraction again, with the user's consent to its size.
     QCoro::Task<> _extractAnyway();
-    QCoro::Task<std::optional<QString>> _passwordDialog();
+    // The banner's "Extract intact files": the failed extraction again, placing what is intact.
+    QCoro::Task<> _extractIntact();
+    // Asks for the password of the named archive.
+    QCoro::Task<std::optional<QString>> _passwordDialog(QString archive);
 
     // Create.
     QCoro::Task<> _create();
@@ -156,6 +165,10 @@ public:
     // Puts an outcome on the banner, with a button for the folder it concerns when there is one.
     void _showNotice(QString text, std::optional<QString> folder = std::nullopt,
                      QString folderKey = QStringLiteral("openFolder"));
+    // An engine failure in the user's language, its member or path made safe to show.
+    QString failureText(const ArchiveFailure &failure) const;
+    // Puts a failure on the banner.
+    void _showFailure(QString text);
     void _closeNotice();
     void _openLastOutputFolder();
     void _cancelTask();
@@ -183,6 +196,8 @@ private:
     QCoro::Task<> _extractTask(QString archive, QString destination, std::optional<QString> password,
                                ArchiveScan scan, std::optional<QString> target, bool preview,
                                bool expansionAccepted = false);
+    QCoro::Task<> _extractIntactTask(QString archive, QString destination, std::optional<QString> password,
+                                     ArchiveScan scan, std::optional<QString> target, bool expansionAccepted);
     QCoro::Task<> _testTask(QString archive, std::optional<QString> password);
     QCoro::Task<> _createTask(QString source, QString output, QString format, std::optional<QString> password,
                               QString preset, archiveoutput::Existing existing);

@@ -62,6 +62,20 @@ void ArchiveAppState::_goUp() {
     redraw();
 }
 
+void ArchiveAppState::_closeArchive() {
+    // The task that runs on it finishes first; closing under it would show a page it no longer describes.
+    if (busy || !currentArchive)
+        return;
+    currentArchive.reset();
+    currentScan.reset();
+    folderIndex.reset();
+    currentFolder.clear();
+    selectedPath.reset();
+    destinationOverride.reset();
+    page = 0;
+    redraw();
+}
+
 void ArchiveAppState::_activateRow(const QString &rowPath, bool isFolder) {
     if (isFolder) {
         _enterFolder(rowPath);

@@ -9,7 +9,8 @@ namespace vorodorez {
 BrowseModel::BrowseModel(QObject *parent)
     : QAbstractTableModel(parent), m_headers(columnCount_),
       m_folderIcon(symbolIcon(Symbol::folder, appstyle::folderColor)),
-      m_fileIcon(symbolIcon(Symbol::file, appstyle::fileColor)) {}
+      m_fileIcon(symbolIcon(Symbol::file, appstyle::fileColor)),
+      m_lockedIcon(drawnSymbol(Symbol::privacy, appstyle::amber)) {}
 
 void BrowseModel::show(std::shared_ptr<const FolderIndex> index, const QString &folder) {
     if (index == m_index && folder == m_folder)
@@ -26,6 +27,15 @@ void BrowseModel::setHeaderTexts(const QStringList &texts) {
         return;
     m_headers = texts;
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount_ - 1);
+}
+
+void BrowseModel::setEncryptedText(const QString &text) {
+    if (text == m_encryptedText)
+        return;
+    m_encryptedText = text;
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0, nameColumn), index(int(m_rows.size()) - 1, nameColumn),
+                           {Qt::ToolTipRole});
 }
 
 int BrowseModel::rowOfPath(const QString &path) const {
@@ -71,12 +81,19 @@ QVariant BrowseModel::data(const QModelIndex &index, int role) const {
             return displaytext::modifiedTime(member ? member->modified : std::nullopt);
         }
         return {};
-    case Qt::ToolTipRole:
-        return index.column() == nameColumn
-                   ? QVariant(displaytext::plainToolTip(displaytext::visibleName(m_index->name(row))))
-                   : QVariant();
+    case Qt::ToolTipRole: {
+        if (index.column() != nameColumn)
+            return {};
+        QString tip = displaytext::visibleName(m_index->name(row));
+        if (member && member->encrypted && !m_encryptedText.isEmpty())
+            tip += QLatin1Char('\n') + m_encryptedText;
+        return displaytext::plainToolTip(tip);
+    }
     case Qt::DecorationRole:
-        return index.column() == nameColumn ? QVariant(folder ? m_folderIcon : m_fileIcon) : QVariant();
+        if (index.column() != nameColumn)
+            return {};
+        // An encrypted member shows a lock in place of its file symbol: it needs the password to come out.
+        return folder ? m_folderIcon : member && member->encrypted ? m_lockedIcon : m_fileIcon;
     case Qt::TextAlignmentRole:
         return index.column() == sizeColumn || index.column() == packedColumn
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)

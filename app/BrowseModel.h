@@ -24,6 +24,8 @@ public:
     // Shows a folder of an index; showing the same folder of the same index again changes nothing.
     void show(std::shared_ptr<const FolderIndex> index, const QString &folder);
     void setHeaderTexts(const QStringList &texts);
+    // Said in the tooltip of an encrypted member, after its name.
+    void setEncryptedText(const QString &text);
 
     const std::shared_ptr<const FolderIndex> &folderIndex() const { return m_index; }
     const QString &folder() const { return m_folder; }
@@ -44,6 +46,8 @@ private:
     QStringList m_headers;
     QIcon m_folderIcon;
     QIcon m_fileIcon;
+    QIcon m_lockedIcon;
+    QString m_encryptedText;
 };
 
 } // namespace vorodorez

@@ -323,6 +323,7 @@ void BrowsePage::refreshTexts() {
 
     m_model->setHeaderTexts({state._t(QStringLiteral("nameCol")), state._t(QStringLiteral("size")),
                              state._t(QStringLiteral("packed")), state._t(QStringLiteral("modified"))});
+    m_model->setEncryptedText(state._t(QStringLiteral("encryptedMember")));
 }
 
 void BrowsePage::refreshSelection() {

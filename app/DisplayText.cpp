@@ -56,9 +56,11 @@ QString visibleName(QStringView name) {
 
 QString plainToolTip(const QString &text) {
     // Tool tips guess whether a text is markup; marked as markup from the start, the escaped text reads as
-    // typed.
+    // typed, its line breaks kept.
     return text.isEmpty() ? QString()
-                          : QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
+                          : QStringLiteral("<qt>") +
+                                text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                                QStringLiteral("</qt>");
 }
 
 std::optional<QString> lastSegment(const QString &path) {

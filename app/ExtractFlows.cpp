@@ -1,5 +1,6 @@
 #include "app/AppTexts.h"
 #include "app/ArchiveAppState.h"
+#include "app/DisplayText.h"
 #include "app/PasswordDialog.h"
 #include "app/PreviewFolders.h"
 #include "app/SafetyDialogs.h"
@@ -8,6 +9,7 @@
 #include "engine/EngineTexts.h"
 
 #include <QDialog>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -20,6 +22,19 @@ bool anyEncrypted(const ArchiveScan &scan, const std::shared_ptr<const FolderInd
         return index->anyEncrypted();
     return std::any_of(scan.entries.cbegin(), scan.entries.cend(),
                        [](const ArchiveEntry &entry) { return entry.encrypted; });
+}
+
+// Damage the archiver tied to members: the other files it wrote can still be placed.
+bool offersIntactFiles(const ArchiveFailure &failure) {
+    switch (failure.category()) {
+    case FailureCategory::checksumError:
+    case FailureCategory::dataError:
+    case FailureCategory::truncated:
+    case FailureCategory::wrongPassword:
+        return !failure.damagedMembers().isEmpty();
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -46,7 +61,7 @@ QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
         co_return;
     std::optional<QString> password;
     if (encrypted) {
-        password = co_await _passwordDialog();
+        password = co_await _passwordDialog(archive);
         if (gone(self) || !password)
             co_return;
     }
@@ -54,7 +69,7 @@ QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
     if (preview) {
         const std::optional<QString> folder = previewfolders::make();
         if (!folder) {
-            _showNotice(_t(QStringLiteral("error")));
+            _showFailure(_t(QStringLiteral("error")));
             co_return;
         }
         destination = *folder;
@@ -78,9 +93,13 @@ QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination
         paths = co_await engine.extract(archive, destination, filenameEncoding, progressCallback(), password,
                                         conflictPolicy, scan, target, expansionAccepted);
     } catch (const ArchiveFailure &failure) {
-        if (!gone(self) && failure.message() == texts::expansionStopped)
+        if (!gone(self) && failure.category() == FailureCategory::expansionStopped)
             expansionRetry = [=, this] {
                 return _extractTask(archive, destination, password, scan, target, preview, true);
+            };
+        if (!gone(self) && !preview && offersIntactFiles(failure))
+            intactRetry = [=, this] {
+                return _extractIntactTask(archive, destination, password, scan, target, expansionAccepted);
             };
         throw;
     }
@@ -89,6 +108,23 @@ QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination
     if (preview && paths.size() == 1 && !(m_view && m_view->launcher().open(paths.constFirst())))
         throw std::runtime_error(apptexts::launchFailed.toStdString());
     _showNotice(_t(QStringLiteral("done")) + QStringLiteral(": ") + QString::number(paths.size()),
+                destination);
+}
+
+QCoro::Task<> ArchiveAppState::_extractIntactTask(QString archive, QString destination,
+                                                  std::optional<QString> password, ArchiveScan scan,
+                                                  std::optional<QString> target, bool expansionAccepted) {
+    const QPointer<ArchiveAppState> self(this);
+    const IntactExtraction result =
+        co_await engine.extractIntact(archive, destination, filenameEncoding, progressCallback(), password,
+                                      conflictPolicy, scan, target, expansionAccepted);
+    if (gone(self))
+        co_return;
+    QStringList damaged;
+    for (const QString &member : result.damaged)
+        damaged.append(displaytext::visibleName(member));
+    _showNotice(_t(QStringLiteral("intactPlaced"))
+                    .arg(QString::number(result.placed.size()), damaged.join(QStringLiteral(", "))),
                 destination);
 }
 
@@ -117,6 +153,16 @@ QCoro::Task<bool> ArchiveAppState::_riskDialog(ArchiveScan scan, std::optional<Q
     co_return answer == QDialog::Accepted;
 }
 
+QCoro::Task<> ArchiveAppState::_extractIntact() {
+    if (!intactRetry || busy)
+        co_return;
+    std::function<QCoro::Task<>()> task = std::exchange(intactRetry, {});
+    TaskClaim claim(*this);
+    if (!claim.held())
+        co_return;
+    co_await _work(std::move(claim), std::move(task));
+}
+
 QCoro::Task<> ArchiveAppState::_extractAnyway() {
     if (!expansionRetry || busy)
         co_return;
@@ -138,7 +184,7 @@ QCoro::Task<> ArchiveAppState::_test() {
     const QString archive = *currentArchive;
     std::optional<QString> password;
     if (currentScan && anyEncrypted(*currentScan, folderIndex)) {
-        password = co_await _passwordDialog();
+        password = co_await _passwordDialog(archive);
         if (gone(self) || !password)
             co_return;
     }
@@ -154,12 +200,12 @@ QCoro::Task<> ArchiveAppState::_testTask(QString archive, std::optional<QString>
     _showNotice(_t(QStringLiteral("testOk")));
 }
 
-QCoro::Task<std::optional<QString>> ArchiveAppState::_passwordDialog() {
+QCoro::Task<std::optional<QString>> ArchiveAppState::_passwordDialog(QString archive) {
     const QPointer<ArchiveAppState> self(this);
     passwordBuffer.clear();
     passwordVisible = false;
     redraw();
-    const int answer = co_await dialogHost.show(new PasswordDialog(*this));
+    const int answer = co_await dialogHost.show(new PasswordDialog(*this, QFileInfo(archive).fileName()));
     if (gone(self) || answer != QDialog::Accepted)
         co_return std::nullopt;
     // A copy: QCoro 0.8 moves out of an lvalue handed to co_return, which would empty the shared buffer.

@@ -1,14 +1,32 @@
 #include "app/ArchiveAppState.h"
 #include "app/ArchiveTypes.h"
+#include "app/DisplayText.h"
 #include "embedding/ChannelNames.h"
 #include "embedding/EmbeddingView.h"
 #include "embedding/FileDialogs.h"
 #include "engine/ArchiveFailure.h"
 
+#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 #include <qcoro/qcorofuture.h>
 
 namespace vorodorez {
+
+namespace {
+
+// A failed open, with the file it was about.
+struct OpenFailure {
+    OpenFailure(const QString &path, const ArchiveFailure &cause)
+        : fileName(QFileInfo(path).fileName()), failure(cause) {}
+    QString fileName;
+    ArchiveFailure failure;
+};
+
+} // namespace
+
+QString ArchiveAppState::failureText(const ArchiveFailure &failure) const {
+    return words.failure(failure.category(), displaytext::visibleName(failure.subject()));
+}
 
 QCoro::Task<> ArchiveAppState::_open(std::optional<QString> path) {
     const QPointer<ArchiveAppState> self(this);
@@ -38,18 +56,22 @@ QCoro::Task<> ArchiveAppState::_openTask(QString path) {
     try {
         scan = co_await engine.inspect(path, encoding);
     } catch (const ArchiveFailure &failure) {
-        if (!failure.message().toLower().contains(QStringLiteral("password")))
-            throw;
+        if (failure.category() != FailureCategory::passwordRequired)
+            throw OpenFailure(path, failure);
         passwordNeeded = true;
     }
     if (passwordNeeded) {
         if (gone(self))
             co_return;
-        const std::optional<QString> password = co_await _passwordDialog();
+        const std::optional<QString> password = co_await _passwordDialog(path);
         if (gone(self) || !password)
             co_return;
         // One retry; its failure is the task's.
-        scan = co_await engine.inspect(path, encoding, *password);
+        try {
+            scan = co_await engine.inspect(path, encoding, *password);
+        } catch (const ArchiveFailure &failure) {
+            throw OpenFailure(path, failure);
+        }
     }
     if (gone(self))
         co_return;
@@ -74,12 +96,17 @@ QCoro::Task<> ArchiveAppState::_work(TaskClaim claim, std::function<QCoro::Task<
         co_return;
     try {
         co_await task();
+    } catch (const OpenFailure &failure) {
+        // Another archive may still be on the page: the banner names the file that failed to open.
+        if (!gone(self))
+            _showFailure(displaytext::visibleName(failure.fileName) + QStringLiteral(": ") +
+                         failureText(failure.failure));
     } catch (const ArchiveFailure &failure) {
         if (!gone(self))
-            _showNotice(words.failure(failure.message()));
+            _showFailure(failureText(failure));
     } catch (...) {
         if (!gone(self))
-            _showNotice(_t(QStringLiteral("error")));
+            _showFailure(_t(QStringLiteral("error")));
     }
     claim.release();
 }

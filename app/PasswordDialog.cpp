@@ -1,6 +1,7 @@
 #include "app/PasswordDialog.h"
 #include "app/AppStyle.h"
 #include "app/ArchiveAppState.h"
+#include "app/DisplayText.h"
 #include "app/Symbols.h"
 
 #include <QAction>
@@ -12,9 +13,10 @@
 
 namespace vorodorez {
 
-PasswordDialog::PasswordDialog(ArchiveAppState &state, QWidget *parent)
-    : QDialog(parent), m_state(&state), m_title(new QLabel(this)), m_field(new QLineEdit(this)),
-      m_eye(new QAction(this)), m_cancel(new QPushButton(this)), m_unlock(new QPushButton(this)) {
+PasswordDialog::PasswordDialog(ArchiveAppState &state, const QString &archiveName, QWidget *parent)
+    : QDialog(parent), m_state(&state), m_title(new QLabel(this)), m_archive(new QLabel(this)),
+      m_field(new QLineEdit(this)), m_eye(new QAction(this)), m_cancel(new QPushButton(this)),
+      m_unlock(new QPushButton(this)) {
     setObjectName(QStringLiteral("passwordDialog"));
     setStyleSheet(appstyle::styleSheet());
     setMinimumWidth(400);
@@ -26,7 +28,17 @@ PasswordDialog::PasswordDialog(ArchiveAppState &state, QWidget *parent)
     auto *header = new QHBoxLayout;
     header->setSpacing(10);
     header->addWidget(icon);
-    header->addWidget(m_title, 1);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(m_title);
+    titles->addWidget(m_archive);
+    header->addLayout(titles, 1);
+    // The archive's own name, whatever bytes it holds, is shown as plain text with its controls visible.
+    m_archive->setObjectName(QStringLiteral("passwordArchive"));
+    m_archive->setTextFormat(Qt::PlainText);
+    m_archive->setWordWrap(true);
+    appstyle::setRole(m_archive, "muted");
+    m_archive->setText(displaytext::visibleName(archiveName));
 
     m_field->setObjectName(QStringLiteral("passwordField"));
     m_eye->setObjectName(QStringLiteral("eyeAction"));

@@ -17,7 +17,8 @@ class ArchiveAppState;
 class PasswordDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit PasswordDialog(ArchiveAppState &state, QWidget *parent = nullptr);
+    // archiveName is the file whose password is asked for, shown under the title.
+    PasswordDialog(ArchiveAppState &state, const QString &archiveName, QWidget *parent = nullptr);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -27,6 +28,7 @@ private:
 
     QPointer<ArchiveAppState> m_state;
     QLabel *m_title;
+    QLabel *m_archive;
     QLineEdit *m_field;
     QAction *m_eye;
     QPushButton *m_cancel;

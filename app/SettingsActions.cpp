@@ -29,7 +29,7 @@ QCoro::Task<> ArchiveAppState::_storeLanguage(QString code) {
     }
     if (stored || gone(self))
         co_return;
-    _showNotice(_t(QStringLiteral("error")));
+    _showFailure(_t(QStringLiteral("error")));
 }
 
 QCoro::Task<> ArchiveAppState::_clearPreviewFiles() {

@@ -178,6 +178,22 @@ void drawSymbol(QPainter &p, Symbol symbol, const QColor &color) {
         path.moveTo(12, 14.2);
         path.lineTo(12, 16.8);
         break;
+    case Symbol::failure:
+        path.moveTo(12, 3.5);
+        path.lineTo(21, 19.5);
+        path.lineTo(3, 19.5);
+        path.closeSubpath();
+        path.moveTo(12, 9.2);
+        path.lineTo(12, 13.8);
+        path.moveTo(12, 16.6);
+        path.lineTo(12, 16.7);
+        break;
+    case Symbol::success:
+        path.addEllipse(QPointF(12, 12), 8.5, 8.5);
+        path.moveTo(8.2, 12.2);
+        path.lineTo(10.9, 14.9);
+        path.lineTo(15.9, 9.5);
+        break;
     case Symbol::person:
         path.addEllipse(QPointF(12, 8), 3.8, 3.8);
         path.moveTo(4.5, 20.5);

@@ -24,6 +24,8 @@ enum class Symbol {
     privacy,
     person,
     forward,
+    failure, // a triangle with an exclamation mark
+    success, // a circle with a tick
 };
 
 // A symbol from the desktop's icon theme when it has one, otherwise drawn here in the given colour;

@@ -11,8 +11,9 @@ TaskClaim::TaskClaim(ArchiveAppState &state) {
     state.busy = true;
     state.progress.reset();
     // The banner of the task before stays up until this one has an outcome of its own to show; only its
-    // offer to run the stopped extraction again goes.
+    // offers to run a failed extraction again go.
     state.expansionRetry = {};
+    state.intactRetry = {};
     m_state = &state;
     state.redraw();
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -131,22 +132,27 @@ void ProgressLine::refresh() {
 }
 
 NoticeBanner::NoticeBanner(ArchiveAppState &state, QWidget *parent)
-    : QFrame(parent), m_state(&state), m_text(new QLabel(this)), m_openFolder(new QPushButton(this)),
-      m_extractAnyway(new QPushButton(this)), m_close(new QPushButton(this)) {
+    : QFrame(parent), m_state(&state), m_symbol(new QLabel(this)), m_text(new QLabel(this)),
+      m_openFolder(new QPushButton(this)), m_extractAnyway(new QPushButton(this)),
+      m_extractIntact(new QPushButton(this)), m_close(new QPushButton(this)) {
     setObjectName(QStringLiteral("banner"));
+    m_symbol->setObjectName(QStringLiteral("noticeSymbol"));
     m_text->setObjectName(QStringLiteral("noticeText"));
     m_text->setWordWrap(true);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_openFolder->setObjectName(QStringLiteral("openFolderButton"));
     m_extractAnyway->setObjectName(QStringLiteral("extractAnywayButton"));
+    m_extractIntact->setObjectName(QStringLiteral("extractIntactButton"));
     m_close->setObjectName(QStringLiteral("closeNoticeButton"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 10, 10, 10);
     layout->setSpacing(8);
+    layout->addWidget(m_symbol, 0, Qt::AlignTop);
     layout->addWidget(m_text, 1);
     layout->addWidget(m_openFolder);
     layout->addWidget(m_extractAnyway);
+    layout->addWidget(m_extractIntact);
     layout->addWidget(m_close);
     connect(m_openFolder, &QPushButton::clicked, this, [this] {
         if (m_state)
@@ -155,6 +161,10 @@ NoticeBanner::NoticeBanner(ArchiveAppState &state, QWidget *parent)
     connect(m_extractAnyway, &QPushButton::clicked, this, [this] {
         if (m_state)
             runDetached(m_state->_extractAnyway());
+    });
+    connect(m_extractIntact, &QPushButton::clicked, this, [this] {
+        if (m_state)
+            runDetached(m_state->_extractIntact());
     });
     connect(m_close, &QPushButton::clicked, this, [this] {
         if (m_state)
@@ -169,12 +179,26 @@ void NoticeBanner::refresh() {
     setVisible(state.notice.has_value());
     if (!state.notice)
         return;
+    showKind(state.noticeIsFailure);
     m_text->setText(*state.notice);
     m_openFolder->setVisible(state.lastOutputFolder.has_value());
     m_openFolder->setText(state._t(state.outputFolderKey));
     m_extractAnyway->setVisible(static_cast<bool>(state.expansionRetry));
     m_extractAnyway->setText(state._t(QStringLiteral("extractAnyway")));
+    m_extractIntact->setVisible(static_cast<bool>(state.intactRetry));
+    m_extractIntact->setText(state._t(QStringLiteral("extractIntact")));
     m_close->setText(state._t(QStringLiteral("close")));
+}
+
+void NoticeBanner::showKind(bool failure) {
+    // Colour alone does not tell them apart for everyone: the symbol differs too.
+    m_symbol->setPixmap(symbolPixmap(failure ? Symbol::failure : Symbol::success,
+                                     failure ? appstyle::red : appstyle::green, 20, devicePixelRatioF()));
+    if (property("failure").toBool() == failure)
+        return;
+    setProperty("failure", failure);
+    style()->unpolish(this);
+    style()->polish(this);
 }
 
 } // namespace vorodorez

@@ -49,10 +49,14 @@ public:
     void refresh();
 
 private:
+    void showKind(bool failure);
+
     QPointer<ArchiveAppState> m_state;
+    QLabel *m_symbol;
     QLabel *m_text;
     QPushButton *m_openFolder;
     QPushButton *m_extractAnyway;
+    QPushButton *m_extractIntact;
     QPushButton *m_close;
 };
 

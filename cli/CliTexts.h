@@ -8,12 +8,14 @@ namespace vorodorez::cli::texts {
 inline const QString usage = QStringLiteral(
     "Usage: vorodorez-archive-cli inspect [--encoding KEY] [--password-stdin] ARCHIVE\n"
     "       vorodorez-archive-cli extract [--to DIR] [--select PATH] [--policy skip|replace|keepBoth|newer]\n"
-    "                                     [--encoding KEY] [--password-stdin] [--accept-risks] ARCHIVE\n"
+    "                                     [--encoding KEY] [--password-stdin] [--accept-risks]\n"
+    "                                     [--keep-intact] ARCHIVE\n"
     "       vorodorez-archive-cli create [--format zip|7z|tar|tar.gz|tar.xz|tar.zst]\n"
     "                                    [--preset fastest|balanced|smallest|longterm] [--password-stdin]\n"
     "                                    SOURCE OUTPUT\n"
     "       vorodorez-archive-cli test [--password-stdin] ARCHIVE\n"
     "       vorodorez-archive-cli --version\n"
+    "       Before any command: [--error-format text|json] [--verbose]\n"
     "\n"
     "  inspect   List an archive's members and its safety check as one JSON object.\n"
     "  extract   Check an archive, then write it whole or the selected member or folder, and print\n"
@@ -32,7 +34,13 @@ inline const QString usage = QStringLiteral(
     "  --accept-risks     Extract although the safety check found risks, and past the expansion limit\n"
     "                     (what the archive writes beyond 1000 times its size, at least 4 GiB). An\n"
     "                     archive with unsafe paths or links is never extracted whole.\n"
+    "  --keep-intact      When members are damaged, still write every intact file, then name the\n"
+    "                     damaged members on standard error and exit with status 2.\n"
     "  --format FORMAT    The new archive's format (default zip).\n"
+    "  --error-format F   How a failure is printed on standard error: text (default), or json: one object\n"
+    "                     with its category, message, member or path, and the tool's own detail.\n"
+    "  --verbose          Log each tool run, its exit status and the cause of a failure to standard error\n"
+    "                     (passwords never).\n"
     "  --preset PRESET    Compression: fastest, balanced (default), smallest or longterm.\n"
     "\n"
     "Exit status: 0 success, 1 unexpected error, 2 archive failure, 3 risks not accepted, 64 usage error.\n");
@@ -61,6 +69,10 @@ inline QString unknownPreset(const QString &name) {
 }
 inline const QString emptyPassword = QStringLiteral("The password read from standard input is empty.");
 inline const QString testPassed = QStringLiteral("Archive test passed.");
+inline const QString damagedNotExtracted = QStringLiteral("These damaged members were not extracted:");
+inline QString unknownErrorFormat(const QString &name) {
+    return QStringLiteral("Unknown error format: %1").arg(name);
+}
 inline const QString missingArchive = QStringLiteral("No archive given.");
 inline const QString tooManyArchives = QStringLiteral("Only one archive can be given.");
 inline const QString outputFailed = QStringLiteral("Cannot write to standard output.");

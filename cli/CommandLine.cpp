@@ -93,8 +93,9 @@ Request parseExtract(const QStringList &arguments) {
     const QString select = QStringLiteral("--select");
     const QString policy = QStringLiteral("--policy");
     const QString acceptRisks = QStringLiteral("--accept-risks");
-    const Parsed parsed =
-        readOptions(arguments, {to, select, policy, encodingOption}, {passwordOption, acceptRisks});
+    const QString keepIntact = QStringLiteral("--keep-intact");
+    const Parsed parsed = readOptions(arguments, {to, select, policy, encodingOption},
+                                      {passwordOption, acceptRisks, keepIntact});
     if (const auto *help = std::get_if<HelpRequest>(&parsed))
         return *help;
     if (const auto *error = std::get_if<UsageError>(&parsed))
@@ -117,6 +118,7 @@ Request parseExtract(const QStringList &arguments) {
     request.encoding = options.values.value(encodingOption, request.encoding);
     request.passwordFromStdin = options.flags.contains(passwordOption);
     request.acceptRisks = options.flags.contains(acceptRisks);
+    request.keepIntact = options.flags.contains(keepIntact);
     return request;
 }
 
@@ -156,6 +158,37 @@ Request parseTest(const QStringList &arguments) {
 }
 
 } // namespace
+
+std::variant<GlobalOptions, UsageError> takeGlobalOptions(QStringList &arguments) {
+    const QString errorFormat = QStringLiteral("--error-format");
+    GlobalOptions global;
+    QSet<QString> seen;
+    while (!arguments.isEmpty()) {
+        const QString argument = arguments.constFirst();
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        if (name != errorFormat && argument != QLatin1String("--verbose"))
+            break;
+        if (seen.contains(name))
+            return UsageError{texts::repeatedOption(name)};
+        seen.insert(name);
+        arguments.removeFirst();
+        if (argument == QLatin1String("--verbose")) {
+            global.verbose = true;
+            continue;
+        }
+        QString value;
+        if (argument.contains(QLatin1Char('=')))
+            value = argument.section(QLatin1Char('='), 1);
+        else if (!arguments.isEmpty())
+            value = arguments.takeFirst();
+        else
+            return UsageError{texts::missingValue(errorFormat)};
+        if (value != QLatin1String("json") && value != QLatin1String("text"))
+            return UsageError{texts::unknownErrorFormat(value)};
+        global.jsonErrors = value == QLatin1String("json");
+    }
+    return global;
+}
 
 Request parseCommandLine(const QStringList &arguments) {
     if (arguments.isEmpty())

@@ -26,6 +26,7 @@ struct ExtractRequest {
     QString encoding = QStringLiteral("auto");
     bool passwordFromStdin = false;
     bool acceptRisks = false;
+    bool keepIntact = false;
 };
 
 // What "create" was asked to do; the paths are still as typed. The format is left to the engine to judge.
@@ -56,7 +57,16 @@ struct UsageError {
 using Request = std::variant<InspectRequest, ExtractRequest, CreateRequest, TestRequest, HelpRequest,
                              VersionRequest, UsageError>;
 
+// The options before the command, for every command.
+struct GlobalOptions {
+    bool jsonErrors = false;
+    bool verbose = false;
+};
+
 // Reads the arguments after the program name.
 Request parseCommandLine(const QStringList &arguments);
+
+// Takes the options that come before the command off the front of arguments.
+std::variant<GlobalOptions, UsageError> takeGlobalOptions(QStringList &arguments);
 
 } // namespace vorodorez::cli

@@ -13,10 +13,10 @@ QCoro::Task<int> exitStatusOf(QCoro::Task<int> work) {
     try {
         co_return co_await std::move(work);
     } catch (const ArchiveFailure &failure) {
-        console::printError(failure.message());
+        console::printFailure(failure);
         co_return exitstatus::archiveFailure;
     } catch (const UsageFailure &failure) {
-        console::printError(QString::fromUtf8(failure.what()));
+        console::printUsageError(QString::fromUtf8(failure.what()));
         co_return exitstatus::usage;
     } catch (const std::exception &error) {
         console::printError(QString::fromUtf8(error.what()));

@@ -1,4 +1,9 @@
 #include "cli/Console.h"
+#include "engine/ArchiveFailure.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "cli/CliTexts.h"
 
@@ -51,8 +56,64 @@ QString visibleLine(const QString &text) {
     return shown;
 }
 
+namespace {
+
+bool jsonErrors = false;
+
+void printObject(const QJsonObject &object) {
+    std::fprintf(stderr, "%s\n", QJsonDocument(object).toJson(QJsonDocument::Compact).constData());
+}
+
+} // namespace
+
+void setJsonErrors(bool json) {
+    jsonErrors = json;
+}
+
 void printError(const QString &message) {
+    if (jsonErrors) {
+        printObject(
+            {{QStringLiteral("category"), QStringLiteral("failed")}, {QStringLiteral("message"), message}});
+        return;
+    }
     std::fprintf(stderr, "%s\n", visibleLine(message).toUtf8().constData());
+}
+
+void printFailure(const ArchiveFailure &failure) {
+    if (!jsonErrors) {
+        printError(failure.message());
+        return;
+    }
+    QJsonObject object{{QStringLiteral("category"), failureKey(failure.category())},
+                       {QStringLiteral("message"), failure.message()},
+                       {QStringLiteral("detail"), failure.detail()}};
+    const QString subjectKey = subjectOf(failure.category()) == FailureSubject::path
+                                   ? QStringLiteral("path")
+                                   : QStringLiteral("member");
+    object.insert(subjectKey, failure.subject().isEmpty() ? QJsonValue() : QJsonValue(failure.subject()));
+    if (!failure.damagedMembers().isEmpty())
+        object.insert(QStringLiteral("damaged"), QJsonArray::fromStringList(failure.damagedMembers()));
+    printObject(object);
+}
+
+void printUsageError(const QString &reason) {
+    if (!jsonErrors) {
+        printError(reason);
+        return;
+    }
+    printObject({{QStringLiteral("category"), QStringLiteral("usage")}, {QStringLiteral("message"), reason}});
+}
+
+void printDamaged(const QStringList &members) {
+    if (jsonErrors) {
+        printObject({{QStringLiteral("category"), QStringLiteral("damagedMembers")},
+                     {QStringLiteral("message"), texts::damagedNotExtracted},
+                     {QStringLiteral("damaged"), QJsonArray::fromStringList(members)}});
+        return;
+    }
+    printError(texts::damagedNotExtracted);
+    for (const QString &member : members)
+        printError(member);
 }
 
 void printLine(const QString &text) {

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+namespace vorodorez {
+class ArchiveFailure;
+}
 
 // What the commands share of the terminal: errors on standard error, the password on standard input.
 namespace vorodorez::cli::console {
@@ -10,8 +15,18 @@ namespace vorodorez::cli::console {
 // end a line, move the cursor or pass for another name.
 QString visibleLine(const QString &text);
 
-// Each printer shows its text through visibleLine.
+// Failures go to standard error as one JSON object each, for scripts, instead of a line of text.
+void setJsonErrors(bool json);
+
+// Each printer shows its text through visibleLine, or, with JSON errors, as one object whose fields
+// JSON escapes.
 void printError(const QString &message);
+// The failure's message; as JSON with its category key, member or path and the tool's detail too.
+void printFailure(const ArchiveFailure &failure);
+// A command line that cannot be run; with JSON errors, an object with the category "usage".
+void printUsageError(const QString &reason);
+// The members an extraction left out as damaged, after a heading.
+void printDamaged(const QStringList &members);
 
 // Writes one line to standard output; throws when it cannot be written.
 void printLine(const QString &text);

@@ -53,15 +53,24 @@ QCoro::Task<int> extract(ExtractRequest request) {
     if (request.destination)
         chosen = QDir::current().absoluteFilePath(*request.destination);
     const QString destination = engine.extractionDirectory(archive, chosen);
-    QStringList written;
+    IntactExtraction result;
     {
         ProgressLine progress;
         const ProgressCallback onProgress = progress.callback();
-        written = co_await engine.extract(archive, destination, request.encoding, onProgress, password,
-                                          request.policy, scan, request.selection, request.acceptRisks);
+        if (request.keepIntact)
+            result =
+                co_await engine.extractIntact(archive, destination, request.encoding, onProgress, password,
+                                              request.policy, scan, request.selection, request.acceptRisks);
+        else
+            result.placed =
+                co_await engine.extract(archive, destination, request.encoding, onProgress, password,
+                                        request.policy, scan, request.selection, request.acceptRisks);
     }
-    printWritten(written);
-    co_return exitstatus::success;
+    printWritten(result.placed);
+    if (result.damaged.isEmpty())
+        co_return exitstatus::success;
+    console::printDamaged(result.damaged);
+    co_return exitstatus::archiveFailure;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // vorodorez-archive-cli: the engine from the command line.
 #include "cli/CliTexts.h"
 #include "cli/CommandLine.h"
+#include "cli/Console.h"
 #include "cli/CreateCommand.h"
 #include "cli/ExitStatus.h"
 #include "cli/ExtractCommand.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLoggingCategory>
 
 #include <cstdio>
 
@@ -33,22 +35,36 @@ QCoro::Task<> runToEnd(Request request, int *status, QEventLoop *loop, bool *fin
     loop->quit();
 }
 
+int usageFailure(const UsageError &error, bool json) {
+    if (json)
+        console::printUsageError(error.reason);
+    else
+        std::fprintf(stderr, "%s\n\n%s", error.reason.toUtf8().constData(),
+                     texts::usage.toUtf8().constData());
+    return exitstatus::usage;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication application(argc, argv);
-    const Request request = parseCommandLine(QCoreApplication::arguments().mid(1));
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const std::variant<GlobalOptions, UsageError> global = takeGlobalOptions(arguments);
+    if (const auto *error = std::get_if<UsageError>(&global))
+        return usageFailure(*error, false);
+    const GlobalOptions &options = std::get<GlobalOptions>(global);
+    console::setJsonErrors(options.jsonErrors);
+    if (options.verbose)
+        QLoggingCategory::setFilterRules(QStringLiteral("vorodorez.*.debug=true"));
+    const Request request = parseCommandLine(arguments);
     if (std::holds_alternative<VersionRequest>(request))
         return runVersion();
     if (std::holds_alternative<HelpRequest>(request)) {
         std::fputs(texts::usage.toUtf8().constData(), stdout);
         return exitstatus::success;
     }
-    if (const auto *error = std::get_if<UsageError>(&request)) {
-        std::fprintf(stderr, "%s\n\n%s", error->reason.toUtf8().constData(),
-                     texts::usage.toUtf8().constData());
-        return exitstatus::usage;
-    }
+    if (const auto *error = std::get_if<UsageError>(&request))
+        return usageFailure(*error, options.jsonErrors);
     int status = exitstatus::otherFailure;
     QEventLoop loop;
     bool finished = false;

@@ -1,9 +1,7 @@
 #include "engine/ArReader.h"
 #include "engine/ArchiveCore.h"
+#include "engine/OffThread.h"
 #include "engine/SafetyRules.h"
-
-#include <QtConcurrent/QtConcurrentRun>
-#include <qcoro/qcorofuture.h>
 
 #include <exception>
 
@@ -45,7 +43,8 @@ ArchiveScan scanOf(ar::FileMembers members) {
 } // namespace
 
 QCoro::Task<std::optional<ArchiveScan>> ArchiveCore::_inspectAr(QString file) {
-    ArRead read = co_await QtConcurrent::run(readOffThread, file);
+    auto reading = [file] { return readOffThread(file); };
+    ArRead read = co_await offThread(std::move(reading));
     if (read.error)
         std::rethrow_exception(read.error);
     if (!read.members)

@@ -64,6 +64,12 @@ struct ZipNameRepair {
 };
 
 // The engine facade: one per application, one child process at a time.
+// What an extraction of a damaged archive placed, and the members it left out as damaged.
+struct IntactExtraction {
+    QStringList placed;
+    QStringList damaged;
+};
+
 class VORODOREZ_EXPORT ArchiveCore : public QObject {
     Q_OBJECT
 public:
@@ -86,6 +92,14 @@ public:
                                      ConflictPolicy policy, ArchiveScan scan,
                                      std::optional<QString> selectedPath = std::nullopt,
                                      bool expansionAccepted = false);
+    // Like extract, but when the archiver reports damaged members it still places every staged file that
+    // is intact: a listed member it did not report, of its listed size. Partial and damaged files never
+    // land; they are named in the result. Any other failure ends it as it ends extract.
+    QCoro::Task<IntactExtraction> extractIntact(QString archivePath, QString destination, QString encoding,
+                                                ProgressCallback onProgress, std::optional<QString> password,
+                                                ConflictPolicy policy, ArchiveScan scan,
+                                                std::optional<QString> selectedPath = std::nullopt,
+                                                bool expansionAccepted = false);
     // The CLI keeps the default and never replaces; the window replaces only a file whose replacing the
     // user confirmed in the save dialog.
     QCoro::Task<> create(QString source, QString output, QString format, ProgressCallback onProgress,
@@ -142,6 +156,8 @@ public:
 
     // The tool runner. Returns the child's standard output decoded as UTF-8 (invalid bytes become U+FFFD).
     QCoro::Task<QString> _run(ToolRun run);
+    // The child's standard output as the bytes it wrote.
+    QCoro::Task<QByteArray> _runForBytes(ToolRun run) { return runChild(std::move(run)); }
 
     // Marks one operation from its start to its end. The cancel flag is cleared here, once, so a cancel
     // between two steps of the operation is still seen by the next; a second start is refused without
@@ -159,6 +175,12 @@ public:
 
 private:
     QCoro::Task<QByteArray> runChild(ToolRun run);
+    QCoro::Task<IntactExtraction> _extractInto(QString archivePath, QString destination, QString encoding,
+                                               ProgressCallback onProgress, std::optional<QString> password,
+                                               ConflictPolicy policy, ArchiveScan scan,
+                                               std::optional<QString> selectedPath, bool expansionAccepted,
+                                               bool keepIntact);
+
     // Runs a prepared listing and parses it as it streams, applying the per-member rules on the way.
     QCoro::Task<ArchiveScan> listMembers(ToolRun run, QString archivePath);
     QCoro::Task<ArchiveScan> inspectTarStream(QString path, std::optional<QString> password);

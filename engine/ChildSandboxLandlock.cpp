@@ -1,11 +1,12 @@
 #include "engine/ChildSandbox.h"
+#include "engine/EngineLog.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
@@ -18,9 +19,6 @@
 namespace vorodorez {
 
 namespace {
-
-// Off unless asked for: QT_LOGGING_RULES="vorodorez.sandbox*=true".
-Q_LOGGING_CATEGORY(sandboxLog, "vorodorez.sandbox", QtWarningMsg)
 
 // The kernel's values, written out because the build machine's headers may be older than the kernel.
 namespace fs {
@@ -89,13 +87,13 @@ int kernelAbi() {
 int usableAbi() {
     const int reported = kernelAbi();
     if (reported == 0)
-        qCInfo(sandboxLog, "no Landlock in this kernel (errno %d): children run unconfined", errno);
+        qCDebug(lcSandbox) << "no Landlock in this kernel, errno" << errno << "- children run unconfined";
     for (int abi = std::min(reported, newestKnownAbi); abi > 0; --abi) {
         const int ruleset = createRuleset(abi);
         if (ruleset >= 0) {
             ::close(ruleset);
-            qCInfo(sandboxLog, "children are confined with Landlock ABI %d (the kernel reports %d)", abi,
-                   reported);
+            qCDebug(lcSandbox) << "children are confined with Landlock ABI" << abi << "- the kernel reports"
+                               << reported;
             return abi;
         }
     }
@@ -168,6 +166,20 @@ void allowOwnProcessEntry(int ruleset) noexcept {
     ::close(fd);
 }
 
+// 7zz reads '*' and '?' in any path it is handed as wildcards, in the folders of the path too, and lists the
+// folder where the first of them stands to expand it. Listing names there, never reading a file, lets such
+// a path still reach its own file; any other file the pattern matches stays closed.
+std::optional<QString> wildcardFolder(const QString &path) {
+    qsizetype sign = path.indexOf(QLatin1Char('*'));
+    const qsizetype question = path.indexOf(QLatin1Char('?'));
+    if (sign < 0 || (question >= 0 && question < sign))
+        sign = question;
+    if (sign < 0)
+        return std::nullopt;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'), sign);
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
 QString programFolder(const QString &executable) {
     const QFileInfo program(executable);
     const QString real = program.canonicalFilePath();
@@ -194,9 +206,12 @@ ChildSandbox::ChildSandbox(const ChildAccess &access) {
         rules += allow(m_ruleset, path, reading);
     for (const QString &folder : access.writable)
         rules += allow(m_ruleset, folder, writing(handled));
-    qCDebug(sandboxLog, "%s: %d rules, reading %lld places, writing %lld", qUtf8Printable(access.executable),
-            rules, static_cast<long long>(access.readable.size()),
-            static_cast<long long>(access.writable.size()));
+    for (const QStringList *paths : {&access.readable, &access.writable})
+        for (const QString &path : *paths)
+            if (const std::optional<QString> folder = wildcardFolder(path))
+                rules += allow(m_ruleset, *folder, fs::readDir);
+    qCDebug(lcSandbox) << "confined" << access.executable << "rules" << rules << "reading"
+                       << access.readable.size() << "places, writing" << access.writable.size();
 }
 
 ChildSandbox::~ChildSandbox() {

@@ -12,8 +12,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QtConcurrent/QtConcurrentRun>
-#include <qcoro/qcorofuture.h>
 
 #include <filesystem>
 
@@ -256,11 +254,10 @@ QCoro::Task<> ArchiveCore::create(QString source, QString output, QString format
     } catch (...) {
         failure = std::current_exception();
     }
-    // Made outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
-    QFuture<void> removal = QtConcurrent::run(temporaryfolder::remove, stage);
-    co_await removal;
+    auto removal = [stage] { temporaryfolder::remove(stage); };
+    co_await offThread(std::move(removal));
     if (failure)
-        std::rethrow_exception(failure);
+        std::rethrow_exception(withSystemCause(failure));
 }
 
 } // namespace vorodorez

@@ -1,55 +1,121 @@
 #pragma once
 
-#include <QString>
+#include "engine/ArchiveFailure.h"
 
-// Every failure text the engine raises, each written once. The interface maps them to the user's
-// language by substring, so none may be reworded.
+#include <QString>
+#include <optional>
+
+// Every failure the engine raises, each written once with its category. The command line shows these
+// English texts as they stand; the interface words each category in the user's language.
 namespace vorodorez::texts {
 
-inline const QString archiveMissing = QStringLiteral("Archive file does not exist.");
+inline const FailureText archiveMissing{FailureCategory::absent,
+                                        QStringLiteral("Archive file does not exist.")};
 inline const QString missingVolumePrefix = QStringLiteral("Missing volume: ");
-inline const QString emptyListing = QStringLiteral("The archive is empty or could not be listed.");
-inline const QString unsupportedEncoding = QStringLiteral("Unsupported filename encoding.");
-inline const QString anotherTaskRunning = QStringLiteral("Another archive task is running.");
-inline const QString passwordLineBreaks = QStringLiteral("Archive passwords cannot contain line breaks.");
-inline const QString engineMissing = QStringLiteral("Archive engine is missing from the app bundle.");
-inline const QString zstdMissing = QStringLiteral("Zstandard engine is missing from the app bundle.");
-inline const QString cancelled = QStringLiteral("Archive operation cancelled.");
-inline const QString passwordRequired = QStringLiteral("Archive password is required.");
-inline const QString noSingleTarPayload = QStringLiteral("Compressed TAR stream has no single TAR payload.");
-inline const QString damagedArHeader = QStringLiteral("Archive operation failed: damaged ar header.");
-inline const QString damagedArMember = QStringLiteral("Archive operation failed: damaged ar member.");
-inline const QString nameTableTooLarge = QStringLiteral("Archive name table is too large.");
-inline const QString nameTableInvalid = QStringLiteral("Archive name table is invalid.");
-inline const QString memberNameInvalid = QStringLiteral("Archive member name is invalid.");
-inline const QString arEncodingUnsupported = QStringLiteral("This ar filename encoding is not supported.");
-inline const QString unsupportedCreationFormat = QStringLiteral("Unsupported creation format.");
-inline const QString sourceMissing = QStringLiteral("Source file or folder does not exist.");
-inline const QString encryptionZip7zOnly = QStringLiteral("Encryption is supported only for ZIP and 7z.");
-inline const QString outputExists = QStringLiteral("Output archive already exists.");
-inline const QString unsafeArchive = QStringLiteral("Unsafe archive path or link detected.");
-inline const QString selectionUnsafe = QStringLiteral("This entry name cannot be selected safely.");
-inline const QString selectionMissing = QStringLiteral("Selected entry is not in this archive.");
-inline const QString legacyRepairEncrypted =
-    QStringLiteral("Legacy filename repair with encrypted ZIP is not supported.");
-inline const QString stagedLink = QStringLiteral("Symbolic links are blocked during extraction.");
-inline const QString destinationFileLink = QStringLiteral("Destination file is a symbolic link.");
-inline const QString unsafeStagedFile = QStringLiteral("Unsafe extracted file path.");
-inline const QString unsafeStagedFolder = QStringLiteral("Unsafe extracted directory path.");
-inline const QString destinationOutside =
-    QStringLiteral("Destination folder points outside the selected folder.");
-inline const QString noAvailableName = QStringLiteral("No available output filename.");
-inline const QString destinationLinkOutside =
-    QStringLiteral("Destination contains a link outside the selected folder.");
-inline const QString expansionStopped =
-    QStringLiteral("Extraction stopped: the contents expand far beyond the archive's size.");
-inline const QString destinationUnavailable = QStringLiteral("Destination folder is unavailable.");
+inline const FailureText emptyListing{FailureCategory::unreadable,
+                                      QStringLiteral("The archive is empty or could not be listed.")};
+inline const FailureText unsupportedEncoding{FailureCategory::unsupported,
+                                             QStringLiteral("Unsupported filename encoding.")};
+inline const FailureText anotherTaskRunning{FailureCategory::busy,
+                                            QStringLiteral("Another archive task is running.")};
+inline const FailureText passwordLineBreaks{FailureCategory::wrongPassword,
+                                            QStringLiteral("Archive passwords cannot contain line breaks.")};
+inline const FailureText engineMissing{FailureCategory::engineMissing,
+                                       QStringLiteral("Archive engine is missing from the app bundle.")};
+inline const FailureText zstdMissing{FailureCategory::engineMissing,
+                                     QStringLiteral("Zstandard engine is missing from the app bundle.")};
+inline const FailureText cancelled{FailureCategory::cancelled,
+                                   QStringLiteral("Archive operation cancelled.")};
+inline const FailureText passwordRequired{FailureCategory::passwordRequired,
+                                          QStringLiteral("Archive password is required.")};
+inline const FailureText noSingleTarPayload{
+    FailureCategory::unreadable, QStringLiteral("Compressed TAR stream has no single TAR payload.")};
+inline const FailureText damagedArHeader{FailureCategory::dataError,
+                                         QStringLiteral("Archive operation failed: damaged ar header.")};
+inline const FailureText damagedArMember{FailureCategory::dataError,
+                                         QStringLiteral("Archive operation failed: damaged ar member.")};
+inline const FailureText nameTableTooLarge{FailureCategory::dataError,
+                                           QStringLiteral("Archive name table is too large.")};
+inline const FailureText nameTableInvalid{FailureCategory::dataError,
+                                          QStringLiteral("Archive name table is invalid.")};
+inline const FailureText memberNameInvalid{FailureCategory::dataError,
+                                           QStringLiteral("Archive member name is invalid.")};
+inline const FailureText arEncodingUnsupported{FailureCategory::unsupported,
+                                               QStringLiteral("This ar filename encoding is not supported.")};
+inline const FailureText unsupportedCreationFormat{FailureCategory::unsupported,
+                                                   QStringLiteral("Unsupported creation format.")};
+inline const FailureText sourceMissing{FailureCategory::absent,
+                                       QStringLiteral("Source file or folder does not exist.")};
+inline const FailureText encryptionZip7zOnly{FailureCategory::unsupported,
+                                             QStringLiteral("Encryption is supported only for ZIP and 7z.")};
+inline const FailureText outputExists{FailureCategory::exists,
+                                      QStringLiteral("Output archive already exists.")};
+inline const FailureText unsafeArchive{FailureCategory::unsafe,
+                                       QStringLiteral("Unsafe archive path or link detected.")};
+inline const FailureText selectionUnsafe{FailureCategory::unsafe,
+                                         QStringLiteral("This entry name cannot be selected safely.")};
+inline const FailureText selectionMissing{FailureCategory::absent,
+                                          QStringLiteral("Selected entry is not in this archive.")};
+inline const FailureText legacyRepairEncrypted{
+    FailureCategory::unsupported,
+    QStringLiteral("Legacy filename repair with encrypted ZIP is not supported.")};
+inline const FailureText stagedLink{FailureCategory::unsafe,
+                                    QStringLiteral("Symbolic links are blocked during extraction.")};
+inline const FailureText destinationFileLink{FailureCategory::unsafe,
+                                             QStringLiteral("Destination file is a symbolic link.")};
+inline const FailureText unsafeStagedFile{FailureCategory::unsafe,
+                                          QStringLiteral("Unsafe extracted file path.")};
+inline const FailureText unsafeStagedFolder{FailureCategory::unsafe,
+                                            QStringLiteral("Unsafe extracted directory path.")};
+inline const FailureText destinationOutside{
+    FailureCategory::unsafe, QStringLiteral("Destination folder points outside the selected folder.")};
+inline const FailureText noAvailableName{FailureCategory::failed,
+                                         QStringLiteral("No available output filename.")};
+inline const FailureText destinationLinkOutside{
+    FailureCategory::unsafe, QStringLiteral("Destination contains a link outside the selected folder.")};
+inline const FailureText expansionStopped{
+    FailureCategory::expansionStopped,
+    QStringLiteral("Extraction stopped: the contents expand far beyond the archive's size.")};
+inline const FailureText destinationUnavailable{FailureCategory::failed,
+                                                QStringLiteral("Destination folder is unavailable.")};
 
-inline QString missingVolume(const QString &name) {
-    return missingVolumePrefix + name;
+// What the tools report about the data, and what the system refuses while files are written.
+inline const FailureText notArchive{
+    FailureCategory::notArchive,
+    QStringLiteral("The file is not an archive in a format that can be opened.")};
+inline const FailureText checksumError{FailureCategory::checksumError,
+                                       QStringLiteral("The archive is damaged: a checksum does not match.")};
+inline const FailureText dataError{FailureCategory::dataError,
+                                   QStringLiteral("The archive is damaged: its data cannot be decoded.")};
+inline const FailureText truncated{FailureCategory::truncated,
+                                   QStringLiteral("The archive is incomplete: its data ends too early.")};
+inline const FailureText unsupportedMethod{
+    FailureCategory::unsupported,
+    QStringLiteral("The archive uses a compression method that is not supported.")};
+inline const FailureText wrongPassword{FailureCategory::wrongPassword,
+                                       QStringLiteral("The password is wrong.")};
+inline const FailureText diskFull{FailureCategory::diskFull,
+                                  QStringLiteral("There is not enough space left on the disk.")};
+inline const FailureText permissionDenied{FailureCategory::permissionDenied,
+                                          QStringLiteral("The system denied access.")};
+inline const FailureText readOnly{FailureCategory::readOnly, QStringLiteral("The destination is read-only.")};
+inline const FailureText nameTooLong{FailureCategory::nameTooLong,
+                                     QStringLiteral("A name is too long for the destination's file system.")};
+
+// Put after a failure's text when it concerns one member or one path.
+inline const QString memberLabel = QStringLiteral(" Member: ");
+inline const QString pathLabel = QStringLiteral(" Path: ");
+
+inline FailureText missingVolume(const QString &name) {
+    return {FailureCategory::missingVolume, missingVolumePrefix + name};
 }
-inline QString exitStatus(int status) {
-    return QStringLiteral("Archive operation failed (exit %1).").arg(status);
+inline FailureText exitStatus(int status) {
+    return {FailureCategory::failed, QStringLiteral("Archive operation failed (exit %1).").arg(status)};
 }
+// The text for an errno the system reported while files were read or written; none when it says nothing
+// a user could act on.
+std::optional<FailureText> systemError(int error);
+// The text with the member or path it concerns, labelled by the kind of failure.
+FailureText withSubject(const FailureText &text, const QString &subject);
 
 } // namespace vorodorez::texts

@@ -10,7 +10,9 @@
 #include "engine/Unpacking.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -102,6 +104,66 @@ QSet<QString> specialMembers(const ArchiveScan &scan) {
     return special;
 }
 
+// Damage the archiver tied to members: the rest of what it wrote passed its checks.
+bool leavesIntactFiles(const std::exception_ptr &error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const ArchiveFailure &failure) {
+        switch (failure.category()) {
+        case FailureCategory::checksumError:
+        case FailureCategory::dataError:
+        case FailureCategory::truncated:
+        case FailureCategory::wrongPassword:
+        case FailureCategory::unsupported:
+            return !failure.damagedMembers().isEmpty() || failure.category() == FailureCategory::truncated;
+        default:
+            return false;
+        }
+    }
+}
+
+// A staged name as the archiver prints it: a line feed inside a name reads as "_" in its lines.
+QString printedName(const QString &name) {
+    QString printed = name;
+    return printed.replace(QLatin1Char('\n'), QLatin1Char('_'));
+}
+
+struct DamagedFiles {
+    QSet<QString> staged; // staged paths that must not land
+    QStringList shown;    // the members named to the user
+};
+
+// Every staged file that cannot be shown intact: reported damaged, not a listed member, or not of its
+// listed size (a partial file the archiver never got to report).
+DamagedFiles damagedFiles(const StagedTree &tree, const ArchiveScan &scan, const std::exception_ptr &error) {
+    QStringList reported;
+    try {
+        std::rethrow_exception(error);
+    } catch (const ArchiveFailure &failure) {
+        reported = failure.damagedMembers();
+    }
+    const QSet<QString> reportedSet(reported.cbegin(), reported.cend());
+    QHash<QString, const ArchiveEntry *> listed;
+    for (const ArchiveEntry &entry : scan.entries)
+        listed.insert(slashed(entry.path), &entry);
+    DamagedFiles damaged;
+    damaged.shown = reported;
+    for (const StagedTree::Item &item : tree.items()) {
+        if (item.type != fs::file_type::regular)
+            continue;
+        const QString staged = QFile::decodeName(QByteArray::fromStdString(item.relative.native()));
+        const QString printed = printedName(staged);
+        const ArchiveEntry *entry = listed.value(printed);
+        const bool whole = entry && (!entry->sizeKnown || std::uintmax_t(entry->size) == item.size);
+        if (reportedSet.contains(printed) || !whole) {
+            damaged.staged.insert(staged);
+            if (!damaged.shown.contains(printed))
+                damaged.shown.append(printed);
+        }
+    }
+    return damaged;
+}
+
 } // namespace
 
 bool ArchiveCore::extractableFromUnsafe(const ArchiveScan &scan, const QString &selectedPath) {
@@ -119,6 +181,27 @@ QCoro::Task<QStringList> ArchiveCore::extract(QString archivePath, QString desti
                                               ProgressCallback onProgress, std::optional<QString> password,
                                               ConflictPolicy policy, ArchiveScan scan,
                                               std::optional<QString> selectedPath, bool expansionAccepted) {
+    IntactExtraction result = co_await _extractInto(archivePath, destination, encoding, onProgress, password,
+                                                    policy, scan, selectedPath, expansionAccepted, false);
+    co_return result.placed;
+}
+
+QCoro::Task<IntactExtraction> ArchiveCore::extractIntact(QString archivePath, QString destination,
+                                                         QString encoding, ProgressCallback onProgress,
+                                                         std::optional<QString> password,
+                                                         ConflictPolicy policy, ArchiveScan scan,
+                                                         std::optional<QString> selectedPath,
+                                                         bool expansionAccepted) {
+    co_return co_await _extractInto(archivePath, destination, encoding, onProgress, password, policy, scan,
+                                    selectedPath, expansionAccepted, true);
+}
+
+QCoro::Task<IntactExtraction> ArchiveCore::_extractInto(QString archivePath, QString destination,
+                                                        QString encoding, ProgressCallback onProgress,
+                                                        std::optional<QString> password,
+                                                        ConflictPolicy policy, ArchiveScan scan,
+                                                        std::optional<QString> selectedPath,
+                                                        bool expansionAccepted, bool keepIntact) {
     const Operation operation(this);
     const QString firstVolume = co_await _resolveFirstVolume(archivePath);
     const Selection selection = resolveSelection(scan, selectedPath);
@@ -142,7 +225,7 @@ QCoro::Task<QStringList> ArchiveCore::extract(QString archivePath, QString desti
     scratch.add(staging);
 
     std::exception_ptr failure;
-    QStringList written;
+    IntactExtraction result;
     try {
         unpacking::Request request{firstVolume,    firstVolume,    staging,
                                    encoding,       password,       onProgress,
@@ -172,8 +255,14 @@ QCoro::Task<QStringList> ArchiveCore::extract(QString archivePath, QString desti
         if (expansionLimit && tree.totalBytes() >= std::uintmax_t(*expansionLimit) &&
             (unpackFailure || tree.totalBytes() > std::uintmax_t(*expansionLimit)))
             throw ArchiveFailure(texts::expansionStopped);
-        if (unpackFailure)
-            std::rethrow_exception(unpackFailure);
+        QSet<QString> left = specialMembers(scan);
+        if (unpackFailure) {
+            if (!keepIntact || !leavesIntactFiles(unpackFailure))
+                std::rethrow_exception(unpackFailure);
+            const DamagedFiles damaged = damagedFiles(tree, scan, unpackFailure);
+            result.damaged = damaged.shown;
+            left.unite(damaged.staged);
+        }
         if (tree.holdsLink())
             throw ArchiveFailure(texts::stagedLink);
         // A listed name that no real member carries gives the archiver nothing to write.
@@ -190,11 +279,11 @@ QCoro::Task<QStringList> ArchiveCore::extract(QString archivePath, QString desti
             throw ArchiveFailure(texts::destinationOutside);
 
         stillHere();
-        StagedTree::Placing placing{policy, cancelFlag(), specialMembers(scan)};
+        StagedTree::Placing placing{policy, cancelFlag(), std::move(left)};
         auto place = [tree, finalFolder, placing = std::move(placing)] {
             return tree.place(finalFolder, placing);
         };
-        written = co_await offThread(std::move(place));
+        result.placed = co_await offThread(std::move(place));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -207,8 +296,8 @@ QCoro::Task<QStringList> ArchiveCore::extract(QString archivePath, QString desti
             failure = std::current_exception();
     }
     if (failure)
-        std::rethrow_exception(failure);
-    co_return written;
+        std::rethrow_exception(withSystemCause(failure));
+    co_return result;
 }
 
 } // namespace vorodorez

@@ -1,10 +1,10 @@
 #include "engine/ArchiveCore.h"
+#include "engine/ArchiveFormats.h"
+#include "engine/OffThread.h"
 #include "engine/SplitVolumes.h"
 #include "engine/TemporaryFolder.h"
 
 #include <QFileInfo>
-#include <QtConcurrent/QtConcurrentRun>
-#include <qcoro/qcorofuture.h>
 
 namespace vorodorez {
 
@@ -25,7 +25,7 @@ QCoro::Task<QString> ArchiveCore::test(QString archivePath, std::optional<QStrin
     const Operation operation(this);
     const QString resolved = co_await _resolveFirstVolume(archivePath);
     // Reading every ar header completely is the whole test: members carry no checksums.
-    if (resolved.toLower().endsWith(QLatin1String(".ar"))) {
+    if (formats::isAr(resolved)) {
         const std::optional<ArchiveScan> members = co_await _inspectAr(resolved);
         if (members)
             co_return QStringLiteral("Everything is Ok");
@@ -49,7 +49,8 @@ QCoro::Task<QString> ArchiveCore::test(QString archivePath, std::optional<QStrin
     } catch (...) {
         failure = std::current_exception();
     }
-    co_await QtConcurrent::run(temporaryfolder::remove, stage.folder);
+    auto removal = [folder = stage.folder] { temporaryfolder::remove(folder); };
+    co_await offThread(std::move(removal));
     if (failure)
         std::rethrow_exception(failure);
     co_return inner;

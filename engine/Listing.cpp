@@ -1,17 +1,16 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
+#include "engine/ArchiveFormats.h"
 #include "engine/EngineTexts.h"
 #include "engine/FilenameEncoding.h"
 #include "engine/ListingParser.h"
+#include "engine/OffThread.h"
 #include "engine/SafetyRules.h"
 #include "engine/SplitVolumes.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
-#include <QtConcurrent/QtConcurrentRun>
-#include <qcoro/qcorofuture.h>
 
 #include <exception>
 #include <filesystem>
@@ -19,16 +18,6 @@
 namespace vorodorez {
 
 namespace {
-
-bool isZipFamily(const QString &path) {
-    static const QRegularExpression zip(QStringLiteral("\\.(zip|zipx|jar|apk)$"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    return zip.match(path).hasMatch();
-}
-
-bool isRarName(const QString &path) {
-    return path.endsWith(QLatin1String(".rar"), Qt::CaseInsensitive);
-}
 
 // RAR before version 5 stores names in a code page; RAR 5 always in UTF-8.
 bool hasOldRarSignature(const QString &path) {
@@ -102,9 +91,9 @@ QStringList ArchiveCore::_encodingArgs(const QString &encoding) {
 
 QStringList ArchiveCore::_encodingArgsForArchive(const QString &path, const QString &encoding) {
     QStringList switches = _encodingArgs(encoding);
-    if (switches.isEmpty() || isZipFamily(path))
+    if (switches.isEmpty() || formats::isZipFamily(path))
         return switches;
-    if (isRarName(path) && hasOldRarSignature(path))
+    if (formats::isRar(path) && hasOldRarSignature(path))
         return switches;
     return {};
 }
@@ -156,9 +145,8 @@ QCoro::Task<ArchiveScan> ArchiveCore::inspectArPayload(QString path, QString enc
     } catch (...) {
         failure = std::current_exception();
     }
-    // Made outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
-    QFuture<void> removal = QtConcurrent::run(removeTree, stage.folder);
-    co_await removal;
+    auto removal = [folder = stage.folder] { removeTree(folder); };
+    co_await offThread(std::move(removal));
     if (failure)
         std::rethrow_exception(failure);
     co_return scan;
@@ -171,7 +159,14 @@ QCoro::Task<ArchiveScan> ArchiveCore::listMembers(ToolRun run, QString archivePa
         parser.feed(chunk);
         listedRisks.catchUp(parser.entries());
     };
-    co_await _run(std::move(run));
+    try {
+        co_await _run(std::move(run));
+    } catch (const ArchiveFailure &failure) {
+        // A listing the archiver gave up on for no reason it names is one that cannot be read.
+        if (failure.category() != FailureCategory::failed)
+            throw;
+        throw ArchiveFailure(texts::emptyListing, {}, failure.detail());
+    }
     parser.finish();
     listedRisks.catchUp(parser.entries());
     if (parser.unreadable())
@@ -189,7 +184,7 @@ QCoro::Task<ArchiveScan> ArchiveCore::_inspectSingle(QString path, QString encod
                                                      std::optional<QString> password) {
     if (!QFileInfo(path).isFile())
         throw ArchiveFailure(texts::archiveMissing);
-    if (path.endsWith(QLatin1String(".ar"), Qt::CaseInsensitive)) {
+    if (formats::isAr(path)) {
         if (std::optional<ArchiveScan> arScan = co_await _inspectAr(path))
             co_return std::move(*arScan);
     }
@@ -201,7 +196,7 @@ QCoro::Task<ArchiveScan> ArchiveCore::_inspectSingle(QString path, QString encod
     run.password = password;
     run.readablePaths = co_await volumes::setFiles(path);
     ArchiveScan scan = co_await listMembers(std::move(run), path);
-    if (isZipFamily(path)) {
+    if (formats::isZipFamily(path)) {
         if (const std::optional<ZipNameRepair> repair =
                 co_await _repairZipNames(path, scan.entries, encoding)) {
             scan = withRepairedNames(std::move(scan), *repair);

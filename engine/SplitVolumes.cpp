@@ -2,13 +2,12 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
+#include "engine/OffThread.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
-#include <QtConcurrent/QtConcurrentRun>
-#include <qcoro/qcorofuture.h>
 
 #include <functional>
 #include <limits>
@@ -100,7 +99,7 @@ std::optional<QString> named(const QStringList &names, const QString &wanted) {
 }
 
 [[noreturn]] void missing(const QString &name) {
-    throw ArchiveFailure(texts::missingVolume(name));
+    throw ArchiveFailure(texts::missingVolume(name), name);
 }
 
 QString padded(qint64 number, int width) {
@@ -213,15 +212,15 @@ QCoro::Task<QString> ArchiveCore::_resolveFirstVolume(QString path) {
     if (!query)
         co_return absolute;
     const QString folder = chosen.absolutePath();
-    const QStringList names = co_await QtConcurrent::run(regularFiles, folder);
+    auto listFolder = [folder] { return regularFiles(folder); };
+    const QStringList names = co_await offThread(std::move(listFolder));
     const std::optional<QString> first = firstVolumeName(*query, names);
     co_return first ? QDir(folder).filePath(*first) : absolute;
 }
 
 QCoro::Task<qint64> volumes::setSize(QString firstVolume) {
-    // Named outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
-    QFuture<qint64> adding = QtConcurrent::run(volumeSetSize, firstVolume);
-    co_return co_await adding;
+    auto adding = [firstVolume] { return volumeSetSize(firstVolume); };
+    co_return co_await offThread(std::move(adding));
 }
 
 QCoro::Task<QStringList> volumes::setFiles(QString firstVolume) {

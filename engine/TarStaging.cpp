@@ -1,14 +1,13 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
+#include "engine/ArchiveFormats.h"
 #include "engine/EngineTexts.h"
+#include "engine/OffThread.h"
 #include "engine/TemporaryFolder.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
-#include <QtConcurrent/QtConcurrentRun>
-#include <qcoro/qcorofuture.h>
 
 namespace vorodorez {
 
@@ -64,14 +63,12 @@ std::optional<QByteArray> gzipStoredName(const QByteArray &header) {
 } // namespace
 
 bool ArchiveCore::_isTarStream(const QString &path) {
-    static const QRegularExpression tarStream(QStringLiteral("(\\.tar\\.(gz|xz|zst)|\\.tgz)$"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    return tarStream.match(path).hasMatch();
+    return formats::isTarStream(path);
 }
 
 ToolFeed ArchiveCore::_tarStreamFeed(const QString &path, bool withProgress) const {
     // zstd decodes its own format fastest, but only 7zz reports how far it is.
-    if (!withProgress && path.endsWith(QLatin1String(".zst"), Qt::CaseInsensitive))
+    if (!withProgress && formats::isZstdStream(path))
         return {
             zstdPath(),
             {QStringLiteral("-d"), QStringLiteral("-c"), QStringLiteral("-q"), QStringLiteral("--"), path},
@@ -110,18 +107,21 @@ QCoro::Task<TarStage> ArchiveCore::_materializeTar(QString path, std::optional<q
         }
         if (runFailure) {
             // The kernel stopped the child at the limit; say so rather than how the child ended.
-            if (sizeLimit && co_await QtConcurrent::run(largestFileSize, folder) >= *sizeLimit)
+            auto measure = [folder] { return largestFileSize(folder); };
+            if (sizeLimit && co_await offThread(std::move(measure)) >= *sizeLimit)
                 throw ArchiveFailure(texts::expansionStopped);
             std::rethrow_exception(runFailure);
         }
-        const QStringList files = co_await QtConcurrent::run(payloadFiles, folder);
+        auto listPayload = [folder] { return payloadFiles(folder); };
+        const QStringList files = co_await offThread(std::move(listPayload));
         if (files.size() != 1)
             throw ArchiveFailure(texts::noSingleTarPayload);
         co_return TarStage{folder, files.first()};
     } catch (...) {
         failure = std::current_exception();
     }
-    co_await QtConcurrent::run(temporaryfolder::remove, folder);
+    auto removal = [folder] { temporaryfolder::remove(folder); };
+    co_await offThread(std::move(removal));
     std::rethrow_exception(failure);
 }
 

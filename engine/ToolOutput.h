@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ArchiveFailure.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -30,7 +32,21 @@ private:
     QList<QByteArray> m_kept;
 };
 
-// Maps a failed child's exit status and combined output (stdout, "\n", stderr) to the failure message.
-QString failureMessage(int exitStatus, const QString &combined);
+// What a failed child's output says. Lines are read by their shape alone: a kind the archiver prints
+// before a member's name, a whole line of its own wording, an errno it reports. A name can only ever
+// be the last field of a line (the archiver prints a line feed inside one as "_"), so no name or path
+// can pose as a kind, and a path we gave the archiver is set apart before anything is read.
+struct Diagnosis {
+    FailureText text;
+    QString subject;     // the first damaged member, the missing volume or the path a system error names
+    QStringList damaged; // every member reported damaged, in order
+    QString detail;      // the archiver's own error lines, never read to decide anything
+};
+
+// A failed child's exit status, standard output (or the lines of it that MarkerLines kept) and standard
+// error; ownPaths are the files we named to it, so a line that only names one of them reads as our own;
+// passwordGiven says whether a password was written to its input.
+Diagnosis diagnose(int exitStatus, const QString &output, const QString &errors,
+                   const QStringList &ownPaths = {}, bool passwordGiven = false);
 
 } // namespace vorodorez::tooloutput

@@ -1,6 +1,7 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/ChildSandbox.h"
+#include "engine/EngineLog.h"
 #include "engine/EngineTexts.h"
 #include "engine/ToolOutput.h"
 
@@ -117,6 +118,49 @@ std::unique_ptr<QProcess> newChild(const QString &executable, const QStringList 
     return process;
 }
 
+// The files a run names: every argument after the command that is no switch, up to the member names.
+QStringList pathsNamedIn(const QStringList &arguments) {
+    QStringList paths;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--"))
+            break;
+        if (!arguments[i].startsWith(QLatin1Char('-')))
+            paths.append(arguments[i]);
+    }
+    return paths;
+}
+
+// Only the archiver's wording is known; another tool's lines are kept as the detail and read for nothing.
+tooloutput::Diagnosis diagnosisOf(bool archiver, int status, const QByteArray &output,
+                                  const QByteArray &errors, const QStringList &arguments,
+                                  bool passwordGiven) {
+    const QString errorText = QString::fromUtf8(errors);
+    if (archiver)
+        return tooloutput::diagnose(status, QString::fromUtf8(output), errorText, pathsNamedIn(arguments),
+                                    passwordGiven);
+    tooloutput::Diagnosis diagnosis = tooloutput::diagnose(status, QString(), QString());
+    diagnosis.detail = errorText.trimmed();
+    return diagnosis;
+}
+
+// A command line as the log shows it: a password never, even one a caller put among the switches.
+QStringList loggedArguments(const QStringList &arguments) {
+    QStringList logged;
+    for (const QString &argument : arguments)
+        logged.append(argument.startsWith(QLatin1String("-p")) && argument.size() > 2
+                          ? QStringLiteral("-p***")
+                          : argument);
+    return logged;
+}
+
+ArchiveFailure failureOf(const tooloutput::Diagnosis &diagnosis) {
+    qCDebug(lcFailures) << "category" << failureKey(diagnosis.text.category) << "subject" << diagnosis.subject
+                        << "detail" << diagnosis.detail;
+    ArchiveFailure failure(diagnosis.text, diagnosis.subject, diagnosis.detail);
+    failure.setDamagedMembers(diagnosis.damaged);
+    return failure;
+}
+
 // A feeder that stopped only because its reader had all it needed and closed the pipe has not failed.
 bool feederFailed(const QProcess &feeder) {
     const int status = exitStatusOf(feeder);
@@ -192,6 +236,9 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     }
 
     const QPointer<ArchiveCore> self(this);
+    if (feeder)
+        qCDebug(lcTools) << "feed" << run.feed->executable << loggedArguments(run.feed->arguments);
+    qCDebug(lcTools) << "run" << executable << loggedArguments(run.arguments);
     if (feeder) {
         feeder->start(QIODevice::ReadOnly);
         m_feedingProcess = feeder.get();
@@ -228,6 +275,7 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     errors.append(child->readAllStandardError());
 
     const int status = exitStatusOf(*child);
+    qCDebug(lcTools) << "exit" << executable << status;
     if (!self || *m_cancelRequested)
         throw ArchiveFailure(texts::cancelled);
     const bool feedFailed = feeder && feederFailed(*feeder);
@@ -236,12 +284,12 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     // The decompressor's own complaint explains a broken stream better than the reader's short tar.
     if (feedFailed) {
         feedErrors.append(feeder->readAllStandardError());
-        throw ArchiveFailure(
-            tooloutput::failureMessage(exitStatusOf(*feeder), QString::fromUtf8('\n' + feedErrors)));
+        throw failureOf(diagnosisOf(run.feed->executable == binaryPath(), exitStatusOf(*feeder), QByteArray(),
+                                    feedErrors, run.feed->arguments, false));
     }
     const QByteArray stdoutText = run.onOutput ? markedOutput.text() : output;
-    const QString combined = QString::fromUtf8(stdoutText + '\n' + errors);
-    throw ArchiveFailure(tooloutput::failureMessage(status, combined));
+    throw failureOf(diagnosisOf(executable == binaryPath(), status, stdoutText, errors, run.arguments,
+                                run.password.has_value()));
 }
 
 } // namespace vorodorez

@@ -1,14 +1,15 @@
 #include "engine/Unpacking.h"
 #include "engine/ArchiveFailure.h"
+#include "engine/ArchiveFormats.h"
 #include "engine/BytePaths.h"
 #include "engine/EngineTexts.h"
 #include "engine/FileCopy.h"
+#include "engine/FilenameEncoding.h"
 #include "engine/OffThread.h"
 #include "engine/SplitVolumes.h"
 
 #include <QPointer>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace fs = std::filesystem;
@@ -17,20 +18,12 @@ namespace vorodorez::unpacking {
 
 namespace {
 
-const QRegularExpression zipFamily(QStringLiteral("\\.(zip|zipx|jar|apk)$"),
-                                   QRegularExpression::CaseInsensitiveOption);
-
-// Character sets bsdtar decodes re-decoded ZIP names with, by encoding key.
+// The character set bsdtar decodes re-decoded ZIP names with, by encoding key.
 QString characterSet(const QString &encoding) {
-    if (encoding == QLatin1String("utf8"))
-        return QStringLiteral("UTF-8");
-    if (encoding == QLatin1String("gb18030"))
-        return QStringLiteral("GB18030");
-    if (encoding == QLatin1String("big5"))
-        return QStringLiteral("BIG5");
-    if (encoding == QLatin1String("shift_jis"))
-        return QStringLiteral("SHIFT_JIS");
-    throw ArchiveFailure(texts::unsupportedEncoding);
+    const std::optional<encodings::FilenameEncoding> known = encodings::find(encoding);
+    if (!known || known->charset.isEmpty())
+        throw ArchiveFailure(texts::unsupportedEncoding);
+    return known->charset;
 }
 
 bool readsByOffset(const ArchiveScan &scan) {
@@ -122,7 +115,7 @@ QCoro::Task<> unpackWithArchiver(ArchiveCore *engine, Request request) {
 QCoro::Task<> unpack(ArchiveCore *engine, Request request) {
     if (readsByOffset(request.scan))
         co_await copyArMembers(engine, std::move(request));
-    else if (request.scan.encoding != QLatin1String("auto") && zipFamily.match(request.source).hasMatch())
+    else if (request.scan.encoding != QLatin1String("auto") && formats::isZipFamily(request.source))
         co_await unpackLegacyZip(engine, std::move(request));
     else
         co_await unpackWithArchiver(engine, std::move(request));

@@ -1,12 +1,9 @@
 #include "engine/ZipNameRepair.h"
 
 #include "engine/ArchiveFailure.h"
-#include "engine/ChildSandbox.h"
 #include "engine/FilenameEncoding.h"
 
-#include <QProcess>
 #include <QProcessEnvironment>
-#include <qcoro/qcorosignal.h>
 
 #include <algorithm>
 #include <memory>
@@ -64,12 +61,6 @@ QStringList candidatesFor(const QString &encoding) {
     if (encoding == encodings::automatic)
         return {QStringLiteral("gb18030"), QStringLiteral("big5"), QStringLiteral("shift_jis")};
     return {encoding};
-}
-
-QCoro::Task<bool> started(QProcess *process) {
-    while (process->state() == QProcess::Starting)
-        co_await qCoro(process, &QProcess::stateChanged);
-    co_return process->state() == QProcess::Running;
 }
 
 } // namespace
@@ -139,39 +130,33 @@ QCoro::Task<std::optional<ZipNameRepair>> repair(QList<ArchiveEntry> entries, QS
     co_return best;
 }
 
-QCoro::Task<std::optional<QByteArray>> listWithBsdtar(QString archive, QString charset) {
-    bool finished = false; // outlives the process, whose end may still report to it
-    auto process = std::make_unique<QProcess>();
+QCoro::Task<std::optional<QByteArray>> listWithBsdtar(ArchiveCore *engine, QString archive, QString charset) {
+    ToolRun run;
+    run.executable = bsdtarPath;
+    run.arguments = {QStringLiteral("--options"), QStringLiteral("hdrcharset=") + charset,
+                     QStringLiteral("-tf"), archive};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), utf8Locale);
-    process->setProcessEnvironment(environment);
-    process->setProgram(bsdtarPath);
-    process->setArguments({QStringLiteral("--options"), QStringLiteral("hdrcharset=") + charset,
-                           QStringLiteral("-tf"), archive});
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
-    // It reads the archive and writes nothing; the sandbox lives as long as the process object.
-    const ChildAccess access{bsdtarPath, {archive}, {}};
-    auto sandbox = std::make_shared<const ChildSandbox>(access);
-    process->setChildProcessModifier([sandbox] { sandbox->enter(); });
-    QObject::connect(process.get(), &QProcess::finished, process.get(), [&finished] { finished = true; });
-
-    process->start(QIODevice::ReadOnly);
-    if (!co_await started(process.get()))
-        throw ToolStartError(QStringLiteral("%1: %2").arg(bsdtarPath, process->errorString()).toStdString());
-    if (!finished)
-        co_await qCoro(process.get(), &QProcess::finished);
-    if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
-        co_return std::nullopt;
-    co_return process->readAllStandardOutput();
+    run.environment = environment;
+    // It reads the archive and writes nothing.
+    run.readablePaths = {archive};
+    std::optional<QByteArray> listed;
+    try {
+        listed = co_await engine->_runForBytes(std::move(run));
+    } catch (const ArchiveFailure &failure) {
+        // A character set bsdtar cannot read the names in rules that reading out; a cancel ends it all.
+        if (failure.category() == FailureCategory::cancelled || failure.category() == FailureCategory::busy)
+            throw;
+    }
+    co_return listed;
 }
 
 } // namespace zipnames
 
 QCoro::Task<std::optional<ZipNameRepair>>
 ArchiveCore::_repairZipNames(QString path, QList<ArchiveEntry> entries, QString encoding) {
-    zipnames::NameLister lister = [path](QString charset) {
-        return zipnames::listWithBsdtar(path, std::move(charset));
+    zipnames::NameLister lister = [this, path](QString charset) {
+        return zipnames::listWithBsdtar(this, path, std::move(charset));
     };
     co_return co_await zipnames::repair(std::move(entries), std::move(encoding), std::move(lister));
 }

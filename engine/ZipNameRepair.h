@@ -29,7 +29,7 @@ QStringList namesFromListing(const QByteArray &output);
 QCoro::Task<std::optional<ZipNameRepair>> repair(QList<ArchiveEntry> entries, QString encoding,
                                                  NameLister lister);
 
-// The name listing through /usr/bin/bsdtar, run beside the tool runner rather than through it.
-QCoro::Task<std::optional<QByteArray>> listWithBsdtar(QString archive, QString charset);
+// The name listing through /usr/bin/bsdtar, run by the tool runner like every child, so a cancel stops it.
+QCoro::Task<std::optional<QByteArray>> listWithBsdtar(ArchiveCore *engine, QString archive, QString charset);
 
 } // namespace vorodorez::zipnames

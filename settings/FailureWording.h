@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/ArchiveFailure.h"
 #include "vorodorez_export.h"
 
 #include <QString>
 
 namespace vorodorez {
 
-// An engine failure message worded in the given language: one of eleven categories found by substring,
-// or, for a missing volume, the localized prefix followed by the volume name.
-VORODOREZ_EXPORT QString localizeArchiveFailure(const QString &language, const QString &message);
+// An engine failure's category worded in the given language, followed by the member, path or volume it
+// concerns (shown as given: the caller makes it safe to display).
+VORODOREZ_EXPORT QString localizeArchiveFailure(const QString &language, FailureCategory category,
+                                                const QString &subject = {});
 
 } // namespace vorodorez

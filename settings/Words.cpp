@@ -14,11 +14,10 @@ QString Words::get(const QString &key) const {
     return key;
 }
 
-QString Words::failure(const QString &message) const {
-    // Only the engine's own lower-case wording means a cancellation; a tool's "Cancelled" does not.
-    if (message.contains(QStringLiteral("cancelled")))
+QString Words::failure(FailureCategory category, const QString &subject) const {
+    if (category == FailureCategory::cancelled)
         return get(QStringLiteral("cancelled"));
-    return localizeArchiveFailure(m_language, message);
+    return localizeArchiveFailure(m_language, category, subject);
 }
 
 QString Words::detectLocale(const QString &localeName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ArchiveFailure.h"
 #include "vorodorez_export.h"
 
 #include <QString>
@@ -15,8 +16,9 @@ public:
 
     // The text of a catalogue key: this language's own text, else the English one, else the key itself.
     QString get(const QString &key) const;
-    // The text to show for an engine failure message.
-    QString failure(const QString &message) const;
+    // The text to show for an engine failure of this category, with the member, path or volume it
+    // concerns, already made safe to show.
+    QString failure(FailureCategory category, const QString &subject = {}) const;
 
     // One of the eight language codes for an operating-system locale name such as en_US or zh-Hant-TW.
     static QString detectLocale(const QString &localeName);

@@ -100,8 +100,12 @@ bool awaitDialogClosed(ArchiveAppState &state) {
     return QTest::qWaitFor([&state] { return state.dialogHost.current() == nullptr; }, 5000);
 }
 
+QCoro::Task<> nothingToRetry() {
+    co_return;
+}
+
 QCoro::Task<> askPassword(ArchiveAppState &state) {
-    co_await state._passwordDialog();
+    co_await state._passwordDialog(QStringLiteral("Photos 2024.zip"));
 }
 
 QCoro::Task<> askConsent(ArchiveAppState &state) {
@@ -230,6 +234,12 @@ bool renderLanguage(const QString &language, const QString &archive, const QStri
         harness.run(state._open(sevenZip))) {
         state._enterFolder(QStringLiteral("Holiday photos"));
         ok &= save(windowImage(harness), output, QStringLiteral("browse-7z-") + language);
+        // A damaged member stopped an extraction: the failure banner with its offer to save the rest.
+        state.intactRetry = nothingToRetry;
+        state._showFailure(
+            state.words.failure(FailureCategory::checksumError, QStringLiteral("IMG_0412.jpg")));
+        ok &= save(windowImage(harness), output, QStringLiteral("failure-") + language);
+        state._closeNotice();
     } else {
         QTextStream(stderr) << "could not create and open the sample 7z\n";
         ok = false;

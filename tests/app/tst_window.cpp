@@ -14,13 +14,17 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -83,7 +87,7 @@ QCoro::Task<> failWithPlainError() {
 }
 
 QCoro::Task<> failWithArchiveFailure() {
-    throw ArchiveFailure(QStringLiteral("Output archive already exists."));
+    throw ArchiveFailure(texts::outputExists);
     co_return;
 }
 
@@ -272,8 +276,11 @@ private Q_SLOTS:
         }
         const TaskResult<ArchiveScan> direct =
             finish(state.engine.inspect(m_locked, QStringLiteral("auto"), answer));
-        QVERIFY(!direct.failure().isEmpty());
-        QCOMPARE(state.notice, std::optional<QString>(state.words.failure(direct.failure())));
+        QVERIFY(direct.archiveFailure());
+        // Another archive is still on the page: the banner names the file that failed to open.
+        QCOMPARE(state.notice, std::optional<QString>(QFileInfo(m_locked).fileName() + QStringLiteral(": ") +
+                                                      state.failureText(*direct.archiveFailure())));
+        QVERIFY(state.noticeIsFailure);
     }
 
     void pathsArrivingWhileBusyAreQueued() {
@@ -401,9 +408,9 @@ private Q_SLOTS:
         std::function<QCoro::Task<>()> task = archiveFailure ? failWithArchiveFailure : failWithPlainError;
         QVERIFY(app.run(state._work(TaskClaim(state), std::move(task))));
         QVERIFY(!state.busy);
-        QCOMPARE(state.notice, std::optional<QString>(archiveFailure ? state.words.failure(QStringLiteral(
-                                                                           "Output archive already exists."))
-                                                                     : t(state, "error")));
+        QCOMPARE(state.notice,
+                 std::optional<QString>(archiveFailure ? state.words.failure(FailureCategory::exists)
+                                                       : t(state, "error")));
         QVERIFY(state.notice != QStringLiteral("Output archive already exists."));
     }
 
@@ -538,6 +545,45 @@ private Q_SLOTS:
         QVERIFY(!app.find<QWidget>(QStringLiteral("backButton"))->isVisible());
     }
 
+    // An encrypted member shows a lock instead of the file symbol and says why in its tooltip.
+    void encryptedMembersShowALock() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_mixed)));
+        auto *table = app.find<QTableView>(QStringLiteral("memberTable"));
+        QAbstractItemModel *model = table->model();
+        QMap<QString, QModelIndex> byName;
+        for (int row = 0; row < model->rowCount(); ++row)
+            byName.insert(model->index(row, 0).data().toString(), model->index(row, 0));
+        QVERIFY(byName.contains("locked.txt") && byName.contains("plain.txt"));
+        const auto iconOf = [](const QModelIndex &index) {
+            return qvariant_cast<QIcon>(index.data(Qt::DecorationRole)).pixmap(16).toImage();
+        };
+        QVERIFY(iconOf(byName["locked.txt"]) != iconOf(byName["plain.txt"]));
+        const QString encrypted = t(state, "encryptedMember").toHtmlEscaped();
+        QVERIFY(byName["locked.txt"].data(Qt::ToolTipRole).toString().contains(encrypted));
+        QVERIFY(!byName["plain.txt"].data(Qt::ToolTipRole).toString().contains(encrypted));
+    }
+
+    // The title names the open archive; Alt+Up goes up a folder, Ctrl+W closes the archive.
+    void titleAndShortcuts() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_plain)));
+        QWidget *window = app.root->window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->windowTitle(), QStringLiteral("plain.zip — ") + t(state, "name"));
+        state._enterFolder(QStringLiteral("a"));
+        state._enterFolder(QStringLiteral("a/b"));
+        QTest::keyClick(window, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(state.currentFolder, QStringLiteral("a/"));
+        QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!state.currentArchive && !state.currentScan);
+        QCOMPARE(state.page, 0);
+        QCOMPARE(window->windowTitle(), t(state, "name"));
+    }
+
     // Some listings do not mark folders: a member holding members is a folder, never previewed.
     void previewOnlyForFiles() {
         QTemporaryDir folder;
@@ -617,17 +663,58 @@ private Q_SLOTS:
         QTemporaryDir destination;
         state.destinationOverride = destination.path();
         QVERIFY(app.run(state._extract()));
-        QCOMPARE(state.notice, std::optional<QString>(state.words.failure(texts::expansionStopped)));
+        QCOMPARE(state.notice,
+                 std::optional<QString>(state.words.failure(FailureCategory::expansionStopped)));
         QCOMPARE(filesUnder(destination.path()), QStringList());
         auto *anyway = app.find<QPushButton>(QStringLiteral("extractAnywayButton"));
         QTRY_VERIFY(anyway->isVisible());
         QCOMPARE(anyway->text(), t(state, "extractAnyway"));
         QTest::mouseClick(anyway, Qt::LeftButton);
         QTRY_VERIFY(!state.busy && state.notice &&
-                    !state.notice->startsWith(state.words.failure(texts::expansionStopped)));
+                    !state.notice->startsWith(state.words.failure(FailureCategory::expansionStopped)));
         QCOMPARE(filesUnder(destination.path()), QStringList{QStringLiteral("zeros.bin")});
         QCOMPARE(QFileInfo(destination.filePath(QStringLiteral("zeros.bin"))).size(), qint64(3 << 20));
         QVERIFY(!anyway->isVisible());
+    }
+
+    // One flipped member fails the extraction with a failure banner naming it; "Extract intact files" then
+    // places the other three and names the damaged one.
+    void damagedMemberOffersTheIntactFiles() {
+        QTemporaryDir work;
+        const QString archive = work.filePath(QStringLiteral("four.zip"));
+        QCOMPARE(runCommand(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"PY(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_STORED) as z:
+    for name in ['a.txt', 'b.txt', 'c.txt', 'broken.txt']:
+        z.writestr(name, (name + ' text ') * 300)
+data = bytearray(open(sys.argv[1], 'rb').read())
+at = data.find(b'broken.txt text')
+data[at + 100] ^= 0xFF
+open(sys.argv[1], 'wb').write(data)
+)PY"),
+                                                                 archive})
+                     .exitCode,
+                 0);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        QVERIFY(app.run(state._extract()));
+        QCOMPARE(state.notice, std::optional<QString>(state.words.failure(FailureCategory::checksumError,
+                                                                          QStringLiteral("broken.txt"))));
+        QVERIFY(state.noticeIsFailure);
+        QCOMPARE(filesUnder(destination.path()), QStringList());
+        auto *intact = app.find<QPushButton>(QStringLiteral("extractIntactButton"));
+        QTRY_VERIFY(intact->isVisible());
+        QCOMPARE(intact->text(), t(state, "extractIntact"));
+        QTest::mouseClick(intact, Qt::LeftButton);
+        QTRY_VERIFY(!state.busy && !state.noticeIsFailure);
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "intactPlaced").arg("3", "broken.txt")));
+        QCOMPARE(filesUnder(destination.path()), QStringList{QStringLiteral("four")});
+        QCOMPARE(filesUnder(destination.filePath(QStringLiteral("four"))),
+                 (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
+        QVERIFY(!intact->isVisible());
     }
 
     void unsafeArchiveIsBlockedWhole() {
@@ -886,7 +973,8 @@ private Q_SLOTS:
             mode = dialogField->echoMode();
             typePassword(QStringLiteral("  from dialog "), true)(dialog);
         }});
-        const TaskResult<std::optional<QString>> answer = finish(state._passwordDialog());
+        const TaskResult<std::optional<QString>> answer =
+            finish(state._passwordDialog(QStringLiteral("a.zip")));
         QCOMPARE(seen, QString());
         QCOMPARE(mode, QLineEdit::Password);
         QCOMPARE(answer.value, std::optional<std::optional<QString>>(QStringLiteral("  from dialog ")));
@@ -895,9 +983,10 @@ private Q_SLOTS:
         QCOMPARE(field->echoMode(), QLineEdit::Password);
 
         app.answerDialogs({clickButton(QStringLiteral("unlockButton"))});
-        QCOMPARE(finish(state._passwordDialog()).value, std::optional<std::optional<QString>>(QString()));
+        QCOMPARE(finish(state._passwordDialog(QStringLiteral("a.zip"))).value,
+                 std::optional<std::optional<QString>>(QString()));
         app.answerDialogs({rejectDialog()});
-        QCOMPARE(finish(state._passwordDialog()).value,
+        QCOMPARE(finish(state._passwordDialog(QStringLiteral("a.zip"))).value,
                  std::optional<std::optional<QString>>(std::optional<QString>()));
     }
 
@@ -941,23 +1030,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");   // in the work folder
         QTest::addColumn<QString>("existing"); // a file there before, in the work folder, or none
         QTest::addColumn<QString>("password");
-        QTest::addColumn<QString>("output");  // where the new archive is, or none
-        QTest::addColumn<QString>("failure"); // the engine's failure shown, or none
+        QTest::addColumn<QString>("output"); // where the new archive is, or none
+        QTest::addColumn<int>("failure");    // the category of the engine's failure shown, or -1
         const QString none;
         QTest::newRow("ending added") << "tar.gz"
-                                      << "notes" << none << none << "notes.tar.gz" << none;
+                                      << "notes" << none << none << "notes.tar.gz" << -1;
         QTest::newRow("confirmed replacement") << "zip"
                                                << "old.zip"
-                                               << "old.zip" << none << "old.zip" << none;
+                                               << "old.zip" << none << "old.zip" << -1;
         QTest::newRow("failed replacement keeps the old file")
             << "zip"
             << "old.zip"
             << "old.zip"
-            << "line\nbreak" << none << texts::passwordLineBreaks;
+            << "line\nbreak" << none << int(texts::passwordLineBreaks.category);
         QTest::newRow("a name that got its ending was never confirmed")
             << "7z"
             << "notes"
-            << "notes.7z" << none << none << texts::outputExists;
+            << "notes.7z" << none << none << int(texts::outputExists.category);
     }
     void savingThroughTheDialog() {
         QFETCH(QString, format);
@@ -965,7 +1054,7 @@ private Q_SLOTS:
         QFETCH(QString, existing);
         QFETCH(QString, password);
         QFETCH(QString, output);
-        QFETCH(QString, failure);
+        QFETCH(int, failure);
         QTemporaryDir work;
         writeFile(work.filePath(QStringLiteral("Photos/one.jpg")), "jpeg");
         const QByteArray old("old archive, kept byte for byte");
@@ -989,8 +1078,8 @@ private Q_SLOTS:
             expectedFiles.append(output);
         expectedFiles.sort(Qt::CaseInsensitive);
         QCOMPARE(filesUnder(work.path()), expectedFiles);
-        if (!failure.isNull()) {
-            QCOMPARE(state.notice, std::optional<QString>(state.words.failure(failure)));
+        if (failure >= 0) {
+            QCOMPARE(state.notice, std::optional<QString>(state.words.failure(FailureCategory(failure))));
             QCOMPARE(readFile(work.filePath(existing)), old);
             return;
         }

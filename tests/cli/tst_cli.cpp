@@ -125,10 +125,13 @@ private Q_SLOTS:
     void archiveFailures_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing archive") << QStringList{"inspect", "absent.zip"} << texts::archiveMissing;
+        QTest::newRow("missing archive")
+            << QStringList{"inspect", "absent.zip"} << texts::archiveMissing.message;
         QTest::newRow("unknown encoding passed on unchanged")
-            << QStringList{"inspect", "--encoding", "Latin1", "plain.tar"} << texts::unsupportedEncoding;
-        QTest::newRow("password needed") << QStringList{"inspect", "secret.7z"} << texts::passwordRequired;
+            << QStringList{"inspect", "--encoding", "Latin1", "plain.tar"}
+            << texts::unsupportedEncoding.message;
+        QTest::newRow("password needed")
+            << QStringList{"inspect", "secret.7z"} << texts::passwordRequired.message;
     }
     void archiveFailures() {
         QFETCH(QStringList, arguments);
@@ -313,18 +316,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("format passed on to the engine")
             << QStringList{"create", "--format", "rar", "src/docs", "x.rar"} << QByteArray()
-            << texts::unsupportedCreationFormat;
+            << texts::unsupportedCreationFormat.message;
         QTest::newRow("missing source")
-            << QStringList{"create", "absent", "x.zip"} << QByteArray() << texts::sourceMissing;
+            << QStringList{"create", "absent", "x.zip"} << QByteArray() << texts::sourceMissing.message;
         QTest::newRow("password with tar")
             << QStringList{"create", "--format", "tar", "--password-stdin", "src/docs", "x.tar"}
-            << QByteArray("pw\n") << texts::encryptionZip7zOnly;
+            << QByteArray("pw\n") << texts::encryptionZip7zOnly.message;
         QTest::newRow("existing output")
-            << QStringList{"create", "src/docs", "plain.tar"} << QByteArray() << texts::outputExists;
+            << QStringList{"create", "src/docs", "plain.tar"} << QByteArray() << texts::outputExists.message;
         QTest::newRow("test, missing archive")
-            << QStringList{"test", "absent.7z"} << QByteArray() << texts::archiveMissing;
+            << QStringList{"test", "absent.7z"} << QByteArray() << texts::archiveMissing.message;
         QTest::newRow("test, password needed")
-            << QStringList{"test", "secret.7z"} << QByteArray() << texts::passwordRequired;
+            << QStringList{"test", "secret.7z"} << QByteArray() << texts::passwordRequired.message;
     }
     void createAndTestFailures() {
         QFETCH(QStringList, arguments);
@@ -371,7 +374,7 @@ private Q_SLOTS:
 
         const CommandResult failed = cliOnTerminal({"create", at("big"), at("made/progress.7z")});
         QCOMPARE(failed.exitCode, 2);
-        QVERIFY(failed.errors.endsWith((texts::outputExists + QStringLiteral("\r\n")).toUtf8()));
+        QVERIFY(failed.errors.endsWith((texts::outputExists.message + QStringLiteral("\r\n")).toUtf8()));
     }
 
     // An interrupt while the tar is compressed ends as a cancellation that leaves no intermediate tar.
@@ -390,7 +393,7 @@ private Q_SLOTS:
         QVERIFY(process.waitForFinished(-1));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 2);
-        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), texts::cancelled + '\n');
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), texts::cancelled.message + '\n');
         QCOMPARE(QDir(at("stopped")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
     }

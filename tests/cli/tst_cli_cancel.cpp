@@ -137,7 +137,7 @@ private Q_SLOTS:
         QVERIFY(process.waitForFinished(-1));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 2);
-        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), texts::cancelled + '\n');
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), texts::cancelled.message + '\n');
         QVERIFY(process.readAllStandardOutput().isEmpty());
         QVERIFY2(!processAlive(child), "the archiver outlived the command");
         QCOMPARE(contentsOf(temporary), QStringList());

@@ -6,6 +6,8 @@
 #include "tests/support/TestTools.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -164,7 +166,7 @@ private Q_SLOTS:
         const CommandResult result =
             cli(QStringList{"extract", "--to", at("refused")} + flags + QStringList{at("evil.tar")});
         QCOMPARE(result.exitCode, 2);
-        QCOMPARE(QString::fromUtf8(result.errors), texts::unsafeArchive + '\n');
+        QCOMPARE(QString::fromUtf8(result.errors), texts::unsafeArchive.message + '\n');
         QVERIFY(result.output.isEmpty());
         QVERIFY(!QFileInfo::exists(at("refused")));
     }
@@ -249,6 +251,81 @@ private Q_SLOTS:
     }
 
     // A termination request while the archiver runs ends as a cancellation that cleans up.
+    // Nine members, one flipped: plain extraction keeps nothing; --keep-intact writes the eight intact ones,
+    // names the damaged one on standard error and exits 2. A hostile name in it stays one escaped line.
+    void keepIntactRescuesWhatIsWhole() {
+        const QString made = at("rescue");
+        const CommandResult built =
+            runCommand(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral(R"PY(
+import sys, zipfile
+folder = sys.argv[1]
+with zipfile.ZipFile(folder + '/nine.zip', 'w', zipfile.ZIP_STORED) as z:
+    for i in range(8):
+        z.writestr(f'f{i}.txt', (f'intact {i} ' * 300).encode())
+    z.writestr('bad\x1b[2Jname.txt', ('damaged ' * 300).encode())
+data = bytearray(open(folder + '/nine.zip', 'rb').read())
+at = data.find(b'damaged damaged')
+data[at + 100] ^= 0xFF
+open(folder + '/nine.zip', 'wb').write(data)
+)PY"),
+                                                   m_folder.path()});
+        QVERIFY2(built.exitCode == 0, built.errors.constData());
+        const QString archive = at("nine.zip");
+
+        const CommandResult plain = cli({"extract", "--to", made + "/plain", archive});
+        QCOMPARE(plain.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(plain.errors).trimmed(),
+                 texts::checksumError.message + texts::memberLabel + QStringLiteral("bad\\x1B[2Jname.txt"));
+        QCOMPARE(filesBelow(made + "/plain"), QStringList());
+
+        const CommandResult rescued = cli({"extract", "--keep-intact", "--to", made + "/kept", archive});
+        QCOMPARE(rescued.exitCode, 2);
+        QStringList expected;
+        for (int i = 0; i < 8; ++i)
+            expected << QStringLiteral("nine/f%1.txt").arg(i);
+        QCOMPARE(filesBelow(made + "/kept"), expected);
+        QCOMPARE(readFile(made + "/kept/nine/f3.txt"), QByteArray("intact 3 ").repeated(300));
+        QCOMPARE(lines(rescued.output).size(), 8);
+        QCOMPARE(QString::fromUtf8(rescued.errors).split('\n', Qt::SkipEmptyParts),
+                 (QStringList{QStringLiteral("These damaged members were not extracted:"),
+                              QStringLiteral("bad\\x1B[2Jname.txt")}));
+    }
+
+    // Scripts read the cause from one JSON object; the member name travels escaped inside it.
+    void jsonErrorsCarryTheCause() {
+        const QString archive = at("nine.zip");
+        QVERIFY(QFileInfo::exists(archive));
+        const CommandResult failed =
+            cli({"--error-format", "json", "extract", "--to", at("json-out"), archive});
+        QCOMPARE(failed.exitCode, 2);
+        QCOMPARE(failed.errors.count('\n'), 1);
+        const QJsonObject object = QJsonDocument::fromJson(failed.errors).object();
+        QCOMPARE(object.value("category").toString(), QStringLiteral("checksumError"));
+        QCOMPARE(object.value("member").toString(), QStringLiteral("bad\x1b[2Jname.txt"));
+        QCOMPARE(object.value("message").toString(),
+                 texts::checksumError.message + texts::memberLabel + QStringLiteral("bad\x1b[2Jname.txt"));
+        QVERIFY(object.value("detail").toString().contains(QStringLiteral("CRC Failed")));
+
+        const CommandResult usage = cli({"--error-format=json", "extract"});
+        QCOMPARE(usage.exitCode, 64);
+        QCOMPARE(QJsonDocument::fromJson(usage.errors).object().value("category").toString(),
+                 QStringLiteral("usage"));
+        QCOMPARE(cli({"--error-format", "xml", "test", archive}).exitCode, 64);
+    }
+
+    // --verbose leaves a trail of each run and the cause, and never the password read from standard input.
+    void verboseTrailWithoutThePassword() {
+        const CommandResult result =
+            cli({"--verbose", "test", "--password-stdin", at("secret.7z")}, "Wr0ng-Trail-Pass\n");
+        QCOMPARE(result.exitCode, 2);
+        const QString errors = QString::fromUtf8(result.errors);
+        QVERIFY2(errors.contains(QStringLiteral("vorodorez.engine.tools")), qPrintable(errors));
+        QVERIFY2(errors.contains(QStringLiteral("wrongPassword")), qPrintable(errors));
+        QVERIFY2(!errors.contains(QStringLiteral("Wr0ng-Trail-Pass")), qPrintable(errors));
+        QVERIFY(
+            !cli({"test", "--password-stdin", at("secret.7z")}, "x\n").errors.contains("vorodorez.engine"));
+    }
+
     void terminatedMidway() {
         writeFile(at("big/noise.bin"), QByteArray(4096, 'n'));
         QCOMPARE(
@@ -267,7 +344,7 @@ private Q_SLOTS:
         QVERIFY(process.waitForFinished(-1));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 2);
-        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), texts::cancelled + '\n');
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), texts::cancelled.message + '\n');
         QCOMPARE(filesBelow(at("stopped")), QStringList());
         QVERIFY(
             QDir(at("stopped")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());

@@ -113,6 +113,8 @@ private Q_SLOTS:
             runCommand(helperPath("7zz"), {"a", "-tzip", "--", "archive.zip", "in"}, {}, at("work")).exitCode,
             0);
         QCOMPARE(runCommand("/usr/bin/bsdtar", {"-czf", "archive.tar.gz", "in"}, {}, at("work")).exitCode, 0);
+        QVERIFY(QDir().mkpath(at("work/odd ?*")));
+        QVERIFY(QFile::copy(at("work/archive.zip"), at("work/odd ?*/archive.zip")));
 
         const QString runtime = at("runtime");
         m_companion = runtime + "/vorodorez-archive-cli";
@@ -154,6 +156,10 @@ private Q_SLOTS:
                                  << QString();
         QTest::newRow("extract") << QStringList{"extract", "--to", at("out/zip"), zip} << QByteArray()
                                  << "notes.txt" << at("out/zip/in/notes.txt");
+        // 7zz reads the signs as wildcards and lists the folder above them to find the archive.
+        QTest::newRow("extract from a folder named with wildcard signs")
+            << QStringList{"extract", "--to", at("out/odd"), at("work/odd ?*/archive.zip")} << QByteArray()
+            << "notes.txt" << at("out/odd/in/notes.txt");
         QTest::newRow("extract a streamed tar")
             << QStringList{"extract", "--to", at("out/tgz"), at("work/archive.tar.gz")} << QByteArray()
             << "notes.txt" << at("out/tgz/in/notes.txt");

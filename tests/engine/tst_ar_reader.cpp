@@ -173,47 +173,49 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failure");
         const QByteArray ok = member("ok", "1");
         QTest::newRow("ends inside a header")
-            << signature + ok + header("b", "2").left(59) << texts::damagedArHeader;
+            << signature + ok + header("b", "2").left(59) << texts::damagedArHeader.message;
         QTest::newRow("header without its terminator")
-            << signature + header("a", "1").replace("`\n", "``") + "1" << texts::damagedArHeader;
+            << signature + header("a", "1").replace("`\n", "``") + "1" << texts::damagedArHeader.message;
         QTest::newRow("one stray byte after the last member")
-            << signature + ok + "x" << texts::damagedArHeader;
+            << signature + ok + "x" << texts::damagedArHeader.message;
         QTest::newRow("size of letters")
-            << signature + header("a", "12ab") + "12ab" << texts::damagedArMember;
-        QTest::newRow("empty size") << signature + header("a", "") << texts::damagedArMember;
-        QTest::newRow("negative size") << signature + header("a", "-2") + "xy" << texts::damagedArMember;
+            << signature + header("a", "12ab") + "12ab" << texts::damagedArMember.message;
+        QTest::newRow("empty size") << signature + header("a", "") << texts::damagedArMember.message;
+        QTest::newRow("negative size")
+            << signature + header("a", "-2") + "xy" << texts::damagedArMember.message;
         QTest::newRow("data runs past the end")
-            << signature + header("a", "3") + "xy" << texts::damagedArMember;
+            << signature + header("a", "3") + "xy" << texts::damagedArMember.message;
         QTest::newRow("reference without a name table")
-            << signature + member("/5", "x") << texts::nameTableInvalid;
+            << signature + member("/5", "x") << texts::nameTableInvalid.message;
         QTest::newRow("reference at the table's end")
-            << signature + member("//", "a.o/\n") + member("/5", "x") << texts::nameTableInvalid;
+            << signature + member("//", "a.o/\n") + member("/5", "x") << texts::nameTableInvalid.message;
         QTest::newRow("reference not a number")
-            << signature + member("//", "a.o/\n") + member("/x", "x") << texts::nameTableInvalid;
+            << signature + member("//", "a.o/\n") + member("/x", "x") << texts::nameTableInvalid.message;
         QTest::newRow("reference negative")
-            << signature + member("//", "a.o/\n") + member("/-1", "x") << texts::nameTableInvalid;
+            << signature + member("//", "a.o/\n") + member("/-1", "x") << texts::nameTableInvalid.message;
         QTest::newRow("BSD length not a number")
-            << signature + member("#1/x", "abc") << texts::memberNameInvalid;
+            << signature + member("#1/x", "abc") << texts::memberNameInvalid.message;
         QTest::newRow("BSD length negative")
-            << signature + member("#1/-1", "abc") << texts::memberNameInvalid;
+            << signature + member("#1/-1", "abc") << texts::memberNameInvalid.message;
         QTest::newRow("BSD length beyond the member")
-            << signature + member("#1/4", "abc") << texts::memberNameInvalid;
+            << signature + member("#1/4", "abc") << texts::memberNameInvalid.message;
         QTest::newRow("BSD length beyond 64 KiB")
-            << signature + member("#1/65537", QByteArray(65540, 'n')) << texts::memberNameInvalid;
+            << signature + member("#1/65537", QByteArray(65540, 'n')) << texts::memberNameInvalid.message;
         QTest::newRow("BSD length beyond 64 bits")
-            << signature + member("#1/99999999999999999999", "abc") << texts::memberNameInvalid;
+            << signature + member("#1/99999999999999999999", "abc") << texts::memberNameInvalid.message;
         QTest::newRow("name field byte above 0x7f")
-            << signature + member("caf\xe9", "x") << texts::arEncodingUnsupported;
+            << signature + member("caf\xe9", "x") << texts::arEncodingUnsupported.message;
         QTest::newRow("size field byte above 0x7f")
-            << signature + header("a", "1\x80") + "x" << texts::arEncodingUnsupported;
+            << signature + header("a", "1\x80") + "x" << texts::arEncodingUnsupported.message;
         QTest::newRow("BSD name not UTF-8")
-            << signature + member("#1/2", "\xc3(") << texts::arEncodingUnsupported;
-        QTest::newRow("table name not UTF-8")
-            << signature + member("//", "\xff.o/\n") + member("/0", "") << texts::arEncodingUnsupported;
-        QTest::newRow("signature only") << signature << texts::emptyListing;
-        QTest::newRow("GNU symbol table only") << signature + member("/", "\0\0\0\0") << texts::emptyListing;
+            << signature + member("#1/2", "\xc3(") << texts::arEncodingUnsupported.message;
+        QTest::newRow("table name not UTF-8") << signature + member("//", "\xff.o/\n") + member("/0", "")
+                                              << texts::arEncodingUnsupported.message;
+        QTest::newRow("signature only") << signature << texts::emptyListing.message;
+        QTest::newRow("GNU symbol table only")
+            << signature + member("/", "\0\0\0\0") << texts::emptyListing.message;
         QTest::newRow("BSD symbol table and name table only")
-            << signature + member("__.SYMDEF", "xx") + member("//", "a/\n") << texts::emptyListing;
+            << signature + member("__.SYMDEF", "xx") + member("//", "a/\n") << texts::emptyListing.message;
     }
     void failures() {
         QFETCH(QByteArray, bytes);
@@ -228,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(inspect(write(QStringLiteral("big.ar"),
                                signature + member("//", fullTable + 'x') + member("/0", "")))
                      .failure(),
-                 texts::nameTableTooLarge);
+                 texts::nameTableTooLarge.message);
 
         scan = scanOf(signature + member("#1/65536", QByteArray(65536, 'n') + "data"));
         QCOMPARE(scan.entries.first().path.size(), 65536);

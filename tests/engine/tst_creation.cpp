@@ -476,11 +476,11 @@ private Q_SLOTS:
         QTest::newRow("tar.zst over a file") << "tar.zst"
                                              << "file" << true << QString();
         QTest::newRow("refused without replacing") << "zip"
-                                                   << "file" << false << texts::outputExists;
+                                                   << "file" << false << texts::outputExists.message;
         QTest::newRow("a folder is never replaced") << "7z"
-                                                    << "folder" << true << texts::outputExists;
+                                                    << "folder" << true << texts::outputExists.message;
         QTest::newRow("a link is never replaced") << "tar.gz"
-                                                  << "link" << true << texts::outputExists;
+                                                  << "link" << true << texts::outputExists.message;
     }
     void replacingAnExistingArchive() {
         QFETCH(QString, format);
@@ -521,9 +521,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("cancelAtChild"); // 0: no cancel
         QTest::addColumn<QString>("failure");
         QTest::newRow("refused password") << "zip"
-                                          << "line\nbreak" << 0 << texts::passwordLineBreaks;
-        QTest::newRow("cancelled while archiving") << "7z" << QString() << 1 << texts::cancelled;
-        QTest::newRow("cancelled while compressing") << "tar.xz" << QString() << 2 << texts::cancelled;
+                                          << "line\nbreak" << 0 << texts::passwordLineBreaks.message;
+        QTest::newRow("cancelled while archiving") << "7z" << QString() << 1 << texts::cancelled.message;
+        QTest::newRow("cancelled while compressing")
+            << "tar.xz" << QString() << 2 << texts::cancelled.message;
     }
     void failedReplacementKeepsTheOldFile() {
         QFETCH(QString, format);
@@ -557,7 +558,8 @@ private Q_SLOTS:
             !finish(m_engine.create(source, sevenZ, "7z", {}, QStringLiteral("right"), "smallest")).error);
         QVERIFY(!finish(m_engine.create(source, zip, "zip", {}, QStringLiteral("right"), "fastest")).error);
 
-        QCOMPARE(finish(m_engine.inspect(sevenZ, QStringLiteral("auto"))).failure(), texts::passwordRequired);
+        QCOMPARE(finish(m_engine.inspect(sevenZ, QStringLiteral("auto"))).failure(),
+                 texts::passwordRequired.message);
         const auto named = finish(m_engine.inspect(sevenZ, QStringLiteral("auto"), QStringLiteral("right")));
         QVERIFY2(named.value, qPrintable(named.failure()));
         QCOMPARE(named.value->entries.size(), 9);
@@ -599,30 +601,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("format");
         QTest::addColumn<bool>("password");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("format not in the table") << "absent"
-                                                 << "taken"
-                                                 << "tar.bz2" << true << texts::unsupportedCreationFormat;
+        QTest::newRow("format not in the table")
+            << "absent"
+            << "taken"
+            << "tar.bz2" << true << texts::unsupportedCreationFormat.message;
         QTest::newRow("format keys are exact") << "absent"
                                                << "taken"
-                                               << "ZIP" << true << texts::unsupportedCreationFormat;
+                                               << "ZIP" << true << texts::unsupportedCreationFormat.message;
         QTest::newRow("source missing") << "absent"
                                         << "taken"
-                                        << "tar" << true << texts::sourceMissing;
+                                        << "tar" << true << texts::sourceMissing.message;
         QTest::newRow("password with tar") << "photos"
                                            << "taken"
-                                           << "tar" << true << texts::encryptionZip7zOnly;
+                                           << "tar" << true << texts::encryptionZip7zOnly.message;
         QTest::newRow("password with tar.gz") << "photos"
                                               << "new/x.tar.gz"
-                                              << "tar.gz" << true << texts::encryptionZip7zOnly;
+                                              << "tar.gz" << true << texts::encryptionZip7zOnly.message;
         QTest::newRow("output exists") << "photos"
                                        << "taken"
-                                       << "zip" << false << texts::outputExists;
+                                       << "zip" << false << texts::outputExists.message;
         QTest::newRow("output exists, with password") << "photos"
                                                       << "taken"
-                                                      << "7z" << true << texts::outputExists;
-        QTest::newRow("zstd missing, after the tar was built") << "photos"
-                                                               << "new/x.tar.zst"
-                                                               << "tar.zst" << false << texts::zstdMissing;
+                                                      << "7z" << true << texts::outputExists.message;
+        QTest::newRow("zstd missing, after the tar was built")
+            << "photos"
+            << "new/x.tar.zst"
+            << "tar.zst" << false << texts::zstdMissing.message;
     }
     void failuresInOrder() {
         QFETCH(QString, source);
@@ -646,7 +650,7 @@ private Q_SLOTS:
         QCOMPARE(readFile(outputs + QStringLiteral("/taken")), QByteArray("keep me"));
         QCOMPARE(stageFoldersIn(QFileInfo(outputPath).absolutePath()), QStringList());
         QVERIFY(!QFileInfo::exists(outputPath) || output == QLatin1String("taken"));
-        if (failure != texts::zstdMissing)
+        if (failure != texts::zstdMissing.message)
             QVERIFY(!QFileInfo::exists(outputs + QStringLiteral("/new")));
     }
 
@@ -713,7 +717,7 @@ private Q_SLOTS:
         const ChildCanceller canceller(m_engine, child);
         const auto result = finish(m_engine.create(big, outputs + QStringLiteral("/big.tar.xz"), "tar.xz", {},
                                                    std::nullopt, "smallest"));
-        QCOMPARE(result.failure(), texts::cancelled);
+        QCOMPARE(result.failure(), texts::cancelled.message);
         QCOMPARE(canceller.started(), child);
         QCOMPARE(stageFoldersIn(outputs), QStringList());
         QVERIFY(!QFileInfo::exists(outputs + QStringLiteral("/big.tar.xz")));

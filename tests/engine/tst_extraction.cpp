@@ -214,8 +214,9 @@ private Q_SLOTS:
         QVERIFY(scan);
         QVERIFY(scan->unsafe());
 
-        QCOMPARE(extract(engine, archive(name.toUtf8()), *scan).failure(), texts::unsafeArchive);
-        QCOMPARE(extract(engine, archive(name.toUtf8()), *scan, folder).failure(), texts::unsafeArchive);
+        QCOMPARE(extract(engine, archive(name.toUtf8()), *scan).failure(), texts::unsafeArchive.message);
+        QCOMPARE(extract(engine, archive(name.toUtf8()), *scan, folder).failure(),
+                 texts::unsafeArchive.message);
         QVERIFY(!fs::exists(m_destination));
 
         const auto harmless = extract(engine, archive(name.toUtf8()), *scan, QStringLiteral("ok.txt"));
@@ -281,7 +282,7 @@ private Q_SLOTS:
         QVERIFY(scan);
         QVERIFY(scan->unsafe());
         QCOMPARE(extract(engine, archive("own-evil.7z"), *scan, QStringLiteral("docs")).failure(),
-                 texts::unsafeArchive);
+                 texts::unsafeArchive.message);
         const auto one = extract(engine, archive("own-evil.7z"), *scan, QStringLiteral("docs/a.txt"));
         QVERIFY2(!one.error, qPrintable(one.failure()));
         QCOMPARE(*one.value, inDestination({"docs/a.txt"}));
@@ -294,21 +295,21 @@ private Q_SLOTS:
         const auto scan = inspect(engine, archive("links.7z"));
         QVERIFY(scan);
         QVERIFY(scan->risks.contains(ArchiveRisk::link));
-        QCOMPARE(extract(engine, archive("links.7z"), *scan).failure(), texts::unsafeArchive);
+        QCOMPARE(extract(engine, archive("links.7z"), *scan).failure(), texts::unsafeArchive.message);
         ArchiveScan missed = *scan;
         missed.risks = RiskSet();
-        QCOMPARE(extract(engine, archive("links.7z"), missed).failure(), texts::stagedLink);
+        QCOMPARE(extract(engine, archive("links.7z"), missed).failure(), texts::stagedLink.message);
         QVERIFY(snapshot(m_destination).empty());
     }
 
     void selectionsRefusedBeforeAnythingIsCreated_data() {
         QTest::addColumn<QString>("selection");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("[") << "a[1].txt" << texts::selectionUnsafe;
-        QTest::newRow("*") << "star*.txt" << texts::selectionUnsafe;
-        QTest::newRow("?") << "q?.txt" << texts::selectionUnsafe;
-        QTest::newRow("not in the archive") << "a2.txt" << texts::selectionMissing;
-        QTest::newRow("a prefix that is no folder") << "a" << texts::selectionMissing;
+        QTest::newRow("[") << "a[1].txt" << texts::selectionUnsafe.message;
+        QTest::newRow("*") << "star*.txt" << texts::selectionUnsafe.message;
+        QTest::newRow("?") << "q?.txt" << texts::selectionUnsafe.message;
+        QTest::newRow("not in the archive") << "a2.txt" << texts::selectionMissing.message;
+        QTest::newRow("a prefix that is no folder") << "a" << texts::selectionMissing.message;
     }
     void selectionsRefusedBeforeAnythingIsCreated() {
         QFETCH(QString, selection);
@@ -355,20 +356,20 @@ private Q_SLOTS:
         // Guard: _safeDirectory.
         QTest::newRow("sub-folder linked to outside") << "several.zip"
                                                       << "several/docs"
-                                                      << "outside" << texts::destinationLinkOutside;
+                                                      << "outside" << texts::destinationLinkOutside.message;
         QTest::newRow("dangling link where a member folder must be made")
             << "several.zip"
             << "several/docs"
-            << "outside/missing" << texts::destinationLinkOutside;
+            << "outside/missing" << texts::destinationLinkOutside.message;
         // Guard: the final folder's check against the root.
         QTest::newRow("final folder linked to outside") << "several.zip"
                                                         << "several"
-                                                        << "outside" << texts::destinationOutside;
+                                                        << "outside" << texts::destinationOutside.message;
         // Guard: the target file's own type.
         QTest::newRow("target file linked to outside")
             << "onefolder.zip"
             << "only/a.txt"
-            << "outside/sentinel.txt" << texts::destinationFileLink;
+            << "outside/sentinel.txt" << texts::destinationFileLink.message;
     }
     void linksInTheDestination() {
         QFETCH(QString, name);
@@ -408,7 +409,7 @@ private Q_SLOTS:
         ArchiveCore engine;
         const auto evil = inspect(engine, archive("evil.ar"));
         QVERIFY(evil);
-        QCOMPARE(extract(engine, archive("evil.ar"), *evil).failure(), texts::unsafeArchive);
+        QCOMPARE(extract(engine, archive("evil.ar"), *evil).failure(), texts::unsafeArchive.message);
         const auto one = extract(engine, archive("evil.ar"), *evil, QStringLiteral("hello.txt"));
         QVERIFY2(!one.error, qPrintable(one.failure()));
         QCOMPARE(*one.value, inDestination({"hello.txt"}));
@@ -417,12 +418,12 @@ private Q_SLOTS:
         const auto nested = inspect(engine, archive("nested.ar"));
         QVERIFY(nested);
         QCOMPARE(extract(engine, archive("nested.ar"), *nested, QStringLiteral("x")).failure(),
-                 texts::unsafeArchive);
+                 texts::unsafeArchive.message);
 
         // Guard: the route's own path check, for a scan that does not tell the truth about its risks.
         ArchiveScan stale = *nested;
         stale.risks = RiskSet();
-        QCOMPARE(extract(engine, archive("nested.ar"), stale).failure(), texts::unsafeStagedFile);
+        QCOMPARE(extract(engine, archive("nested.ar"), stale).failure(), texts::unsafeStagedFile.message);
     }
 
     void arRouteCancelledBetweenMembers() {
@@ -431,7 +432,7 @@ private Q_SLOTS:
         QVERIFY(scan);
         const auto result = extract(engine, archive("lib.ar"), *scan, std::nullopt, ConflictPolicy::keepBoth,
                                     std::nullopt, [&](double) { engine.cancel(); });
-        QCOMPARE(result.failure(), texts::cancelled);
+        QCOMPARE(result.failure(), texts::cancelled.message);
         QCOMPARE(snapshot(m_destination).size(), size_t(0));
     }
 
@@ -455,7 +456,7 @@ private Q_SLOTS:
         QCOMPARE(readBytes(m_destination / "gb/中文/说明.txt"), QByteArray("中文/说明.txt"));
         QVERIFY2(!folder.error, qPrintable(folder.failure()));
         QCOMPARE(*folder.value, inDestination({"中文/说明.txt"}));
-        QCOMPARE(withPassword.failure(), texts::legacyRepairEncrypted);
+        QCOMPARE(withPassword.failure(), texts::legacyRepairEncrypted.message);
     }
 
     void namesThatAreNotUtf8StayBytes() {
@@ -486,7 +487,7 @@ private Q_SLOTS:
 
         const auto secret = inspect(engine, archive("secret.7z"));
         QVERIFY(secret);
-        QCOMPARE(extract(engine, archive("secret.7z"), *secret).failure(), texts::passwordRequired);
+        QCOMPARE(extract(engine, archive("secret.7z"), *secret).failure(), texts::passwordRequired.message);
         const auto opened = extract(engine, archive("secret.7z"), *secret, std::nullopt,
                                     ConflictPolicy::keepBoth, QStringLiteral("right"));
         QVERIFY2(!opened.error, qPrintable(opened.failure()));
@@ -503,14 +504,15 @@ private Q_SLOTS:
                                         if (!std::exchange(asked, true))
                                             engine.cancel();
                                     });
-        QCOMPARE(result.failure(), texts::cancelled);
+        QCOMPARE(result.failure(), texts::cancelled.message);
         QCOMPARE(snapshot(m_destination).size(), size_t(0));
         QVERIFY(!engine.runningProcess());
     }
 
     void missingArchive() {
         ArchiveCore engine;
-        QCOMPARE(extract(engine, archive("gone.zip"), ArchiveScan{}).failure(), texts::archiveMissing);
+        QCOMPARE(extract(engine, archive("gone.zip"), ArchiveScan{}).failure(),
+                 texts::archiveMissing.message);
         QVERIFY(!fs::exists(m_destination));
     }
 

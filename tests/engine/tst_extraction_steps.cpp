@@ -177,7 +177,8 @@ private Q_SLOTS:
 
         for (int n = 3; n <= 9999; ++n)
             writeBytes(folder / ("a (" + std::to_string(n) + ").txt"), {});
-        QCOMPARE(finish(ArchiveCore::_availableName(folder / "a.txt")).failure(), texts::noAvailableName);
+        QCOMPARE(finish(ArchiveCore::_availableName(folder / "a.txt")).failure(),
+                 texts::noAvailableName.message);
     }
 
     void withinRoot_data() {
@@ -209,11 +210,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("created");
         QTest::newRow("creates missing levels") << "root/a/b/c" << QString() << "root/a/b/c";
         QTest::newRow("through a link to outside")
-            << "root/out/new" << texts::destinationLinkOutside << "outside/new";
+            << "root/out/new" << texts::destinationLinkOutside.message << "outside/new";
         QTest::newRow("the link to outside itself")
-            << "root/out" << texts::destinationLinkOutside << QString();
+            << "root/out" << texts::destinationLinkOutside.message << QString();
         QTest::newRow("dangling link where a folder must be made")
-            << "root/dangling/x" << texts::destinationLinkOutside << "outside/missing";
+            << "root/dangling/x" << texts::destinationLinkOutside.message << "outside/missing";
         QTest::newRow("through a link that stays inside") << "root/in/new" << QString() << "root/a/new";
     }
     void safeDirectory() {
@@ -288,13 +289,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("folder");
         QTest::addColumn<QString>("failure");
         QTest::newRow("file named with backslash dot-dot")
-            << QByteArray("..\\evil.txt") << false << texts::unsafeStagedFile;
+            << QByteArray("..\\evil.txt") << false << texts::unsafeStagedFile.message;
         QTest::newRow("file named with a drive letter")
-            << QByteArray("C:evil.txt") << false << texts::unsafeStagedFile;
+            << QByteArray("C:evil.txt") << false << texts::unsafeStagedFile.message;
         QTest::newRow("folder named with a drive letter")
-            << QByteArray("c:") << true << texts::unsafeStagedFolder;
+            << QByteArray("c:") << true << texts::unsafeStagedFolder.message;
         QTest::newRow("folder named with backslash dot-dot")
-            << QByteArray("sub\\..\\..") << true << texts::unsafeStagedFolder;
+            << QByteArray("sub\\..\\..") << true << texts::unsafeStagedFolder.message;
     }
     void unsafeStagedPathsAreRefused() {
         QFETCH(QByteArray, name);
@@ -316,7 +317,7 @@ private Q_SLOTS:
         writeBytes(box.staging / "notes.txt", "archived");
         fs::create_symlink(box.outside / "sentinel.txt", box.destination / "notes.txt");
         const TreeSnapshot before = box.outsideNow();
-        QCOMPARE(box.placeFailure(ConflictPolicy::replace), texts::destinationFileLink);
+        QCOMPARE(box.placeFailure(ConflictPolicy::replace), texts::destinationFileLink.message);
         QCOMPARE(box.outsideNow(), before);
     }
 
@@ -325,7 +326,7 @@ private Q_SLOTS:
         writeBytes(box.staging / "docs/a.txt", "archived");
         fs::create_directory_symlink(box.outside, box.destination / "docs");
         const TreeSnapshot before = box.outsideNow();
-        QCOMPARE(box.placeFailure(), texts::destinationLinkOutside);
+        QCOMPARE(box.placeFailure(), texts::destinationLinkOutside.message);
         QCOMPARE(box.outsideNow(), before);
     }
 
@@ -460,7 +461,7 @@ private Q_SLOTS:
             StagedTree::list(box.staging).place(box.destination, {ConflictPolicy::keepBoth, cancelled, {}});
             QFAIL("placing went on after a cancel");
         } catch (const ArchiveFailure &failure) {
-            QCOMPARE(failure.message(), texts::cancelled);
+            QCOMPARE(failure.message(), texts::cancelled.message);
         }
         QVERIFY(!fs::exists(box.destination / "a.txt") && !fs::exists(box.destination / "b.txt"));
     }

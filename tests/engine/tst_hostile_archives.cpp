@@ -188,7 +188,8 @@ private Q_SLOTS:
         }
         // Refused as the honest archive would be: nothing lands.
         if (!risks.isEmpty()) {
-            QCOMPARE(extract(engine, archive(kind + suffix), *scan.value).failure(), texts::unsafeArchive);
+            QCOMPARE(extract(engine, archive(kind + suffix), *scan.value).failure(),
+                     texts::unsafeArchive.message);
             QVERIFY(!fs::exists(m_destination));
         }
     }
@@ -217,7 +218,7 @@ private Q_SLOTS:
 
         ArchiveScan unflagged = *scan.value;
         unflagged.risks = RiskSet(); // as a gz past 4 GiB lists: far smaller than it is
-        QCOMPARE(extract(engine, archive(name), unflagged).failure(), texts::expansionStopped);
+        QCOMPARE(extract(engine, archive(name), unflagged).failure(), texts::expansionStopped.message);
         QCOMPARE(snapshot(m_destination).size(), size_t(0));
 
         const auto accepted = extract(engine, archive(name), unflagged, std::nullopt, true);
@@ -281,7 +282,7 @@ private Q_SLOTS:
         ghost.path = QStringLiteral("ghost.txt");
         withGhost.entries.append(ghost);
         QCOMPARE(extract(engine, archive("real.zip"), withGhost, QStringLiteral("ghost.txt")).failure(),
-                 texts::selectionMissing);
+                 texts::selectionMissing.message);
         QCOMPARE(snapshot(m_destination).size(), size_t(0));
     }
 

@@ -87,15 +87,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("output");
         QTest::newRow("valid ar: read by the engine, no child") << "lib.ar"
                                                                 << "Everything is Ok";
-        QTest::newRow("ar ending without the signature goes to 7zz") << "not-ar.ar"
-                                                                     << "failure: " + texts::engineMissing;
+        QTest::newRow("ar ending without the signature goes to 7zz")
+            << "not-ar.ar"
+            << "failure: " + texts::engineMissing.message;
         QTest::newRow("damaged ar fails in the reader") << "broken.ar"
-                                                        << "failure: " + texts::damagedArHeader;
+                                                        << "failure: " + texts::damagedArHeader.message;
         QTest::newRow("missing volume named before any child")
             << "split.7z.003"
-            << "failure: " + texts::missingVolume("split.7z.002");
+            << "failure: " + texts::missingVolume("split.7z.002").message;
         QTest::newRow("missing archive") << "absent.7z"
-                                         << "failure: " + texts::archiveMissing;
+                                         << "failure: " + texts::archiveMissing.message;
     }
     void childrenStarted() {
         QFETCH(QString, archive);
@@ -152,8 +153,9 @@ private Q_SLOTS:
             QVERIFY(result.value->contains(QStringLiteral("Everything is Ok")));
         else
             QVERIFY(!result.failure().isEmpty());
+        // The archiver says the inner headers are broken, and the failure says so.
         if (innerDamaged)
-            QCOMPARE(result.failure(), texts::exitStatus(2));
+            QCOMPARE(result.failure(), texts::dataError.message);
         QVERIFY(!m_engine.runningProcess());
     }
 

@@ -103,7 +103,7 @@ private Q_SLOTS:
                 ArchiveCore::_encodingArgsForArchive(at(name), encoding);
                 QFAIL("accepted an unknown key");
             } catch (const ArchiveFailure &failure) {
-                QCOMPARE(failure.message(), texts::unsupportedEncoding);
+                QCOMPARE(failure.message(), texts::unsupportedEncoding.message);
             }
         }
     }
@@ -114,7 +114,7 @@ private Q_SLOTS:
         writeFile(at("noise.tar.gz"), noise(4096));
         ArchiveCore engine;
         QCOMPARE(finish(engine.inspect(at("noise.tar.gz"), QStringLiteral("latin1"))).failure(),
-                 texts::unsupportedEncoding);
+                 texts::unsupportedEncoding.message);
         QVERIFY(tarStages().isEmpty());
     }
 
@@ -184,9 +184,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content"); // "-": no file at all
         QTest::addColumn<QString>("message");
-        QTest::newRow("no file") << "absent.7z" << QByteArray("-") << texts::archiveMissing;
+        QTest::newRow("no file") << "absent.7z" << QByteArray("-") << texts::archiveMissing.message;
         QTest::newRow("empty zip") << "empty.zip" << QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')
-                                   << texts::emptyListing;
+                                   << texts::emptyListing.message;
     }
     void failures() {
         QFETCH(QString, name);
@@ -204,7 +204,7 @@ private Q_SLOTS:
                     {"a", "-bd", "-mhe=on", "-pswordfish", at("secret.7z"), at("secret/a.txt")}));
         ArchiveCore engine;
         QCOMPARE(finish(engine.inspect(at("secret.7z"), QStringLiteral("auto"))).failure(),
-                 texts::passwordRequired);
+                 texts::passwordRequired.message);
         QVERIFY(finish(engine.inspect(at("secret.7z"), QStringLiteral("auto"), QStringLiteral("wrong")))
                     .failure()
                     .contains(QLatin1String("password")));
@@ -254,7 +254,7 @@ private Q_SLOTS:
         QVERIFY(QFile::rename(at("junk/inner.tar.gz"), at("junk.tar.gz")));
         ArchiveCore engine;
         const auto result = finish(engine.inspect(at("junk.tar.gz"), QStringLiteral("auto")));
-        QCOMPARE(result.failure(), texts::emptyListing); // the streamed tar yields no member
+        QCOMPARE(result.failure(), texts::emptyListing.message); // the streamed tar yields no member
         QVERIFY(tarStages().isEmpty());
         QVERIFY(!engine.runningProcess());
     }

@@ -45,7 +45,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failure"); // otherwise
 
         const QString none;
-        const auto missing = [](const char *name) { return texts::missingVolume(QString::fromUtf8(name)); };
+        const auto missing = [](const char *name) {
+            return texts::missingVolume(QString::fromUtf8(name)).message;
+        };
         const QStringList parts = numbered(QStringLiteral("movie.part"), 1, 10, 2, QStringLiteral(".rar"));
         QStringList partsWithoutThird = parts;
         partsWithoutThird.removeAt(2);
@@ -136,7 +138,7 @@ private Q_SLOTS:
 
         QVERIFY(QFile::remove(folder.filePath(QStringLiteral("backup.7z.002"))));
         result = finish(m_engine._resolveFirstVolume(folder.filePath(QStringLiteral("backup.7z.003"))));
-        QCOMPARE(result.failure(), texts::missingVolume(QStringLiteral("backup.7z.002")));
+        QCOMPARE(result.failure(), texts::missingVolume(QStringLiteral("backup.7z.002")).message);
     }
 
     // Each file's size is distinct, so a sum that takes one volume too many or too few shows.
@@ -182,7 +184,7 @@ private Q_SLOTS:
         writeFile(folder.filePath(QStringLiteral("backup.7z.004")), {});
         const auto result =
             finish(m_engine._resolveFirstVolume(folder.filePath(QStringLiteral("backup.7z.002"))));
-        QCOMPARE(result.failure(), texts::missingVolume(QStringLiteral("backup.7z.001")));
+        QCOMPARE(result.failure(), texts::missingVolume(QStringLiteral("backup.7z.001")).message);
     }
 
     void archiveMustExist() {
@@ -190,7 +192,7 @@ private Q_SLOTS:
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("a.7z.001")));
         for (const QString &name : {QStringLiteral("absent.7z"), QStringLiteral("a.7z.001")})
             QCOMPARE(finish(m_engine._resolveFirstVolume(folder.filePath(name))).failure(),
-                     texts::archiveMissing);
+                     texts::archiveMissing.message);
     }
 
     void relativePathMadeAbsolute() {

@@ -112,8 +112,8 @@ private Q_SLOTS:
     void folderGoneAfterFailure_data() {
         QTest::addColumn<QString>("archive");
         QTest::addColumn<QString>("failure"); // empty: the tool's own failure text
-        QTest::newRow("two files in the stream") << "two.tar.gz" << texts::noSingleTarPayload;
-        QTest::newRow("nothing in the stream") << "empty.tar.gz" << texts::noSingleTarPayload;
+        QTest::newRow("two files in the stream") << "two.tar.gz" << texts::noSingleTarPayload.message;
+        QTest::newRow("nothing in the stream") << "empty.tar.gz" << texts::noSingleTarPayload.message;
         QTest::newRow("damaged stream") << "bad.tar.xz" << QString();
         QTest::newRow("no such archive") << "absent.tar.zst" << QString();
     }
@@ -151,7 +151,7 @@ private Q_SLOTS:
         poll.start(0);
         const auto result =
             finish(m_engine._materializeTar(m_work.filePath(QStringLiteral("cancel.tar.zst"))));
-        QCOMPARE(result.failure(), texts::cancelled);
+        QCOMPARE(result.failure(), texts::cancelled.message);
     }
 };
 

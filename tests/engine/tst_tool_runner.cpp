@@ -14,6 +14,21 @@
 using namespace vorodorez;
 using namespace vorodorez::testing;
 
+namespace {
+
+template <typename T> QString detailOf(const TaskResult<T> &result) {
+    try {
+        if (result.error)
+            std::rethrow_exception(result.error);
+    } catch (const ArchiveFailure &failure) {
+        return failure.detail();
+    } catch (...) {
+    }
+    return QStringLiteral("no engine failure");
+}
+
+} // namespace
+
 class ToolRunnerTest : public QObject {
     Q_OBJECT
 
@@ -25,31 +40,121 @@ class ToolRunnerTest : public QObject {
     }
 
 private Q_SLOTS:
-    void failureRules_data() {
+    // Lines are read by their shape: a kind before a member, a whole line of the archiver's own, an errno.
+    // Names and paths are only ever the last field, so none of them can pose as a kind.
+    void diagnosis_data() {
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("combined");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("plain prompt") << 2 << "Enter password:\n" << texts::passwordRequired;
-        QTest::newRow("7-Zip prompt with remark, before wrong password")
-            << 255 << "\nEnter password (will not be echoed):\nERROR: Wrong password : a.7z\nBreak signaled"
-            << texts::passwordRequired;
-        QTest::newRow("prompt without colon on its line is no prompt")
-            << 2 << "Enter password\n:" << texts::exitStatus(2);
-        QTest::newRow("missing volume, spaced colon") << 2 << "ERROR: Missing volume : part.7z.002 \n"
-                                                      << texts::missingVolume(QStringLiteral("part.7z.002"));
-        QTest::newRow("missing volume, any case")
-            << 2 << "missing VOLUME:x.r00" << texts::missingVolume(QStringLiteral("x.r00"));
-        QTest::newRow("error lines in order, CR kept")
-            << 2 << "a\nERROR: first\r\nb\n\nError: second\nWrong password here"
-            << QStringLiteral("ERROR: first\r Error: second Wrong password here");
-        QTest::newRow("markers are case-sensitive") << 7 << "error: nope\nERROR nope" << texts::exitStatus(7);
-        QTest::newRow("signalled child") << -9 << "" << texts::exitStatus(-9);
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("errors");
+        QTest::addColumn<QStringList>("ownPaths");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QStringList>("damaged");
+        QTest::addColumn<bool>("passwordGiven");
+        const QStringList none;
+        QTest::newRow("prompt") << 2 << "\nEnter password (will not be echoed):"
+                                << "Break signaled\n"
+                                << none << "passwordRequired"
+                                << "" << none << false;
+        QTest::newRow("prompt after progress")
+            << 2 << "  0%\b\b\b\b    \b\b\b\bEnter password (will not be echoed):"
+            << "" << none << "passwordRequired"
+            << "" << none << false;
+        QTest::newRow("member named like a prompt")
+            << 2 << "Path = Enter password:\nPath = ERROR: CRC Failed : x\n"
+            << "" << none << "failed"
+            << "" << none << false;
+        QTest::newRow("checksum") << 2 << ""
+                                  << "ERROR: CRC Failed : f4.txt\n"
+                                  << none << "checksumError"
+                                  << "f4.txt" << QStringList{"f4.txt"} << false;
+        QTest::newRow("a name holding another kind")
+            << 2 << ""
+            << "ERROR: CRC Failed : bad_ERROR: Wrong password : ok.txt\n"
+            << none << "checksumError"
+            << "bad_ERROR: Wrong password : ok.txt" << QStringList{"bad_ERROR: Wrong password : ok.txt"}
+            << false;
+        QTest::newRow("a name holding a carriage return")
+            << 2 << ""
+            << "ERROR: Data Error : a\rIs not archive\n"
+            << none << "dataError"
+            << "a\rIs not archive" << QStringList{"a\rIs not archive"} << false;
+        QTest::newRow("solid data errors, first named")
+            << 2 << ""
+            << "ERROR: Data Error : f4.txt\nERROR: Data Error : f5.txt\n"
+            << none << "dataError"
+            << "f4.txt" << QStringList{"f4.txt", "f5.txt"} << false;
+        QTest::newRow("cut-off archive explains its members")
+            << 2 << "ERRORS:\nUnexpected end of archive\n"
+            << "ERRORS:\nUnexpected end of archive\nERROR: CRC Failed : f4.txt\n"
+            << none << "truncated"
+            << "f4.txt" << QStringList{"f4.txt"} << false;
+        QTest::newRow("not an archive") << 2 << ""
+                                        << "ERROR: /d/fake.zip : /d/fake.zip\nOpen ERROR: Cannot open the "
+                                           "file as [zip] archive\nERRORS:\nIs not archive\n"
+                                        << QStringList{"/d/fake.zip"} << "notArchive"
+                                        << "" << none << false;
+        QTest::newRow("a path that reads as a kind")
+            << 2 << ""
+            << "ERROR: Unexpected end of archive : Unexpected end of archive\nUnexpected end of archive\n"
+               "Open ERROR: Cannot open the file as [zip] archive\nERRORS:\nIs not archive\n"
+            << QStringList{"Unexpected end of archive"} << "notArchive"
+            << "" << none << false;
+        QTest::newRow("encrypted headers, wrong password")
+            << 2 << ""
+            << "ERROR: he.7z : Cannot open encrypted archive. Wrong password?\nERRORS:\nHeaders Error\n"
+            << QStringList{"he.7z"} << "wrongPassword"
+            << "" << none << false;
+        QTest::newRow("asked although a password was given") << 2 << "Enter password (will not be echoed):\n"
+                                                             << "ERROR: Wrong password : f0.txt\n"
+                                                             << QStringList() << "wrongPassword"
+                                                             << "f0.txt" << QStringList{"f0.txt"} << true;
+        QTest::newRow("encrypted data, wrong password")
+            << 2 << ""
+            << "ERROR: Data Error in encrypted file. Wrong password? : f0.txt\n"
+            << none << "wrongPassword"
+            << "f0.txt" << QStringList{"f0.txt"} << false;
+        QTest::newRow("disk full") << 2 << ""
+                                   << "System ERROR:\nerrno=28 : No space left on device\n"
+                                   << none << "diskFull"
+                                   << "" << none << false;
+        QTest::newRow("permission, with its path")
+            << 2 << ""
+            << "ERROR: Can not open output file : errno=13 : Permission denied : /d/a : b.txt\n"
+            << none << "permissionDenied"
+            << "/d/a : b.txt" << none << false;
+        QTest::newRow("name too long")
+            << 2 << ""
+            << "ERROR: Can not open output file : errno=36 : File name too long : /d/x\n"
+            << none << "nameTooLong"
+            << "/d/x" << none << false;
+        QTest::newRow("missing volume") << 2 << ""
+                                        << "ERROR: Missing volume : part.7z.002 \n"
+                                        << none << "missingVolume"
+                                        << "part.7z.002" << none << false;
+        QTest::newRow("markers are case-sensitive") << 7 << "error: nope\n"
+                                                    << "ERROR nope\nerror: CRC Failed : x" << none << "failed"
+                                                    << "" << none << false;
+        QTest::newRow("signalled child") << -9 << ""
+                                         << "" << none << "failed"
+                                         << "" << none << false;
     }
-    void failureRules() {
+    void diagnosis() {
         QFETCH(int, status);
-        QFETCH(QString, combined);
-        QFETCH(QString, message);
-        QCOMPARE(tooloutput::failureMessage(status, combined), message);
+        QFETCH(QString, output);
+        QFETCH(QString, errors);
+        QFETCH(QStringList, ownPaths);
+        QFETCH(QString, category);
+        QFETCH(QString, subject);
+        QFETCH(QStringList, damaged);
+        QFETCH(bool, passwordGiven);
+        const tooloutput::Diagnosis found =
+            tooloutput::diagnose(status, output, errors, ownPaths, passwordGiven);
+        QCOMPARE(failureKey(found.text.category), category);
+        QCOMPARE(found.subject, subject);
+        QCOMPARE(found.damaged, damaged);
+        if (category == QLatin1String("failed"))
+            QCOMPARE(found.text.message, texts::exitStatus(status).message);
     }
 
     void progressScan_data() {
@@ -96,11 +201,13 @@ private Q_SLOTS:
         QCOMPARE(*result.value, QStringLiteral("ERROR: harmless\n"));
     }
 
-    void failureFromBothStreams() {
+    // Only the archiver's wording is known: another tool's lines decide nothing and stay the detail.
+    void anotherToolsLinesAreOnlyDetail() {
         ArchiveCore engine;
         const auto result =
-            finish(engine._run(fake({"out:Wrong password : x\\n", "err:ERROR: Data Error\\n", "exit:2"})));
-        QCOMPARE(result.failure(), QStringLiteral("Wrong password : x ERROR: Data Error"));
+            finish(engine._run(fake({"out:Enter password:\\n", "err:ERROR: CRC Failed : x\\n", "exit:2"})));
+        QCOMPARE(result.failure(), texts::exitStatus(2).message);
+        QCOMPARE(detailOf(result), QStringLiteral("ERROR: CRC Failed : x"));
         QVERIFY(!engine.runningProcess());
     }
 
@@ -111,13 +218,13 @@ private Q_SLOTS:
         run.onOutput = [&](QByteArrayView chunk) { streamed.append(chunk); };
         const auto result = finish(engine._run(run));
         QCOMPARE(streamed, QByteArray("Path = a\nERROR: cut\n"));
-        QCOMPARE(result.failure(), QStringLiteral("ERROR: cut"));
+        QCOMPARE(result.failure(), texts::exitStatus(2).message);
     }
 
     void signalledChildReportsMinusSignal() {
         ArchiveCore engine;
         const auto result = finish(engine._run(fake({"signal:9"})));
-        QCOMPARE(result.failure(), texts::exitStatus(-9));
+        QCOMPARE(result.failure(), texts::exitStatus(-9).message);
     }
 
     void passwordsTravelThroughStandardInput_data() {
@@ -155,7 +262,7 @@ private Q_SLOTS:
         ToolRun run = fake({"stdin:" + record});
         run.password = password;
         const auto result = finish(engine._run(run));
-        QCOMPARE(result.failure(), texts::passwordLineBreaks);
+        QCOMPARE(result.failure(), texts::passwordLineBreaks.message);
         QVERIFY(!QFile::exists(record));
     }
 
@@ -171,7 +278,7 @@ private Q_SLOTS:
         };
         const auto result = finish(engine._run(run));
         QVERIFY(running);
-        QCOMPARE(result.failure(), texts::cancelled);
+        QCOMPARE(result.failure(), texts::cancelled.message);
         QVERIFY(!engine.runningProcess());
     }
 
@@ -179,7 +286,7 @@ private Q_SLOTS:
         ArchiveCore engine;
         ToolRun run = fake({"out:5%", "exit:0"});
         run.onProgress = [&](double) { engine.cancel(); };
-        QCOMPARE(finish(engine._run(run)).failure(), texts::cancelled);
+        QCOMPARE(finish(engine._run(run)).failure(), texts::cancelled.message);
     }
 
     void cancelBetweenRunsDoesNotStopTheNext() {
@@ -197,7 +304,7 @@ private Q_SLOTS:
         run.onProgress = [&](double) { second.emplace(engine._run(fake({"out:second"}))); };
         const auto first = finish(engine._run(run));
         QVERIFY(second);
-        QCOMPARE(finish(std::move(*second)).failure(), texts::anotherTaskRunning);
+        QCOMPARE(finish(std::move(*second)).failure(), texts::anotherTaskRunning.message);
         QCOMPARE(*first.value, QStringLiteral("1%first"));
     }
 
@@ -208,7 +315,7 @@ private Q_SLOTS:
         ArchiveCore::Operation operation(&engine);
         QVERIFY(!finish(engine._run(fake({"out:first"}))).error);
         engine.cancel();
-        QCOMPARE(finish(engine._run(fake({"out:second"}))).failure(), texts::cancelled);
+        QCOMPARE(finish(engine._run(fake({"out:second"}))).failure(), texts::cancelled.message);
     }
 
     // A second operation is refused without touching the running one's cancel flag.
@@ -220,7 +327,7 @@ private Q_SLOTS:
             ArchiveCore::Operation second(&engine);
             QFAIL("a second operation started");
         } catch (const ArchiveFailure &failure) {
-            QCOMPARE(failure.message(), texts::anotherTaskRunning);
+            QCOMPARE(failure.message(), texts::anotherTaskRunning.message);
         }
         QVERIFY(engine.cancelRequested());
     }
@@ -246,13 +353,15 @@ private Q_SLOTS:
         failing.writableFolders = {dir.path()};
         failing.feed =
             ToolFeed{helperPath(QStringLiteral("fake_tool")), {"err:ERROR: Data Error", "exit:2"}, false, {}};
-        QCOMPARE(finish(engine._run(failing)).failure(), QStringLiteral("ERROR: Data Error"));
+        const auto failed = finish(engine._run(failing));
+        QCOMPARE(failed.failure(), texts::exitStatus(2).message);
+        QCOMPARE(detailOf(failed), QStringLiteral("ERROR: Data Error"));
 
         ToolRun slow = fake({"stdin:" + received});
         slow.writableFolders = {dir.path()};
         slow.feed = ToolFeed{helperPath(QStringLiteral("fake_tool")), {"sleep:20000"}, false, {}};
         QTimer::singleShot(200, &engine, [&] { engine.cancel(); });
-        QCOMPARE(finish(engine._run(slow)).failure(), texts::cancelled);
+        QCOMPARE(finish(engine._run(slow)).failure(), texts::cancelled.message);
         QVERIFY(!engine.runningProcess());
     }
 
@@ -311,7 +420,7 @@ private Q_SLOTS:
         const QString copy = folder.filePath(QStringLiteral("engine_probe"));
         QVERIFY(QFile::copy(helperPath(QStringLiteral("engine_probe")), copy));
         QCOMPARE(runCommand(copy, {}).output,
-                 (texts::engineMissing + '\n' + texts::zstdMissing + '\n').toUtf8());
+                 (texts::engineMissing.message + '\n' + texts::zstdMissing.message + '\n').toUtf8());
         const QString link = folder.filePath(QStringLiteral("probe_link"));
         QVERIFY(QFile::link(helperPath(QStringLiteral("engine_probe")), link));
         QCOMPARE(runCommand(link, {}).output,
@@ -331,9 +440,9 @@ private Q_SLOTS:
         ToolRun list;
         list.arguments = {"l", "-slt", "-ba", "-sccUTF-8", archive};
         list.readablePaths = {archive};
-        QCOMPARE(finish(engine._run(list)).failure(), texts::passwordRequired);
+        QCOMPARE(finish(engine._run(list)).failure(), texts::passwordRequired.message);
         list.password = QStringLiteral("wrong");
-        QCOMPARE(finish(engine._run(list)).failure(), texts::passwordRequired);
+        QCOMPARE(finish(engine._run(list)).failure(), texts::wrongPassword.message);
         list.password = QStringLiteral("right");
         const auto listed = finish(engine._run(list));
         QVERIFY(listed.value && listed.value->contains(QStringLiteral("secret.txt")));

@@ -26,11 +26,21 @@ const QHash<QString, QString> englishCategories = {
     {"absent", "The selected file or folder could not be found."},
     {"exists", "The destination archive already exists."},
     {"unsupported", "This format or filename encoding is not supported."},
-    {"expansion", "Unusual expanded size. Confirm before continuing."},
     {"engine", "A local archive component is missing."},
     {"damaged", "The archive is empty, damaged, or unreadable."},
     {"failed", "Archive operation failed."},
-    {"cancelled", "Cancelled."}};
+    {"cancelled", "Cancelled."},
+    {"notArchive", "This file is not an archive, or not in a format that can be opened."},
+    {"checksum", "The archive is damaged: a checksum does not match."},
+    {"data", "The archive is damaged: its data cannot be read."},
+    {"truncated", "The archive is incomplete: its data ends too early."},
+    {"wrongPassword", "The password is incorrect."},
+    {"diskFull", "There is not enough space left on the disk."},
+    {"permission", "Access was denied."},
+    {"readOnly", "The destination is read-only."},
+    {"nameTooLong", "A file name is too long for the destination."},
+    {"expansionStopped",
+     "Extraction stopped: the contents grew far beyond the archive's size. Nothing was kept."}};
 
 const QHash<QString, QString> germanCategories = {
     {"password", "Das Passwort fehlt oder ist falsch."},
@@ -39,23 +49,43 @@ const QHash<QString, QString> germanCategories = {
     {"absent", "Die ausgewählte Datei oder der Ordner wurde nicht gefunden."},
     {"exists", "Am Ziel ist bereits ein Archiv vorhanden."},
     {"unsupported", "Dieses Format oder diese Dateinamenskodierung wird nicht unterstützt."},
-    {"expansion", "Ungewöhnliche Größe nach dem Entpacken. Bitte vor dem Fortfahren prüfen."},
     {"engine", "Eine lokale Archivkomponente fehlt."},
     {"damaged", "Das Archiv ist leer, beschädigt oder nicht lesbar."},
     {"failed", "Archivvorgang fehlgeschlagen."},
-    {"cancelled", "Abgebrochen."}};
+    {"cancelled", "Abgebrochen."},
+    {"notArchive", "Diese Datei ist kein Archiv oder hat ein Format, das sich nicht öffnen lässt."},
+    {"checksum", "Das Archiv ist beschädigt: Eine Prüfsumme stimmt nicht."},
+    {"data", "Das Archiv ist beschädigt: Seine Daten sind nicht lesbar."},
+    {"truncated", "Das Archiv ist unvollständig: Seine Daten enden zu früh."},
+    {"wrongPassword", "Das Passwort ist falsch."},
+    {"diskFull", "Auf dem Datenträger ist nicht genug Platz."},
+    {"permission", "Der Zugriff wurde verweigert."},
+    {"readOnly", "Das Ziel ist schreibgeschützt."},
+    {"nameTooLong", "Ein Dateiname ist für das Ziel zu lang."},
+    {"expansionStopped", "Entpacken gestoppt: Der Inhalt wurde weit größer, als das Archiv erwarten lässt. "
+                         "Es wurde nichts behalten."}};
 
-const QHash<QString, QString> thaiCategories = {{"password", "ไม่ได้ป้อนรหัสผ่านหรือรหัสผ่านไม่ถูกต้อง"},
-                                                {"busy", "กำลังดำเนินการกับไฟล์บีบอัดอื่นอยู่"},
-                                                {"unsafe", "ไฟล์บีบอัดมีเส้นทางหรือลิงก์ที่ไม่ปลอดภัย จึงหยุดการทำงาน"},
-                                                {"absent", "ไม่พบไฟล์หรือโฟลเดอร์ที่เลือก"},
-                                                {"exists", "มีไฟล์บีบอัดปลายทางอยู่แล้ว"},
-                                                {"unsupported", "ไม่รองรับรูปแบบหรือรหัสอักขระชื่อไฟล์นี้"},
-                                                {"expansion", "ขนาดหลังแตกไฟล์ผิดปกติ โปรดยืนยันก่อนดำเนินการต่อ"},
-                                                {"engine", "ไม่พบส่วนประกอบสำหรับจัดการไฟล์บีบอัดในเครื่อง"},
-                                                {"damaged", "ไฟล์บีบอัดว่าง เสียหาย หรืออ่านไม่ได้"},
-                                                {"failed", "ดำเนินการกับไฟล์บีบอัดไม่สำเร็จ"},
-                                                {"cancelled", "ยกเลิกแล้ว"}};
+const QHash<QString, QString> thaiCategories = {
+    {"password", "ไม่ได้ป้อนรหัสผ่านหรือรหัสผ่านไม่ถูกต้อง"},
+    {"busy", "กำลังดำเนินการกับไฟล์บีบอัดอื่นอยู่"},
+    {"unsafe", "ไฟล์บีบอัดมีเส้นทางหรือลิงก์ที่ไม่ปลอดภัย จึงหยุดการทำงาน"},
+    {"absent", "ไม่พบไฟล์หรือโฟลเดอร์ที่เลือก"},
+    {"exists", "มีไฟล์บีบอัดปลายทางอยู่แล้ว"},
+    {"unsupported", "ไม่รองรับรูปแบบหรือรหัสอักขระชื่อไฟล์นี้"},
+    {"engine", "ไม่พบส่วนประกอบสำหรับจัดการไฟล์บีบอัดในเครื่อง"},
+    {"damaged", "ไฟล์บีบอัดว่าง เสียหาย หรืออ่านไม่ได้"},
+    {"failed", "ดำเนินการกับไฟล์บีบอัดไม่สำเร็จ"},
+    {"cancelled", "ยกเลิกแล้ว"},
+    {"notArchive", "ไฟล์นี้ไม่ใช่ไฟล์บีบอัด หรือเป็นรูปแบบที่เปิดไม่ได้"},
+    {"checksum", "ไฟล์บีบอัดเสียหาย: ค่าตรวจสอบไม่ตรงกัน"},
+    {"data", "ไฟล์บีบอัดเสียหาย: อ่านข้อมูลไม่ได้"},
+    {"truncated", "ไฟล์บีบอัดไม่สมบูรณ์: ข้อมูลสิ้นสุดก่อนกำหนด"},
+    {"wrongPassword", "รหัสผ่านไม่ถูกต้อง"},
+    {"diskFull", "พื้นที่ดิสก์เหลือไม่พอ"},
+    {"permission", "ถูกปฏิเสธการเข้าถึง"},
+    {"readOnly", "ปลายทางเป็นแบบอ่านอย่างเดียว"},
+    {"nameTooLong", "ชื่อไฟล์ยาวเกินไปสำหรับปลายทาง"},
+    {"expansionStopped", "หยุดการแตกไฟล์แล้ว เนื่องจากเนื้อหาขยายใหญ่เกินขนาดของไฟล์บีบอัดมาก ไม่ได้เก็บไฟล์ใดไว้"}};
 
 } // namespace
 
@@ -106,7 +136,7 @@ private Q_SLOTS:
         const QStringList &base = catalogue::baseKeys();
         const QStringList &account = catalogue::accountKeys();
         QCOMPARE(base.size(), 60);
-        QCOMPARE(account.size(), 29);
+        QCOMPARE(account.size(), 32);
         QCOMPARE(QSet<QString>(base.begin(), base.end()).size(), 60);
         QVERIFY(!QSet<QString>(base.begin(), base.end())
                      .intersects(QSet<QString>(account.begin(), account.end())));
@@ -147,83 +177,99 @@ private Q_SLOTS:
         }
     }
 
+    // Every failure the engine raises is worded by its category: the table names each text once.
     void failureCategories_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("category");
-        QTest::newRow("cancelled") << texts::cancelled << "cancelled";
-        QTest::newRow("busy") << texts::anotherTaskRunning << "busy";
-        QTest::newRow("7zz missing") << texts::engineMissing << "engine";
-        QTest::newRow("zstd missing") << texts::zstdMissing << "engine";
-        QTest::newRow("no archive") << texts::archiveMissing << "absent";
-        QTest::newRow("no source") << texts::sourceMissing << "absent";
-        QTest::newRow("selection absent") << texts::selectionMissing << "absent";
-        QTest::newRow("password required") << texts::passwordRequired << "password";
-        QTest::newRow("password line breaks") << texts::passwordLineBreaks << "password";
-        QTest::newRow("unsafe archive") << texts::unsafeArchive << "unsafe";
-        QTest::newRow("unsafe staged folder") << texts::unsafeStagedFolder << "unsafe";
-        QTest::newRow("unsafe staged file") << texts::unsafeStagedFile << "unsafe";
-        QTest::newRow("destination link outside") << texts::destinationLinkOutside << "unsafe";
-        QTest::newRow("destination outside") << texts::destinationOutside << "unsafe";
-        QTest::newRow("destination file link") << texts::destinationFileLink << "unsafe";
-        QTest::newRow("staged link") << texts::stagedLink << "unsafe";
-        QTest::newRow("selection unsafe") << texts::selectionUnsafe << "unsafe";
-        QTest::newRow("output exists") << texts::outputExists << "exists";
-        QTest::newRow("creation format") << texts::unsupportedCreationFormat << "unsupported";
-        QTest::newRow("filename encoding") << texts::unsupportedEncoding << "unsupported";
-        QTest::newRow("ar encoding") << texts::arEncodingUnsupported << "unsupported";
-        QTest::newRow("legacy repair encrypted") << texts::legacyRepairEncrypted << "unsupported";
-        QTest::newRow("empty listing") << texts::emptyListing << "damaged";
-        QTest::newRow("no single tar") << texts::noSingleTarPayload << "damaged";
-        QTest::newRow("encryption only zip and 7z") << texts::encryptionZip7zOnly << "failed";
-        QTest::newRow("destination unavailable") << texts::destinationUnavailable << "failed";
-        QTest::newRow("no output name") << texts::noAvailableName << "failed";
-        QTest::newRow("member name") << texts::memberNameInvalid << "failed";
-        QTest::newRow("name table invalid") << texts::nameTableInvalid << "failed";
-        QTest::newRow("name table large") << texts::nameTableTooLarge << "failed";
-        QTest::newRow("ar header") << texts::damagedArHeader << "failed";
-        QTest::newRow("ar member") << texts::damagedArMember << "failed";
-        QTest::newRow("exit status") << texts::exitStatus(2) << "failed";
-        QTest::newRow("tool line, any case") << "ERROR: Wrong password : a.7z"
-                                             << "password";
-        QTest::newRow("password wins over unsafe") << "Unsafe path; password needed"
-                                                   << "password";
-        QTest::newRow("capital C is no cancellation") << "ERROR: Cancelled by user"
-                                                      << "failed";
-        QTest::newRow("lower-case prefix is no missing volume") << "missing volume: a.002"
-                                                                << "failed";
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("wording");
+        QTest::newRow("cancelled") << int(texts::cancelled.category) << "cancelled";
+        QTest::newRow("busy") << int(texts::anotherTaskRunning.category) << "busy";
+        QTest::newRow("7zz missing") << int(texts::engineMissing.category) << "engine";
+        QTest::newRow("zstd missing") << int(texts::zstdMissing.category) << "engine";
+        QTest::newRow("no archive") << int(texts::archiveMissing.category) << "absent";
+        QTest::newRow("no source") << int(texts::sourceMissing.category) << "absent";
+        QTest::newRow("selection absent") << int(texts::selectionMissing.category) << "absent";
+        QTest::newRow("password required") << int(texts::passwordRequired.category) << "password";
+        QTest::newRow("password line breaks") << int(texts::passwordLineBreaks.category) << "wrongPassword";
+        QTest::newRow("unsafe archive") << int(texts::unsafeArchive.category) << "unsafe";
+        QTest::newRow("unsafe staged folder") << int(texts::unsafeStagedFolder.category) << "unsafe";
+        QTest::newRow("unsafe staged file") << int(texts::unsafeStagedFile.category) << "unsafe";
+        QTest::newRow("destination link outside") << int(texts::destinationLinkOutside.category) << "unsafe";
+        QTest::newRow("destination outside") << int(texts::destinationOutside.category) << "unsafe";
+        QTest::newRow("destination file link") << int(texts::destinationFileLink.category) << "unsafe";
+        QTest::newRow("staged link") << int(texts::stagedLink.category) << "unsafe";
+        QTest::newRow("selection unsafe") << int(texts::selectionUnsafe.category) << "unsafe";
+        QTest::newRow("output exists") << int(texts::outputExists.category) << "exists";
+        QTest::newRow("creation format") << int(texts::unsupportedCreationFormat.category) << "unsupported";
+        QTest::newRow("filename encoding") << int(texts::unsupportedEncoding.category) << "unsupported";
+        QTest::newRow("ar encoding") << int(texts::arEncodingUnsupported.category) << "unsupported";
+        QTest::newRow("legacy repair encrypted")
+            << int(texts::legacyRepairEncrypted.category) << "unsupported";
+        QTest::newRow("empty listing") << int(texts::emptyListing.category) << "damaged";
+        QTest::newRow("no single tar") << int(texts::noSingleTarPayload.category) << "damaged";
+        QTest::newRow("encryption only zip and 7z")
+            << int(texts::encryptionZip7zOnly.category) << "unsupported";
+        QTest::newRow("destination unavailable") << int(texts::destinationUnavailable.category) << "failed";
+        QTest::newRow("no output name") << int(texts::noAvailableName.category) << "failed";
+        QTest::newRow("member name") << int(texts::memberNameInvalid.category) << "data";
+        QTest::newRow("name table invalid") << int(texts::nameTableInvalid.category) << "data";
+        QTest::newRow("name table large") << int(texts::nameTableTooLarge.category) << "data";
+        QTest::newRow("ar header") << int(texts::damagedArHeader.category) << "data";
+        QTest::newRow("ar member") << int(texts::damagedArMember.category) << "data";
+        QTest::newRow("not an archive") << int(texts::notArchive.category) << "notArchive";
+        QTest::newRow("checksum") << int(texts::checksumError.category) << "checksum";
+        QTest::newRow("data") << int(texts::dataError.category) << "data";
+        QTest::newRow("truncated") << int(texts::truncated.category) << "truncated";
+        QTest::newRow("wrong password") << int(texts::wrongPassword.category) << "wrongPassword";
+        QTest::newRow("unsupported method") << int(texts::unsupportedMethod.category) << "unsupported";
+        QTest::newRow("disk full") << int(texts::diskFull.category) << "diskFull";
+        QTest::newRow("permission") << int(texts::permissionDenied.category) << "permission";
+        QTest::newRow("read-only") << int(texts::readOnly.category) << "readOnly";
+        QTest::newRow("name too long") << int(texts::nameTooLong.category) << "nameTooLong";
+        QTest::newRow("expansion stopped") << int(texts::expansionStopped.category) << "expansionStopped";
+        QTest::newRow("exit status") << int(texts::exitStatus(2).category) << "failed";
     }
     void failureCategories() {
-        QFETCH(QString, message);
-        QFETCH(QString, category);
-        QCOMPARE(Words("en").failure(message), englishCategories.value(category));
-        QCOMPARE(Words("de").failure(message), germanCategories.value(category));
-        QCOMPARE(Words("th").failure(message), thaiCategories.value(category));
+        QFETCH(int, category);
+        QFETCH(QString, wording);
+        const auto typed = FailureCategory(category);
+        QCOMPARE(Words("en").failure(typed), englishCategories.value(wording));
+        QCOMPARE(Words("de").failure(typed), germanCategories.value(wording));
+        QCOMPARE(Words("th").failure(typed), thaiCategories.value(wording));
     }
 
-    void missingVolumeKeepsTheName_data() {
+    void subjectsFollowTheirLabel_data() {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("category");
         QTest::addColumn<QString>("text");
-        QTest::newRow("English") << "en"
-                                 << "Missing volume:  Fotos 2024.7z.002";
-        QTest::newRow("French") << "fr"
-                                << "Volume manquant :  Fotos 2024.7z.002";
-        QTest::newRow("Japanese") << "ja"
-                                  << "不足している分割ファイル： Fotos 2024.7z.002";
-        QTest::newRow("German") << "de"
-                                << "Fehlendes Teilarchiv:  Fotos 2024.7z.002";
+        QTest::newRow("English volume")
+            << "en" << int(FailureCategory::missingVolume) << "Missing volume:  Fotos 2024.7z.002";
+        QTest::newRow("Japanese volume")
+            << "ja" << int(FailureCategory::missingVolume) << "不足している分割ファイル： Fotos 2024.7z.002";
+        QTest::newRow("English member")
+            << "en" << int(FailureCategory::checksumError)
+            << "The archive is damaged: a checksum does not match. Member:  Fotos 2024.7z.002";
+        QTest::newRow("German member")
+            << "de" << int(FailureCategory::truncated)
+            << "Das Archiv ist unvollständig: Seine Daten enden zu früh. Eintrag:  Fotos 2024.7z.002";
+        QTest::newRow("French path")
+            << "fr" << int(FailureCategory::diskFull)
+            << "Il ne reste plus assez d’espace sur le disque. Chemin :  Fotos 2024.7z.002";
+        QTest::newRow("no subject for a plain failure")
+            << "en" << int(FailureCategory::exists) << "The destination archive already exists.";
     }
-    void missingVolumeKeepsTheName() {
+    // The subject is passed on as it is, even with words that name a category ("unsupported", "password").
+    void subjectsFollowTheirLabel() {
         QFETCH(QString, language);
+        QFETCH(int, category);
         QFETCH(QString, text);
-        // The name after the prefix is passed on as it is, even with a space and words that would match a
-        // category ("unsupported" here must not decide).
-        QCOMPARE(Words(language).failure(texts::missingVolume(" Fotos 2024.7z.002")), text);
-        QCOMPARE(Words(language).failure(texts::missingVolume("unsupported.r00")),
-                 localizeArchiveFailure(language, texts::missingVolume(QString())) + "unsupported.r00");
+        QCOMPARE(Words(language).failure(FailureCategory(category), " Fotos 2024.7z.002"), text);
+        QCOMPARE(Words(language).failure(FailureCategory::missingVolume, "unsupported password.r00"),
+                 localizeArchiveFailure(language, FailureCategory::missingVolume) +
+                     "unsupported password.r00");
     }
 
     void unknownLanguageUsesEnglishFailures() {
-        QCOMPARE(localizeArchiveFailure("xx", texts::outputExists), englishCategories.value("exists"));
+        QCOMPARE(localizeArchiveFailure("xx", FailureCategory::exists), englishCategories.value("exists"));
     }
 };
 

@@ -28,6 +28,18 @@ template <typename T> struct TaskResult {
         }
     }
     bool failedOtherwise() const { return error && failure().isEmpty(); }
+    // The ArchiveFailure itself, with its category, subject and detail.
+    std::optional<ArchiveFailure> archiveFailure() const {
+        if (!error)
+            return std::nullopt;
+        try {
+            std::rethrow_exception(error);
+        } catch (const ArchiveFailure &failure) {
+            return failure;
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
 };
 
 template <> struct TaskResult<void> {
