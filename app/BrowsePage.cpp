@@ -7,6 +7,7 @@
 #include "app/ElidedLabel.h"
 #include "app/FlowLayout.h"
 #include "app/Symbols.h"
+#include "engine/FilenameEncoding.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -23,10 +24,29 @@ namespace vorodorez {
 namespace {
 
 const QStringList &encodingKeys() {
-    static const QStringList keys = {QStringLiteral("auto"), QStringLiteral("utf8"),
-                                     QStringLiteral("gb18030"), QStringLiteral("big5"),
-                                     QStringLiteral("shift_jis")};
+    static const QStringList keys = encodings::keys();
     return keys;
+}
+
+// An encoding in words: "Korean (CP949)"; "auto" names what it detected, when it re-read the names.
+QString encodingText(const ArchiveAppState &state, const QString &key, const QString &detected) {
+    if (key == encodings::automatic) {
+        const std::optional<encodings::FilenameEncoding> found = encodings::find(detected);
+        if (!found || found->key == encodings::automatic)
+            return state._t(QStringLiteral("encodingAuto"));
+        return state._t(QStringLiteral("encodingDetected"))
+            .arg(state._t(QStringLiteral("encodingName_") + found->key), found->label);
+    }
+    const std::optional<encodings::FilenameEncoding> known = encodings::find(key);
+    return state._t(QStringLiteral("encodingItem"))
+        .arg(state._t(QStringLiteral("encodingName_") + key), known ? known->label : key);
+}
+
+// Said only when the names were not read as the archive stored them or as UTF-8.
+QString readAsText(const ArchiveAppState &state, const QString &used) {
+    if (used == encodings::automatic || used == encodings::utf8 || !encodings::find(used))
+        return {};
+    return state._t(QStringLiteral("encodingReadAs")).arg(encodingText(state, used, used));
 }
 
 struct PolicyChoice {
@@ -173,7 +193,11 @@ QWidget *BrowsePage::makeArchiveView() {
     m_encodingLabel->setObjectName(QStringLiteral("encodingLabel"));
     m_encoding = new QComboBox(view);
     m_encoding->setObjectName(QStringLiteral("encodingBox"));
-    m_encoding->addItems(encodingKeys());
+    for (qsizetype i = 0; i < encodingKeys().size(); ++i)
+        m_encoding->addItem(QString());
+    m_encodingNote = new QLabel(view);
+    m_encodingNote->setObjectName(QStringLiteral("encodingNote"));
+    appstyle::setRole(m_encodingNote, "muted");
     m_conflictLabel = new QLabel(view);
     m_conflictLabel->setObjectName(QStringLiteral("conflictLabel"));
     m_conflict = new QComboBox(view);
@@ -182,6 +206,7 @@ QWidget *BrowsePage::makeArchiveView() {
         m_conflict->addItem(QString());
     auto *options = new FlowLayout(nullptr, 10);
     options->addWidget(labelled(m_encodingLabel, m_encoding, view));
+    options->addWidget(m_encodingNote);
     options->addWidget(labelled(m_conflictLabel, m_conflict, view));
     layout->addLayout(options);
 
@@ -312,7 +337,14 @@ void BrowsePage::refreshTexts() {
     m_ratio->setText(displaytext::expansionRatio(index.scan().archiveSize, index.unpackedBytes()));
 
     m_encodingLabel->setText(state._t(QStringLiteral("encoding")));
+    const QString used = index.scan().encoding;
+    const QString detected = state.filenameEncoding == encodings::automatic ? used : QString();
+    for (int i = 0; i < int(encodingKeys().size()); ++i)
+        m_encoding->setItemText(i, encodingText(state, encodingKeys().at(i), detected));
     m_encoding->setCurrentIndex(int(encodingKeys().indexOf(state.filenameEncoding)));
+    const QString readAs = readAsText(state, used);
+    m_encodingNote->setText(readAs);
+    m_encodingNote->setVisible(!readAs.isEmpty());
     m_encoding->setEnabled(idle);
     m_conflictLabel->setText(state._t(QStringLiteral("conflict")));
     for (int i = 0; i < int(std::size(policyChoices)); ++i) {

@@ -58,6 +58,7 @@ private:
     QLabel *m_ratio;
     QLabel *m_encodingLabel;
     QComboBox *m_encoding;
+    QLabel *m_encodingNote;
     QLabel *m_conflictLabel;
     QComboBox *m_conflict;
     BrowseModel *m_model;

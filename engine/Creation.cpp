@@ -139,6 +139,10 @@ QStringList singleStepArguments(const BuildRequest &request) {
                           QStringLiteral("-sccUTF-8")};
     if (encrypted && request.format == QLatin1String("7z"))
         arguments << QStringLiteral("-mhe=on");
+    // 7zz marks non-ASCII ZIP names as UTF-8 (flag bit 11) already; said outright, a change of its default
+    // can never leave other tools guessing the code page of our own archives.
+    if (request.format == QLatin1String("zip"))
+        arguments << QStringLiteral("-mcu=on");
     if (encrypted && request.format == QLatin1String("zip"))
         arguments << QStringLiteral("-mem=AES256");
     // The bare switch makes the archiver ask; the runner answers on standard input.

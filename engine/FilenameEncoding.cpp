@@ -6,15 +6,26 @@ namespace vorodorez::encodings {
 
 namespace {
 
-const std::array<FilenameEncoding, 5> &table() {
-    static const std::array<FilenameEncoding, 5> keys{{
-        {automatic, {}, {}},
-        {QStringLiteral("utf8"), QStringLiteral("65001"), QStringLiteral("UTF-8")},
-        {QStringLiteral("gb18030"), QStringLiteral("936"), QStringLiteral("GB18030")},
-        {QStringLiteral("big5"), QStringLiteral("950"), QStringLiteral("BIG5")},
-        {QStringLiteral("shift_jis"), QStringLiteral("932"), QStringLiteral("SHIFT_JIS")},
+const std::array<FilenameEncoding, 12> &table() {
+    static const std::array<FilenameEncoding, 12> known{{
+        {automatic, {}, {}, {}},
+        {utf8, QStringLiteral("65001"), QStringLiteral("UTF-8"), QStringLiteral("UTF-8")},
+        {QStringLiteral("gb18030"), QStringLiteral("936"), QStringLiteral("GB18030"),
+         QStringLiteral("GB18030")},
+        {QStringLiteral("big5"), QStringLiteral("950"), QStringLiteral("BIG5"), QStringLiteral("Big5")},
+        {QStringLiteral("shift_jis"), QStringLiteral("932"), QStringLiteral("SHIFT_JIS"),
+         QStringLiteral("Shift_JIS")},
+        {QStringLiteral("cp949"), QStringLiteral("949"), QStringLiteral("CP949"), QStringLiteral("CP949")},
+        {QStringLiteral("cp874"), QStringLiteral("874"), QStringLiteral("CP874"), QStringLiteral("CP874")},
+        {QStringLiteral("cp437"), QStringLiteral("437"), QStringLiteral("CP437"), QStringLiteral("CP437")},
+        {QStringLiteral("cp850"), QStringLiteral("850"), QStringLiteral("CP850"), QStringLiteral("CP850")},
+        {QStringLiteral("cp1252"), QStringLiteral("1252"), QStringLiteral("CP1252"),
+         QStringLiteral("CP1252")},
+        {QStringLiteral("cp866"), QStringLiteral("866"), QStringLiteral("CP866"), QStringLiteral("CP866")},
+        {QStringLiteral("cp1251"), QStringLiteral("1251"), QStringLiteral("CP1251"),
+         QStringLiteral("CP1251")},
     }};
-    return keys;
+    return known;
 }
 
 } // namespace
@@ -24,6 +35,13 @@ std::optional<FilenameEncoding> find(const QString &key) {
         if (encoding.key == key)
             return encoding;
     return std::nullopt;
+}
+
+QStringList keys() {
+    QStringList all;
+    for (const FilenameEncoding &encoding : table())
+        all.append(encoding.key);
+    return all;
 }
 
 } // namespace vorodorez::encodings

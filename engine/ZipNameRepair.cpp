@@ -2,6 +2,7 @@
 
 #include "engine/ArchiveFailure.h"
 #include "engine/FilenameEncoding.h"
+#include "engine/NameDetection.h"
 
 #include <QProcessEnvironment>
 
@@ -23,8 +24,6 @@ const QString utf8Locale = QStringLiteral("en_US.UTF-8");
 #else
 const QString utf8Locale = QStringLiteral("C.UTF-8");
 #endif
-
-constexpr qint64 worstScore = -1000000;
 
 // All three score ranges and both garbled ranges lie in the basic plane, and surrogates fall in none of
 // them, so walking UTF-16 units scores exactly like walking code points.
@@ -57,11 +56,8 @@ qint64 pointsFor(char16_t unit) {
     return 0;
 }
 
-QStringList candidatesFor(const QString &encoding) {
-    if (encoding == encodings::automatic)
-        return {QStringLiteral("gb18030"), QStringLiteral("big5"), QStringLiteral("shift_jis")};
-    return {encoding};
-}
+// bsdtar decodes unmarked names with this character set, so every byte comes back as one code point.
+const QString rawCharset = QStringLiteral("ISO-8859-1");
 
 } // namespace
 
@@ -98,36 +94,65 @@ QStringList namesFromListing(const QByteArray &output) {
     return names;
 }
 
-QCoro::Task<std::optional<ZipNameRepair>> repair(QList<ArchiveEntry> entries, QString encoding,
-                                                 NameLister lister) {
-    const bool garbled = std::any_of(entries.cbegin(), entries.cend(),
-                                     [](const ArchiveEntry &entry) { return looksGarbled(entry.path); });
-    if (encoding == encodings::automatic && !garbled)
-        co_return std::nullopt;
+namespace {
 
-    qint64 bestScore = worstScore;
-    std::optional<ZipNameRepair> best;
-    for (const QString &key : candidatesFor(encoding)) {
-        const std::optional<encodings::FilenameEncoding> candidate = encodings::find(key);
-        if (!candidate || candidate->charset.isEmpty())
-            continue;
-        const std::optional<QByteArray> output = co_await lister(candidate->charset);
-        if (!output)
-            continue;
-        // Names are matched to entries by position, so a listing of another length cannot be used.
-        QStringList names = namesFromListing(*output);
-        if (names.size() != entries.size())
-            continue;
-        if (encoding != encodings::automatic)
-            co_return ZipNameRepair{key, std::move(names)};
-        // Ties keep the earlier key: the candidate order is also the order of preference.
-        const qint64 points = score(names);
-        if (points > bestScore) {
-            bestScore = points;
-            best = ZipNameRepair{key, std::move(names)};
+// The user's key: the names as bsdtar decodes them with it, so the list shows what extraction writes.
+QCoro::Task<std::optional<ZipNameRepair>> chosenReading(qsizetype count, QString encoding,
+                                                        NameLister lister) {
+    const std::optional<encodings::FilenameEncoding> chosen = encodings::find(encoding);
+    if (!chosen || chosen->charset.isEmpty())
+        co_return std::nullopt;
+    const std::optional<QByteArray> output = co_await lister(chosen->charset);
+    if (!output)
+        co_return std::nullopt;
+    // Names are matched to entries by position, so a listing of another length cannot be used.
+    QStringList names = namesFromListing(*output);
+    if (names.size() != count)
+        co_return std::nullopt;
+    co_return ZipNameRepair{encoding, std::move(names)};
+}
+
+// Only the garbled names are judged and re-decoded: a name the archiver read as UTF-8 stays as it was.
+std::optional<ZipNameRepair> detectedReading(const QList<ArchiveEntry> &entries,
+                                             const QList<QByteArray> &raw) {
+    QList<qsizetype> garbledAt;
+    QList<QByteArray> garbledRaw;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (looksGarbled(entries.at(i).path)) {
+            garbledAt.append(i);
+            garbledRaw.append(raw.at(i));
         }
     }
-    co_return best;
+    const std::optional<namedetection::Reading> reading = namedetection::detect(garbledRaw);
+    if (!reading)
+        return std::nullopt;
+    QStringList names;
+    for (const ArchiveEntry &entry : entries)
+        names.append(entry.path);
+    for (qsizetype i = 0; i < garbledAt.size(); ++i)
+        names[garbledAt.at(i)] = reading->names.at(i);
+    return ZipNameRepair{reading->key, std::move(names)};
+}
+
+} // namespace
+
+QCoro::Task<std::optional<ZipNameRepair>> repair(QList<ArchiveEntry> entries, QString encoding,
+                                                 NameLister lister) {
+    if (encoding != encodings::automatic)
+        co_return co_await chosenReading(entries.size(), std::move(encoding), std::move(lister));
+    const bool garbled = std::any_of(entries.cbegin(), entries.cend(),
+                                     [](const ArchiveEntry &entry) { return looksGarbled(entry.path); });
+    if (!garbled)
+        co_return std::nullopt;
+    // One listing gives every raw name; the candidates are then decoded here, never listed again.
+    const std::optional<QByteArray> output = co_await lister(rawCharset);
+    if (!output)
+        co_return std::nullopt;
+    // Names are matched to entries by position, so a listing of another length cannot be used.
+    const QList<QByteArray> raw = namedetection::rawNamesFromListing(*output);
+    if (raw.size() != entries.size())
+        co_return std::nullopt;
+    co_return detectedReading(entries, raw);
 }
 
 QCoro::Task<std::optional<QByteArray>> listWithBsdtar(ArchiveCore *engine, QString archive, QString charset) {

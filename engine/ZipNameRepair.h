@@ -25,7 +25,8 @@ qint64 score(const QStringList &names);
 // One name per output line, with the folder mark "/" taken off so names match the archiver's.
 QStringList namesFromListing(const QByteArray &output);
 
-// Detects garbled names (or takes the user's key) and picks the best decoding among the candidates.
+// The user's key read as bsdtar reads it; or, for "auto" and garbled names, the reading detected from one
+// listing of the raw name bytes. Names that are not garbled are never changed by a detected reading.
 QCoro::Task<std::optional<ZipNameRepair>> repair(QList<ArchiveEntry> entries, QString encoding,
                                                  NameLister lister);
 

@@ -17,9 +17,10 @@ ensure_packages() {
 }
 
 # What building and running the program needs; qt6-translations-l10n has Qt's own texts (file dialogs,
-# standard buttons) in the interface languages.
-RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev qcoro-qt6-dev libsecret-1-dev 7zip zstd
-    libarchive-tools xdg-utils fonts-noto-core fonts-noto-cjk qt6-translations-l10n)
+# standard buttons) in the interface languages; libuchardet-dev the detector that proposes the code page of
+# legacy ZIP member names.
+RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev qcoro-qt6-dev libsecret-1-dev libuchardet-dev
+    7zip zstd libarchive-tools xdg-utils fonts-noto-core fonts-noto-cjk qt6-translations-l10n)
 # What the fuzz script needs beyond building: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What the test command needs beyond that: fixture tools, Debian's own python3 for fixture scripts, openssl

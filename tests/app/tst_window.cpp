@@ -9,6 +9,7 @@
 #include "settings/AllowedValues.h"
 #include "settings/SettingsFiles.h"
 #include "tests/app/AppHarness.h"
+#include "tests/engine/ListingFixtures.h"
 #include "tests/support/TaskResult.h"
 #include "tests/support/TestTools.h"
 
@@ -639,6 +640,52 @@ private Q_SLOTS:
         QCOMPARE(state.currentFolder, QString());
         QVERIFY(!state.selectedPath);
         QCOMPARE(app.openedArchives, (QStringList{m_plain, m_plain}));
+    }
+
+    // The encoding menu speaks in words, in the user's language, and says what "auto" found; the page says
+    // which code page the names were read in.
+    void encodingInWords_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("automatic");
+        QTest::addColumn<QString>("utf8Item");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("English") << "en"
+                                 << "Automatic (detected: Korean, CP949)"
+                                 << "Unicode (UTF-8)"
+                                 << "Names read as Korean (CP949)";
+        QTest::newRow("German") << "de"
+                                << "Automatisch (erkannt: Koreanisch, CP949)"
+                                << "Unicode (UTF-8)"
+                                << "Namen gelesen als Koreanisch (CP949)";
+        QTest::newRow("Simplified Chinese") << "zh"
+                                            << "自动（已检测：韩语，CP949）"
+                                            << "统一码（UTF-8）"
+                                            << "文件名按韩语（CP949）读取";
+    }
+    void encodingInWords() {
+        QFETCH(QString, language);
+        QFETCH(QString, automatic);
+        QFETCH(QString, utf8Item);
+        QFETCH(QString, note);
+        QTemporaryDir work;
+        const QString korean =
+            rawNameZip(work.filePath(QStringLiteral("korean.zip")), QStringLiteral("cp949"),
+                       {QStringLiteral("문서.txt"), QStringLiteral("사진.jpg")});
+        QVERIFY(!korean.isEmpty());
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        state.words = Words(language);
+        QVERIFY(app.run(state._open(korean)));
+        auto *encoding = app.find<QComboBox>(QStringLiteral("encodingBox"));
+        auto *readAs = app.find<QLabel>(QStringLiteral("encodingNote"));
+        QTRY_COMPARE(encoding->itemText(0), automatic);
+        QCOMPARE(encoding->itemText(1), utf8Item);
+        QCOMPARE(encoding->count(), 12);
+        QCOMPARE(readAs->text(), note);
+
+        QVERIFY(app.run(state._open(m_plain)));
+        QTRY_COMPARE(encoding->itemText(0), state._t(QStringLiteral("encodingAuto")));
+        QVERIFY(readAs->isHidden());
     }
 
     // ---- Extract, preview and test ----

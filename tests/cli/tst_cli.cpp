@@ -226,6 +226,43 @@ private Q_SLOTS:
         QCOMPARE(pathsOf(scan), (QStringList{"中文", "中文/文件.txt"}));
     }
 
+    // Every key is taken on the command line, and inspect says which encoding the names were read in.
+    void everyEncodingKey_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QStringList>("names");
+        const QStringList russian{"Отчёт.doc", "Привет.txt"};
+        QTest::newRow("auto detects") << "auto"
+                                      << "cp1251" << russian;
+        QTest::newRow("the right key") << "cp1251"
+                                       << "cp1251" << russian;
+        QTest::newRow("a wrong key reads other names") << "cp866"
+                                                       << "cp866" << QStringList{"╬Єў╕Є.doc", "╧ЁштхЄ.txt"};
+        for (const char *key : {"cp437", "cp850", "cp874", "cp1252"})
+            QTest::addRow("%s, single-byte, reads every byte", key)
+                << QString::fromLatin1(key) << QString::fromLatin1(key) << QStringList{};
+        // These bytes break a multi-byte reading: the names stay as 7-Zip listed them, and inspect says no
+        // re-reading took place.
+        for (const char *key : {"utf8", "gb18030", "big5", "shift_jis", "cp949"})
+            QTest::addRow("%s, multi-byte, cannot read them", key)
+                << QString::fromLatin1(key) << QStringLiteral("auto") << QStringList{};
+    }
+    void everyEncodingKey() {
+        QFETCH(QString, key);
+        QFETCH(QString, reported);
+        QFETCH(QStringList, names);
+        const QString zip =
+            rawNameZip(at("cp1251.zip"), QStringLiteral("cp1251"), {"Отчёт.doc", "Привет.txt"});
+        QVERIFY(!zip.isEmpty());
+        const CommandResult result = cli({"inspect", "--encoding", key, zip});
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject scan = scanOf(result);
+        QCOMPARE(scan.value(QLatin1String("encoding")).toString(), reported);
+        QCOMPARE(pathsOf(scan).size(), 2);
+        if (!names.isEmpty())
+            QCOMPARE(pathsOf(scan), names);
+    }
+
     void arMembersCarryTheirOffsets() {
         writeFile(at("ar/a_rather_long_member_name.o"), "abc");
         QCOMPARE(runCommand(QStringLiteral("ar"), {"rc", at("lib.ar"), "a_rather_long_member_name.o"}, {},

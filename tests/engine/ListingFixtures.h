@@ -75,4 +75,25 @@ with tarfile.open(sys.argv[1], 'w', format=tarfile.GNU_FORMAT) as archive:
     return made.exitCode == 0 ? path : QString();
 }
 
+// A ZIP written by Python with each name's raw bytes in a Python codec and the UTF-8 flag (bit 11) unset,
+// as DOS and Windows archivers wrote them. Each member holds its own name in UTF-8.
+inline QString rawNameZip(const QString &path, const QString &codec, const QStringList &names) {
+    static const QString script = QStringLiteral(R"(
+import sys, zipfile
+class RawName(zipfile.ZipInfo):
+    def _encodeFilenameFlags(self):
+        return self.raw, self.flag_bits & ~0x800
+with zipfile.ZipFile(sys.argv[1], 'w') as archive:
+    for name in sys.argv[3:]:
+        info = RawName(name)
+        info.raw = name.encode(sys.argv[2])
+        archive.writestr(info, name.encode())
+with zipfile.ZipFile(sys.argv[1]) as archive:
+    assert all(not info.flag_bits & 0x800 for info in archive.infolist())
+)");
+    const CommandResult made = runCommand(QStringLiteral("/usr/bin/python3"),
+                                          QStringList{QStringLiteral("-c"), script, path, codec} + names);
+    return made.exitCode == 0 ? path : QString();
+}
+
 } // namespace vorodorez::testing

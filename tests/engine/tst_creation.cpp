@@ -214,8 +214,8 @@ private Q_SLOTS:
             << "new/deeper/a.zip"
             << "zip"
             << "balanced" << none
-            << QList<QStringList>{{"7zz", "a", "-tzip", "-mx=5", "-bsp1", "-sccUTF-8", "<stage>/archive.zip",
-                                   "--", "photos"}}
+            << QList<QStringList>{{"7zz", "a", "-tzip", "-mx=5", "-bsp1", "-sccUTF-8", "-mcu=on",
+                                   "<stage>/archive.zip", "--", "photos"}}
             << "photos";
         QTest::newRow("7z, smallest, password, trailing slash")
             << "photos/"
@@ -232,8 +232,8 @@ private Q_SLOTS:
             << "zip"
             << "fastest"
             << "zip pass"
-            << QList<QStringList>{{"7zz", "a", "-tzip", "-mx=1", "-bsp1", "-sccUTF-8", "-mem=AES256", "-p",
-                                   "<stage>/archive.zip", "--", "photos"}}
+            << QList<QStringList>{{"7zz", "a", "-tzip", "-mx=1", "-bsp1", "-sccUTF-8", "-mcu=on",
+                                   "-mem=AES256", "-p", "<stage>/archive.zip", "--", "photos"}}
             << "photos";
         QTest::newRow("tar, longterm, name with a dash")
             << "-photos"
@@ -283,8 +283,8 @@ private Q_SLOTS:
             << "../sources/-photos/inside.zip"
             << "zip"
             << "fastest" << none
-            << QList<QStringList>{{"7zz", "a", "-tzip", "-mx=1", "-bsp1", "-sccUTF-8", "-xr!<stage name>",
-                                   "<stage>/archive.zip", "--", "-photos"}}
+            << QList<QStringList>{{"7zz", "a", "-tzip", "-mx=1", "-bsp1", "-sccUTF-8", "-mcu=on",
+                                   "-xr!<stage name>", "<stage>/archive.zip", "--", "-photos"}}
             << "-photos";
         QTest::newRow("tar.gz inside its own source")
             << "@photos"
@@ -427,6 +427,34 @@ private Q_SLOTS:
                                                          {"folder-link/onward", "<folder>"},
                                                          {"folder-link/onward/c.txt", "further"}};
         QCOMPARE(treeContents(bytePath(destination + QStringLiteral("/source"))), expected);
+    }
+
+    // Our ZIPs say their names are UTF-8 (flag bit 11) wherever a name is not plain ASCII, so no reader has
+    // to guess a code page; Python's zipfile reads the flags straight from the central directory.
+    void zipNamesMarkedUtf8() {
+        const QString folder = freshFolder(QStringLiteral("utf8-flag"));
+        const QString source = folder + QStringLiteral("/Übersicht");
+        QVERIFY(QDir().mkpath(source));
+        writeFile(source + QStringLiteral("/文件.txt"), "a");
+        writeFile(source + QStringLiteral("/Отчёт.doc"), "b");
+        writeFile(source + QStringLiteral("/plain.txt"), "c");
+        const QString output = folder + QStringLiteral("/names.zip");
+        const auto made = finish(m_engine.create(source, output, QStringLiteral("zip"), {}, std::nullopt,
+                                                 QStringLiteral("balanced")));
+        QVERIFY2(!made.error, qPrintable(made.failure()));
+        const CommandResult flags = runCommand(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral(
+                 "import sys, zipfile\n"
+                 "for info in sorted(zipfile.ZipFile(sys.argv[1]).infolist(), key=lambda i: i.filename):\n"
+                 "    print(info.filename, bool(info.flag_bits & 0x800))"),
+             output});
+        QCOMPARE(flags.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(flags.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 QStringList({QStringLiteral("Übersicht/ True"), QStringLiteral("Übersicht/plain.txt True"),
+                              QStringLiteral("Übersicht/Отчёт.doc True"),
+                              QStringLiteral("Übersicht/文件.txt True")}));
     }
 
     // The archiver adds its own ending to a name without one, and drops a trailing dot; the archive must

@@ -1,9 +1,11 @@
 #include "engine/ArchiveCore.h"
+#include "engine/NameDetection.h"
 #include "engine/ZipNameRepair.h"
 #include "tests/engine/ListingFixtures.h"
 #include "tests/support/TaskResult.h"
 #include "tests/support/TestTools.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,26 +69,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("chosen"); // empty: no repair
         QTest::addColumn<QStringList>("names");
         const QStringList garbled{QStringLiteral("\uFFFD\uFFFD"), QStringLiteral("b.txt")};
-        const QStringList all{"GB18030", "BIG5", "SHIFT_JIS"};
+        const QStringList raw{"ISO-8859-1"};
+        // 中文文件.txt and 解压缩.zip in GB18030, as bsdtar lists their raw bytes read as ISO-8859-1.
+        const QByteArray chinese = QString::fromLatin1("\xd6\xd0\xce\xc4\xce\xc4\xbc\xfe.txt\n"
+                                                       "\xbd\xe2\xd1\xb9\xcb\xf5.zip\n")
+                                       .toUtf8();
         QTest::newRow("plain names are left alone")
             << QStringList{"a.txt", "dir"} << "auto" << Answers{} << QStringList{} << "" << QStringList{};
-        QTest::newRow("best score wins") << garbled << "auto"
-                                         << Answers{{"GB18030", "\xe7\xac\xa2\n"
-                                                                "b.txt\n"},
-                                                    {"BIG5", "\xe6\x96\x87\xe4\xbb\xb6/\nb.txt\n"},
-                                                    {"SHIFT_JIS", "\xef\xbe\x96\nb.txt\n"}}
-                                         << all << "big5" << QStringList{"文件", "b.txt"};
-        QTest::newRow("a tie keeps the earlier key")
-            << garbled << "auto" << Answers{{"BIG5", "x\nb.txt\n"}, {"SHIFT_JIS", "y\nb.txt\n"}} << all
-            << "big5" << QStringList{"x", "b.txt"};
-        QTest::newRow("failed and mismatched listings are passed over")
-            << garbled << "auto"
-            << Answers{{"GB18030", "\xe6\x96\x87\xe4\xbb\xb6\n"
-                                   "\xe6\x96\x87\nb.txt\n"},
-                       {"SHIFT_JIS", "\xef\xbf\xbd\nb\n"}}
-            << all << "shift_jis" << QStringList{QStringLiteral("\uFFFD"), "b"};
-        QTest::newRow("nothing usable: no repair")
-            << garbled << "auto" << Answers{{"BIG5", "one line\n"}} << all << "" << QStringList{};
+        QTest::newRow("garbled names: one raw listing, only they are re-decoded")
+            << QStringList{QStringLiteral("\uFFFD\uFFFD.txt"), QStringLiteral("\uFFFD.zip"), "b\u00e9.txt"}
+            << "auto" << Answers{{"ISO-8859-1", chinese + "not read\n"}} << raw << "gb18030"
+            << QStringList{"中文文件.txt", "解压缩.zip", "b\u00e9.txt"};
+        QTest::newRow("a raw listing of another length: no repair")
+            << garbled << "auto" << Answers{{"ISO-8859-1", "one line\n"}} << raw << "" << QStringList{};
+        QTest::newRow("a failed raw listing: no repair")
+            << garbled << "auto" << Answers{} << raw << "" << QStringList{};
         QTest::newRow("a picked key lists once and is taken as it is")
             << QStringList{"plain.txt"} << "big5" << Answers{{"BIG5", "\xef\xbf\xbd\n"}}
             << QStringList{"BIG5"} << "big5" << QStringList{QStringLiteral("\uFFFD")};
@@ -112,6 +109,19 @@ private Q_SLOTS:
         QCOMPARE(calls, asked);
         QCOMPARE(result.value->has_value() ? (*result.value)->encoding : QString(), chosen);
         QCOMPARE(result.value->has_value() ? (*result.value)->names : QStringList(), names);
+    }
+
+    // bsdtar escapes what it cannot print; undone, each listed code point is one raw byte again, and a
+    // name the archive marked as UTF-8 comes back as its UTF-8 bytes.
+    void rawNames() {
+        const QByteArray listing = "\\302\\232bersicht\n"
+                                   "a\\\\b\\nc\n" +
+                                   QString::fromLatin1("R\xe9sum\xe9").toUtf8() + "\n" +
+                                   QStringLiteral("日本.txt").toUtf8() + "\n";
+        const QList<QByteArray> expected{"\x9a"
+                                         "bersicht",
+                                         "a\\b\nc", "R\xe9sum\xe9", QStringLiteral("日本.txt").toUtf8()};
+        QCOMPARE(namedetection::rawNamesFromListing(listing), expected);
     }
 
     // Real legacy ZIPs: 7-Zip lists their raw bytes as replacement signs, and the repair must find the
@@ -148,6 +158,106 @@ private Q_SLOTS:
         for (const ArchiveEntry &entry : scan.value->entries)
             paths.append(entry.path);
         QCOMPARE(paths, expected);
+    }
+
+    // One small ZIP per code page, names as real archives have them, written by Python with the UTF-8
+    // flag unset: "auto" reads each right and extraction writes exactly those names.
+    void everyCodePage_data() {
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QString>("wrongKey");
+        QTest::newRow("Korean") << "cp949" << QStringList{"문서.txt", "사진.jpg", "회의록.hwp"} << "cp949"
+                                << "gb18030";
+        QTest::newRow("Thai") << "cp874" << QStringList{"รายงาน.doc", "ภาพถ่าย.jpg", "เอกสาร.txt"} << "cp874"
+                              << "shift_jis";
+        QTest::newRow("German, DOS") << "cp437" << QStringList{"Übersicht.txt", "Größe.doc", "Bücher"}
+                                     << "cp437"
+                                     << "cp1251";
+        // The umlauts sit at the same bytes in both DOS pages, so the earlier one names the reading.
+        QTest::newRow("German, DOS Latin-1")
+            << "cp850" << QStringList{"Übersicht.txt", "Prüfung.pdf", "Äpfel"} << "cp437"
+            << "cp866";
+        QTest::newRow("French, Windows")
+            << "cp1252" << QStringList{"Résumé.doc", "Café.txt", "Été"} << "cp1252"
+            << "cp850";
+        QTest::newRow("Russian, DOS")
+            << "cp866" << QStringList{"Отчёт.doc", "Привет.txt", "Документы"} << "cp866"
+            << "cp1251";
+        QTest::newRow("Russian, Windows")
+            << "cp1251" << QStringList{"Отчёт.doc", "Привет.txt", "Документы"} << "cp1251"
+            << "cp866";
+        QTest::newRow("Simplified Chinese")
+            << "gb18030" << QStringList{"中文文件.txt", "解压.zip", "资料"} << "gb18030"
+            << "big5";
+        QTest::newRow("Traditional Chinese")
+            << "big5" << QStringList{"資料.txt", "檔案.doc", "圖片"} << "big5"
+            << "gb18030";
+        QTest::newRow("Japanese") << "shift_jis" << QStringList{"日本語.txt", "資料.doc", "テスト"}
+                                  << "shift_jis"
+                                  << "cp949";
+    }
+    void everyCodePage() {
+        QFETCH(QString, codec);
+        QFETCH(QStringList, names);
+        QFETCH(QString, encoding);
+        QFETCH(QString, wrongKey);
+        QTemporaryDir folder;
+        const QString zip = rawNameZip(folder.filePath(codec + QStringLiteral(".zip")), codec, names);
+        QVERIFY(!zip.isEmpty());
+        ArchiveCore engine;
+
+        const auto scan = finish(engine.inspect(zip, QStringLiteral("auto")));
+        QVERIFY(!scan.error);
+        QCOMPARE(scan.value->encoding, encoding);
+        QStringList listed;
+        for (const ArchiveEntry &entry : scan.value->entries)
+            listed.append(entry.path);
+        QCOMPARE(listed, names);
+
+        const QString destination = folder.filePath(QStringLiteral("out"));
+        const auto written = finish(engine.extract(zip, destination, QStringLiteral("auto"), {}, std::nullopt,
+                                                   ConflictPolicy::keepBoth, *scan.value));
+        QVERIFY(!written.error);
+        // Several members at the top land in a folder named after the archive; each file holds its own name.
+        const QDir landedIn(destination + QLatin1Char('/') + codec);
+        QStringList landed = landedIn.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+        QStringList expected = names;
+        landed.sort();
+        expected.sort();
+        QCOMPARE(landed, expected);
+        for (const QString &name : names)
+            QCOMPARE(readFile(landedIn.filePath(name)), name.toUtf8());
+        QCOMPARE(written.value->size(), names.size());
+
+        // A wrong pick still lists every member, under names that are not the real ones.
+        const auto wrong = finish(engine.inspect(zip, wrongKey));
+        QVERIFY(!wrong.error);
+        QCOMPARE(wrong.value->entries.size(), names.size());
+        for (qsizetype i = 0; i < names.size(); ++i)
+            QVERIFY(wrong.value->entries.at(i).path != names.at(i));
+    }
+
+    // A single short name gives the detector least to go on; the scores must still pick its code page.
+    void oneShortName_data() {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Korean") << QByteArray("\xba\xb8\xb0\xed\xbc\xad.hwp") << "cp949"
+                                << "보고서.hwp";
+        QTest::newRow("Simplified Chinese") << QByteArray("\xd6\xd0\xce\xc4.txt") << "gb18030"
+                                            << "中文.txt";
+        QTest::newRow("French, Windows") << QByteArray("Caf\xe9.txt") << "cp1252"
+                                         << "Café.txt";
+    }
+    void oneShortName() {
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        const std::optional<namedetection::Reading> reading = namedetection::detect({raw});
+        QVERIFY(reading);
+        QCOMPARE(reading->key, key);
+        QCOMPARE(reading->names, QStringList{name});
     }
 
     // In Shift_JIS the second byte of 表 is a backslash: read raw, the folder name ends in a separator and

@@ -13,11 +13,29 @@ using namespace vorodorez;
 namespace {
 
 // Texts that rightly equal the English one: the product and account names, "Format", German "Name",
-// and the sync switch's own name.
-const QSet<QString> sameAsEnglish = {"name/ko",      "name/fr",           "name/th",      "name/de",
-                                     "account/de",   "format/fr",         "format/de",    "nameCol/de",
-                                     "lightSync/zh", "lightSync/zh_Hant", "lightSync/ja", "lightSync/ko",
-                                     "lightSync/fr", "lightSync/th",      "lightSync/de", "archives/fr"};
+// the sync switch's own name, "Unicode", and the pattern of an encoding's name beside its code page.
+const QSet<QString> sameAsEnglish = {"name/ko",
+                                     "name/fr",
+                                     "name/th",
+                                     "name/de",
+                                     "account/de",
+                                     "format/fr",
+                                     "format/de",
+                                     "nameCol/de",
+                                     "lightSync/zh",
+                                     "lightSync/zh_Hant",
+                                     "lightSync/ja",
+                                     "lightSync/ko",
+                                     "lightSync/fr",
+                                     "lightSync/th",
+                                     "lightSync/de",
+                                     "archives/fr",
+                                     "encodingName_utf8/fr",
+                                     "encodingName_utf8/de",
+                                     "encodingItem/ko",
+                                     "encodingItem/fr",
+                                     "encodingItem/th",
+                                     "encodingItem/de"};
 
 const QHash<QString, QString> englishCategories = {
     {"password", "The password is missing or incorrect."},
@@ -135,9 +153,9 @@ private Q_SLOTS:
     void everyKeyHasItsOwnTextInEveryLanguage() {
         const QStringList &base = catalogue::baseKeys();
         const QStringList &account = catalogue::accountKeys();
-        QCOMPARE(base.size(), 60);
+        QCOMPARE(base.size(), 75);
         QCOMPARE(account.size(), 32);
-        QCOMPARE(QSet<QString>(base.begin(), base.end()).size(), 60);
+        QCOMPARE(QSet<QString>(base.begin(), base.end()).size(), 75);
         QVERIFY(!QSet<QString>(base.begin(), base.end())
                      .intersects(QSet<QString>(account.begin(), account.end())));
         for (const QString &language : languageCodes()) {
