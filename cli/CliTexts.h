@@ -14,6 +14,7 @@ inline const QString usage = QStringLiteral(
     "                                    [--preset fastest|balanced|smallest|longterm] [--password-stdin]\n"
     "                                    SOURCE OUTPUT\n"
     "       vorodorez-archive-cli test [--password-stdin] ARCHIVE\n"
+    "       vorodorez-archive-cli --version\n"
     "       Before any command: [--error-format text|json] [--verbose]\n"
     "\n"
     "  inspect   List an archive's members and its safety check as one JSON object.\n"
@@ -21,6 +22,8 @@ inline const QString usage = QStringLiteral(
     "            each file written on its own line.\n"
     "  create    Put a folder or a file into a new archive and print the archive's path.\n"
     "  test      Check that every member of an archive can be read, writing nothing.\n"
+    "  --version Print the version and how the archivers are confined: \"sandbox: Landlock ABI N\", or\n"
+    "            \"sandbox: none\" where the kernel cannot confine them.\n"
     "\n"
     "  --encoding KEY     Filename encoding: auto (default), utf8, gb18030, big5, shift_jis, cp949,\n"
     "                     cp874, cp437, cp850, cp1252, cp866 or cp1251.\n"
@@ -76,5 +79,14 @@ inline const QString tooManyArchives = QStringLiteral("Only one archive can be g
 inline const QString outputFailed = QStringLiteral("Cannot write to standard output.");
 inline const QString inputFailed = QStringLiteral("Cannot read the password from standard input.");
 inline const QString unexpectedFailure = QStringLiteral("Unexpected error.");
+
+inline QString version(const QString &number) {
+    return QStringLiteral("vorodorez-archive-cli %1").arg(number);
+}
+inline QString sandboxLandlock(int abi) {
+    return QStringLiteral("sandbox: Landlock ABI %1").arg(abi);
+}
+inline const QString sandboxNone = QStringLiteral("sandbox: none");
+inline const QString sandboxOff = QStringLiteral("sandbox: off (VORODOREZ_SANDBOX=off)");
 
 } // namespace vorodorez::cli::texts

@@ -196,6 +196,8 @@ Request parseCommandLine(const QStringList &arguments) {
     const QString &command = arguments.constFirst();
     if (isHelp(command))
         return HelpRequest{};
+    if (command == QLatin1String("--version") && arguments.size() == 1)
+        return VersionRequest{};
     if (command == QLatin1String("inspect"))
         return parseInspect(arguments.mid(1));
     if (command == QLatin1String("extract"))

@@ -46,13 +46,16 @@ struct TestRequest {
 
 struct HelpRequest {};
 
+// "--version": the program's version and how it confines the archivers.
+struct VersionRequest {};
+
 // A command line that cannot be run: the reason, for standard error.
 struct UsageError {
     QString reason;
 };
 
-using Request =
-    std::variant<InspectRequest, ExtractRequest, CreateRequest, TestRequest, HelpRequest, UsageError>;
+using Request = std::variant<InspectRequest, ExtractRequest, CreateRequest, TestRequest, HelpRequest,
+                             VersionRequest, UsageError>;
 
 // The options before the command, for every command.
 struct GlobalOptions {

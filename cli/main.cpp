@@ -7,6 +7,7 @@
 #include "cli/ExtractCommand.h"
 #include "cli/ScanCommand.h"
 #include "cli/TestCommand.h"
+#include "cli/VersionCommand.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -56,6 +57,8 @@ int main(int argc, char **argv) {
     if (options.verbose)
         QLoggingCategory::setFilterRules(QStringLiteral("vorodorez.*.debug=true"));
     const Request request = parseCommandLine(arguments);
+    if (std::holds_alternative<VersionRequest>(request))
+        return runVersion();
     if (std::holds_alternative<HelpRequest>(request)) {
         std::fputs(texts::usage.toUtf8().constData(), stdout);
         return exitstatus::success;

@@ -28,6 +28,7 @@ struct ToolFeed {
     QString executable;
     QStringList arguments;
     bool progressOnErrors = false; // its standard error carries "N%" progress
+    QStringList readablePaths;     // what it decompresses; it writes only to the pipe
 };
 
 // One child run of the tool runner. Named fields stand in for the runner's optional inputs.
@@ -44,6 +45,10 @@ struct ToolRun {
     std::optional<ToolFeed> feed;
     // The largest file the child may write; past it the kernel stops the child.
     std::optional<qint64> fileSizeLimit;
+    // Where the kernel can confine children (engine/ChildSandbox.h), the child reads only these files and
+    // folders besides the system's own and its program's folder, and writes only below these folders.
+    QStringList readablePaths;
+    QStringList writableFolders;
 };
 
 // The inner tar of a compressed tar stream, in a folder the caller must delete.

@@ -1,8 +1,10 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/ArchiveOutput.h"
+#include "engine/ChildSandbox.h"
 #include "engine/EngineTexts.h"
 #include "engine/OffThread.h"
+#include "engine/SourceLinks.h"
 #include "engine/TemporaryFolder.h"
 
 #include <QDir>
@@ -66,6 +68,10 @@ CreationPaths pathsFor(const QString &source, const QString &output) {
             QDir::cleanPath(QDir::current().absoluteFilePath(output))};
 }
 
+QString sourcePath(const CreationPaths &paths) {
+    return paths.workingFolder + QLatin1Char('/') + paths.sourceName;
+}
+
 bool sourcePresent(const QString &source) {
     const QFileInfo info(source);
     return info.isDir() || info.isFile();
@@ -108,7 +114,7 @@ QString compressedName(const QString &innerTar, Compressor compressor) {
 
 // An output inside the source would put the stage folder, half-built archive and all, into the archive.
 QStringList stageExclusion(const CreationPaths &paths, const QString &stage) {
-    const QString source = paths.workingFolder + QLatin1Char('/') + paths.sourceName + QLatin1Char('/');
+    const QString source = sourcePath(paths) + QLatin1Char('/');
     if (!stage.startsWith(source))
         return {};
     return {QStringLiteral("-xr!") + QFileInfo(stage).fileName()};
@@ -123,6 +129,7 @@ struct BuildRequest {
     ProgressCallback onProgress;
     CreationPaths paths;
     QString stage;
+    QStringList sourcePlaces; // what the archiving steps read: the source and where its links lead
 };
 
 QStringList singleStepArguments(const BuildRequest &request) {
@@ -178,6 +185,8 @@ QCoro::Task<QString> buildSingleStep(ArchiveCore *engine, BuildRequest request) 
     ToolRun run;
     run.arguments = singleStepArguments(request);
     run.workingDirectory = request.paths.workingFolder;
+    run.readablePaths = request.sourcePlaces;
+    run.writableFolders = {request.stage};
     run.password = std::move(request.password);
     run.onProgress = std::move(request.onProgress);
     co_await engine->_run(std::move(run));
@@ -193,11 +202,14 @@ QCoro::Task<QString> buildCompressedTar(ArchiveCore *engine, BuildRequest reques
                     stageExclusion(request.paths, request.stage) +
                     QStringList{innerTar, QStringLiteral("--"), request.paths.sourceName};
     tar.workingDirectory = request.paths.workingFolder;
+    tar.readablePaths = request.sourcePlaces;
+    tar.writableFolders = {request.stage};
     co_await engine->_run(std::move(tar));
     stopIfCancelled(*engine);
     const QString compressed = compressedName(innerTar, request.type.compressor);
     ToolRun compression =
         compressionRun(engine, request.type.compressor, request.level, innerTar, compressed);
+    compression.writableFolders = {request.stage};
     co_await engine->_run(std::move(compression));
     co_return compressed;
 }
@@ -225,13 +237,19 @@ QCoro::Task<> ArchiveCore::create(QString source, QString output, QString format
     if (!archiveoutput::mayWrite(paths.output, existing))
         throw ArchiveFailure(texts::outputExists);
     makeParentFolder(paths.output);
+    QStringList sourcePlaces{sourcePath(paths)};
+    // Only a confined archiver needs to be told where the links lead; it would read there either way.
+    if (ChildSandbox::state().confines()) {
+        auto findLinks = [source = sourcePath(paths)] { return sourcelinks::placesOutside(source); };
+        sourcePlaces += co_await offThread(std::move(findLinks));
+    }
 
     // Everything is built in a folder beside the output, so the finished archive reaches its path in one
     // rename: the archiver can neither choose another name nor leave half a file there.
     const QString stage = temporaryfolder::make(QFileInfo(paths.output).absolutePath() +
                                                 QStringLiteral("/.vorodorez-create-XXXXXX"));
     BuildRequest request{format, *type, levelOf(preset), std::move(password), std::move(onProgress),
-                         paths,  stage};
+                         paths,  stage, sourcePlaces};
     std::exception_ptr failure;
     try {
         const QString built = co_await build(this, std::move(request));

@@ -2,3 +2,4 @@
 
 Q_LOGGING_CATEGORY(lcTools, "vorodorez.engine.tools", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcFailures, "vorodorez.engine.failures", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcSandbox, "vorodorez.engine.sandbox", QtWarningMsg)

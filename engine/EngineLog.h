@@ -6,3 +6,4 @@
 // Values go through QDebug's quoting, so names and tool output cannot pose as lines of their own.
 Q_DECLARE_LOGGING_CATEGORY(lcTools)    // each child: its command line, its exit status
 Q_DECLARE_LOGGING_CATEGORY(lcFailures) // each failure a child ended with: its category and detail
+Q_DECLARE_LOGGING_CATEGORY(lcSandbox)  // how children are confined, once; each child's count of rules

@@ -1,6 +1,7 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFormats.h"
 #include "engine/OffThread.h"
+#include "engine/SplitVolumes.h"
 #include "engine/TemporaryFolder.h"
 
 #include <QFileInfo>
@@ -9,10 +10,12 @@ namespace vorodorez {
 
 namespace {
 
-ToolRun testRun(const QString &archive, std::optional<QString> password) {
+// Reads the archive's files and writes nothing.
+ToolRun testRun(const QString &archive, QStringList files, std::optional<QString> password) {
     ToolRun run;
     run.arguments = {QStringLiteral("t"), QStringLiteral("-sccUTF-8"), archive};
     run.password = std::move(password);
+    run.readablePaths = std::move(files);
     return run;
 }
 
@@ -28,7 +31,9 @@ QCoro::Task<QString> ArchiveCore::test(QString archivePath, std::optional<QStrin
             co_return QStringLiteral("Everything is Ok");
     }
 
-    const QString outer = co_await _run(testRun(resolved, std::move(password)));
+    const QStringList volumeFiles = co_await volumes::setFiles(resolved);
+    ToolRun outerRun = testRun(resolved, volumeFiles, std::move(password));
+    const QString outer = co_await _run(std::move(outerRun));
     if (!_isTarStream(resolved))
         co_return outer;
 
@@ -39,7 +44,8 @@ QCoro::Task<QString> ArchiveCore::test(QString archivePath, std::optional<QStrin
     std::exception_ptr failure;
     QString inner;
     try {
-        inner = co_await _run(testRun(stage.tarFile, std::nullopt));
+        ToolRun innerRun = testRun(stage.tarFile, {stage.tarFile}, std::nullopt);
+        inner = co_await _run(std::move(innerRun));
     } catch (...) {
         failure = std::current_exception();
     }

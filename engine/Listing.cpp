@@ -194,6 +194,7 @@ QCoro::Task<ArchiveScan> ArchiveCore::_inspectSingle(QString path, QString encod
                                 QStringLiteral("-sccUTF-8")} +
                     _encodingArgsForArchive(path, encoding) + QStringList{path};
     run.password = password;
+    run.readablePaths = co_await volumes::setFiles(path);
     ArchiveScan scan = co_await listMembers(std::move(run), path);
     if (formats::isZipFamily(path)) {
         if (const std::optional<ZipNameRepair> repair =

@@ -223,4 +223,10 @@ QCoro::Task<qint64> volumes::setSize(QString firstVolume) {
     co_return co_await offThread(std::move(adding));
 }
 
+QCoro::Task<QStringList> volumes::setFiles(QString firstVolume) {
+    // Named outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+    QFuture<QStringList> listing = QtConcurrent::run(volumesOf, firstVolume);
+    co_return co_await listing;
+}
+
 } // namespace vorodorez

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <qcoro/qcorotask.h>
 
 namespace vorodorez::volumes {
@@ -9,5 +10,8 @@ namespace vorodorez::volumes {
 // opens, added up (an archive that is no set counts alone). The ratio and the size rules judge this, not
 // the one file that the archiver is handed.
 QCoro::Task<qint64> setSize(QString firstVolume);
+
+// Every volume of that set (the file alone when it is no set): the files an archiver reading it may open.
+QCoro::Task<QStringList> setFiles(QString firstVolume);
 
 } // namespace vorodorez::volumes

@@ -72,12 +72,13 @@ ToolFeed ArchiveCore::_tarStreamFeed(const QString &path, bool withProgress) con
         return {
             zstdPath(),
             {QStringLiteral("-d"), QStringLiteral("-c"), QStringLiteral("-q"), QStringLiteral("--"), path},
-            false};
+            false,
+            {path}};
     QStringList arguments{QStringLiteral("x"), QStringLiteral("-so")};
     if (withProgress)
         arguments << QStringLiteral("-bsp2");
     arguments << QStringLiteral("--") << path;
-    return {binaryPath(), arguments, withProgress};
+    return {binaryPath(), arguments, withProgress, {path}};
 }
 
 bool ArchiveCore::_holdsArPayload(const QString &path) {
@@ -96,6 +97,8 @@ QCoro::Task<TarStage> ArchiveCore::_materializeTar(QString path, std::optional<q
         run.arguments = {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-aoa"),
                          QStringLiteral("-o") + folder, path};
         run.fileSizeLimit = sizeLimit;
+        run.readablePaths = {path};
+        run.writableFolders = {folder};
         std::exception_ptr runFailure;
         try {
             co_await _run(std::move(run));

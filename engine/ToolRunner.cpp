@@ -1,5 +1,6 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
+#include "engine/ChildSandbox.h"
 #include "engine/EngineLog.h"
 #include "engine/EngineTexts.h"
 #include "engine/ToolOutput.h"
@@ -88,26 +89,32 @@ QCoro::Task<QString> ArchiveCore::_run(ToolRun run) {
 
 namespace {
 
-// Runs in the child between fork and exec: only calls that are safe there.
-std::function<void()> childLimits(std::optional<qint64> fileSizeLimit) {
-    return [fileSizeLimit] {
+// Runs in the child between fork and exec: only calls that are safe there. The sandbox goes with the
+// modifier, so its rules stay open for as long as the process object may start the child.
+std::function<void()> childLimits(std::optional<qint64> fileSizeLimit,
+                                  std::shared_ptr<const ChildSandbox> sandbox) {
+    return [fileSizeLimit, sandbox] {
         if (fileSizeLimit) {
             const rlim_t limit = rlim_t(std::max<qint64>(*fileSizeLimit, 0));
             const struct rlimit bound { limit, limit };
             ::setrlimit(RLIMIT_FSIZE, &bound);
         }
+        sandbox->enter();
     };
 }
 
 std::unique_ptr<QProcess> newChild(const QString &executable, const QStringList &arguments,
-                                   const ToolRun &run) {
+                                   const ToolRun &run, const QStringList &readable,
+                                   const QStringList &writable) {
     auto process = std::make_unique<QProcess>();
     process->setProgram(executable);
     process->setArguments(arguments);
     if (run.workingDirectory)
         process->setWorkingDirectory(*run.workingDirectory);
     process->setProcessEnvironment(childEnvironment(run.environment));
-    process->setChildProcessModifier(childLimits(run.fileSizeLimit));
+    const ChildAccess access{executable, readable, writable};
+    process->setChildProcessModifier(
+        childLimits(run.fileSizeLimit, std::make_shared<const ChildSandbox>(access)));
     return process;
 }
 
@@ -181,10 +188,12 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     QByteArray feedErrors;
     tooloutput::MarkerLines markedOutput;
     bool finished = false;
-    std::unique_ptr<QProcess> process = newChild(executable, run.arguments, run);
+    std::unique_ptr<QProcess> process =
+        newChild(executable, run.arguments, run, run.readablePaths, run.writableFolders);
     std::unique_ptr<QProcess> feeder;
     if (run.feed) {
-        feeder = newChild(run.feed->executable, run.feed->arguments, run);
+        // The feeder writes only into the pipe.
+        feeder = newChild(run.feed->executable, run.feed->arguments, run, run.feed->readablePaths, {});
         feeder->setStandardOutputProcess(process.get());
     }
 

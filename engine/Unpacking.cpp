@@ -6,6 +6,7 @@
 #include "engine/FileCopy.h"
 #include "engine/FilenameEncoding.h"
 #include "engine/OffThread.h"
+#include "engine/SplitVolumes.h"
 
 #include <QPointer>
 #include <QProcessEnvironment>
@@ -76,6 +77,8 @@ QCoro::Task<> unpackLegacyZip(ArchiveCore *engine, Request request) {
     if (request.memberPattern)
         run.arguments << QStringLiteral("--") << *request.memberPattern;
     run.fileSizeLimit = request.fileSizeLimit;
+    run.readablePaths = {request.source};
+    run.writableFolders = {bytepaths::toText(request.staging)};
     // Under a locale that is not UTF-8, bsdtar cannot write the decoded names and skips every one.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
@@ -99,6 +102,10 @@ QCoro::Task<> unpackWithArchiver(ArchiveCore *engine, Request request) {
     run.password = request.password;
     run.onProgress = request.onProgress;
     run.fileSizeLimit = request.fileSizeLimit;
+    // A streamed tar comes through the pipe; its feeder reads the archive.
+    if (!request.feed)
+        run.readablePaths = co_await volumes::setFiles(request.source);
+    run.writableFolders = {bytepaths::toText(request.staging)};
     run.feed = request.feed;
     co_await engine->_run(std::move(run));
 }

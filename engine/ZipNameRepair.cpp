@@ -163,6 +163,8 @@ QCoro::Task<std::optional<QByteArray>> listWithBsdtar(ArchiveCore *engine, QStri
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), utf8Locale);
     run.environment = environment;
+    // It reads the archive and writes nothing.
+    run.readablePaths = {archive};
     std::optional<QByteArray> listed;
     try {
         listed = co_await engine->_runForBytes(std::move(run));

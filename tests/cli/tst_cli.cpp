@@ -418,14 +418,14 @@ private Q_SLOTS:
     void interruptedCreation() {
         writeFile(at("noisy/noise.bin"), QByteArray(4096, 'n'));
         QDir().mkpath(at("stopped"));
-        const QString marker = at("compressing");
-        const QString companion = companionWithStalledArchiver(at("stalled"), QStringLiteral("-txz"), marker);
+        const QString companion = companionWithStalledArchiver(at("stalled"), QStringLiteral("-txz"));
         QVERIFY(!companion.isEmpty());
         QProcess process;
         process.start(companion, {"create", "--format", "tar.xz", at("noisy"), at("stopped/n.tar.xz")});
         QVERIFY(process.waitForStarted(-1));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker) || process.state() != QProcess::Running, 120000);
-        QVERIFY2(QFileInfo::exists(marker), process.readAllStandardError().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(archiverStalled(process.processId()) || process.state() != QProcess::Running,
+                                 120000);
+        QVERIFY2(archiverStalled(process.processId()), process.readAllStandardError().constData());
         kill(pid_t(process.processId()), SIGINT);
         QVERIFY(process.waitForFinished(-1));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);

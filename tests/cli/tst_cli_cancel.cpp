@@ -1,8 +1,9 @@
 // Every subcommand stopped by a signal while its archiver runs. The companion runs from a folder of its own
-// beside a stand-in 7zz that passes every run to the real one, except the run named in HOLD_COMMAND: that
-// one writes its process id and waits until it is ended. So the signal always lands while a child runs,
-// and the test can see afterwards whether that child was ended too.
+// beside a stand-in 7zz that passes every run to the real one (copied beside it), except the run named in
+// HOLD_COMMAND: that one turns into "sleep" and waits until it is ended. So the signal always lands while a
+// child runs, and the test can see afterwards whether that child was ended too.
 #include "engine/EngineTexts.h"
+#include "tests/cli/StalledArchiver.h"
 #include "tests/support/TestTools.h"
 
 #include <QDir>
@@ -28,15 +29,11 @@ QString sevenZip() {
     return helperPath(QStringLiteral("7zz"));
 }
 
-void writeHoldingTool(const QString &path) {
-    writeFile(path, QStringLiteral(
-                        "#!/bin/sh\n"
-                        "if [ \"$1\" = \"$HOLD_COMMAND\" ]; then\n"
-                        "  echo $$ > \"$HOLD_PIDFILE.new\" && mv \"$HOLD_PIDFILE.new\" \"$HOLD_PIDFILE\"\n"
-                        "  exec sleep 600\n"
-                        "fi\n"
-                        "exec '%1' \"$@\"\n")
-                        .arg(sevenZip())
+void writeHoldingTool(const QString &path, const QString &real) {
+    writeFile(path, QStringLiteral("#!/bin/sh\n"
+                                   "if [ \"$1\" = \"$HOLD_COMMAND\" ]; then exec sleep 600; fi\n"
+                                   "exec '%1' \"$@\"\n")
+                        .arg(real)
                         .toUtf8());
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
 }
@@ -66,7 +63,8 @@ private Q_SLOTS:
         m_cli = tools + QStringLiteral("/vorodorez-archive-cli");
         QVERIFY(QFile::copy(helperPath(QStringLiteral("vorodorez-archive-cli")), m_cli));
         QVERIFY(QFile::copy(helperPath(QStringLiteral("zstd")), tools + QStringLiteral("/zstd")));
-        writeHoldingTool(tools + QStringLiteral("/7zz"));
+        QVERIFY(QFile::copy(sevenZip(), tools + QStringLiteral("/7zz.real")));
+        writeHoldingTool(tools + QStringLiteral("/7zz"), tools + QStringLiteral("/7zz.real"));
 
         QByteArray noise(1 << 20, Qt::Uninitialized);
         QRandomGenerator(11).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
@@ -111,7 +109,6 @@ private Q_SLOTS:
         QTemporaryDir run(at(QStringLiteral("run-XXXXXX")));
         const QString temporary = run.filePath(QStringLiteral("tmp"));
         const QString destination = run.filePath(QStringLiteral("out"));
-        const QString pidFile = run.filePath(QStringLiteral("held.pid"));
         QVERIFY(QDir().mkpath(temporary) && QDir().mkpath(destination));
         arguments.replaceInStrings(QStringLiteral("<out>"), destination);
 
@@ -119,17 +116,17 @@ private Q_SLOTS:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TMPDIR"), temporary);
         environment.insert(QStringLiteral("HOLD_COMMAND"), held);
-        environment.insert(QStringLiteral("HOLD_PIDFILE"), pidFile);
         process.setProcessEnvironment(environment);
         process.start(m_cli, arguments);
         QVERIFY(process.waitForStarted(-1));
         QElapsedTimer clock;
         clock.start();
-        while (!QFileInfo::exists(pidFile) && process.state() == QProcess::Running && clock.elapsed() < 60000)
+        qint64 child = 0;
+        while ((child = sleepingChild(process.processId())) == 0 && process.state() == QProcess::Running &&
+               clock.elapsed() < 60000)
             QTest::qWait(5);
-        QVERIFY2(QFileInfo::exists(pidFile), process.readAllStandardError().constData());
-        const qint64 child = readFile(pidFile).trimmed().toLongLong();
-        QVERIFY(child > 0 && processAlive(child));
+        QVERIFY2(child > 0, process.readAllStandardError().constData());
+        QVERIFY(processAlive(child));
         // Whatever fails below, no stand-in outlives the test.
         const auto reap = qScopeGuard([child] {
             if (QTest::currentTestFailed())

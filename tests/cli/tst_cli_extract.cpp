@@ -330,15 +330,15 @@ open(folder + '/nine.zip', 'wb').write(data)
         writeFile(at("big/noise.bin"), QByteArray(4096, 'n'));
         QCOMPARE(
             runCommand(seven(), {"a", "-tzip", "-mx=1", "--", at("big.zip"), "big"}, {}, at("")).exitCode, 0);
-        const QString marker = at("unpacked");
-        const QString companion = companionWithStalledArchiver(at("stalled"), QStringLiteral("x"), marker);
+        const QString companion = companionWithStalledArchiver(at("stalled"), QStringLiteral("x"));
         QVERIFY(!companion.isEmpty());
 
         QProcess process;
         process.start(companion, {"extract", "--to", at("stopped"), at("big.zip")});
         QVERIFY(process.waitForStarted(-1));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker) || process.state() != QProcess::Running, 120000);
-        QVERIFY2(QFileInfo::exists(marker), process.readAllStandardError().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(archiverStalled(process.processId()) || process.state() != QProcess::Running,
+                                 120000);
+        QVERIFY2(archiverStalled(process.processId()), process.readAllStandardError().constData());
         // Everything is unpacked into the staging folder by now; none of it may stay.
         process.terminate();
         QVERIFY(process.waitForFinished(-1));

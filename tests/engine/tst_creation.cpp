@@ -164,15 +164,20 @@ class CreationTest : public QObject {
     QString m_sources;
     ArchiveCore m_engine;
 
-    // A copy of the task helper in a folder of its own, beside the given stand-in tools only.
+    // A copy of the task helper in a folder of its own, beside the given stand-in tools only. Each real tool
+    // is copied beside its stand-in, where a confined child may still run it.
     QString helperAmong(const QString &folder, const QHash<QString, QString> &tools) {
         QDir().mkpath(folder);
         const QString copy = folder + QStringLiteral("/engine_task");
         if (!QFileInfo::exists(copy))
             QFile::copy(helperPath(QStringLiteral("engine_task")), copy);
-        for (auto it = tools.cbegin(); it != tools.cend(); ++it)
-            writeRecordingTool(folder + QLatin1Char('/') + it.key(), it.value(),
+        for (auto it = tools.cbegin(); it != tools.cend(); ++it) {
+            const QString real = folder + QLatin1Char('/') + it.key() + QStringLiteral(".real");
+            if (!QFileInfo::exists(real))
+                QFile::copy(it.value(), real);
+            writeRecordingTool(folder + QLatin1Char('/') + it.key(), real,
                                folder + QStringLiteral("/runs.log"));
+        }
         return copy;
     }
 
@@ -301,6 +306,9 @@ private Q_SLOTS:
         QFETCH(QList<QStringList>, runs);
         QFETCH(QString, memberRoot);
 
+        // The log lies outside every folder a step may write, so a confined stand-in could not keep it; the
+        // confinement of these steps is tested in tst_cli_sandbox and by every other test here.
+        const EnvironmentOverride unconfined("VORODOREZ_SANDBOX", "off");
         const QString tools = freshFolder(QStringLiteral("recording"));
         const QString helper =
             helperAmong(tools, {{QStringLiteral("7zz"), sevenZip()},
@@ -381,6 +389,44 @@ private Q_SLOTS:
         QCOMPARE(written.value->size(), 5);
         QCOMPARE(treeContents(bytePath(destination + QStringLiteral("/photos"))),
                  treeContents(bytePath(source)));
+    }
+
+    // The archiver stores what the source's links point at. Confined, it must still reach the places outside
+    // the source that they lead to, and those that a linked folder's own links lead to, and nothing changes
+    // in what it makes.
+    void linksLeadingOutsideTheSource_data() {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("zip") << "zip";
+        QTest::newRow("tar.gz, built in two steps") << "tar.gz";
+    }
+    void linksLeadingOutsideTheSource() {
+        QFETCH(QString, format);
+        const QString folder = freshFolder(QStringLiteral("linked"));
+        writeFile(folder + QStringLiteral("/source/a.txt"), "inside");
+        writeFile(folder + QStringLiteral("/elsewhere/b.txt"), "outside");
+        writeFile(folder + QStringLiteral("/further/c.txt"), "further");
+        const std::filesystem::path root = bytePath(folder);
+        std::filesystem::create_symlink("../elsewhere/b.txt", root / "source/file-link.txt");
+        std::filesystem::create_symlink("../elsewhere", root / "source/folder-link");
+        std::filesystem::create_symlink("../further", root / "elsewhere/onward");
+
+        const QString output = folder + QStringLiteral("/made.") + format;
+        const auto made = finish(m_engine.create(folder + QStringLiteral("/source"), output, format, {},
+                                                 std::nullopt, QStringLiteral("fastest")));
+        QVERIFY2(!made.error, qPrintable(made.failure()));
+        const auto scan = finish(m_engine.inspect(output, QStringLiteral("auto")));
+        QVERIFY2(scan.value, qPrintable(scan.failure()));
+        const QString destination = folder + QStringLiteral("/out");
+        const auto written = finish(m_engine.extract(output, destination, QStringLiteral("auto"), {},
+                                                     std::nullopt, ConflictPolicy::keepBoth, *scan.value));
+        QVERIFY2(written.value, qPrintable(written.failure()));
+        const std::map<std::string, QByteArray> expected{{"a.txt", "inside"},
+                                                         {"file-link.txt", "outside"},
+                                                         {"folder-link", "<folder>"},
+                                                         {"folder-link/b.txt", "outside"},
+                                                         {"folder-link/onward", "<folder>"},
+                                                         {"folder-link/onward/c.txt", "further"}};
+        QCOMPARE(treeContents(bytePath(destination + QStringLiteral("/source"))), expected);
     }
 
     // Our ZIPs say their names are UTF-8 (flag bit 11) wherever a name is not plain ASCII, so no reader has

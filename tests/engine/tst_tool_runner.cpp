@@ -241,6 +241,7 @@ private Q_SLOTS:
         const QString record = folder.filePath(QStringLiteral("stdin"));
         ArchiveCore engine;
         ToolRun run = fake({"stdin:" + record});
+        run.writableFolders = {folder.path()};
         if (!password.isNull())
             run.password = password;
         const auto result = finish(engine._run(run));
@@ -337,7 +338,9 @@ private Q_SLOTS:
         const QString received = dir.filePath(QStringLiteral("received"));
         ArchiveCore engine;
         ToolRun run = fake({"stdin:" + received, "out:done"});
-        run.feed = ToolFeed{helperPath(QStringLiteral("fake_tool")), {"out:piped\\nbytes", "err:50%"}, true};
+        run.writableFolders = {dir.path()};
+        run.feed =
+            ToolFeed{helperPath(QStringLiteral("fake_tool")), {"out:piped\\nbytes", "err:50%"}, true, {}};
         QList<double> progress;
         run.onProgress = [&](double fraction) { progress << fraction; };
         const auto result = finish(engine._run(run));
@@ -347,14 +350,16 @@ private Q_SLOTS:
         QCOMPARE(progress, QList<double>{0.5});
 
         ToolRun failing = fake({"stdin:" + received, "out:done"});
+        failing.writableFolders = {dir.path()};
         failing.feed =
-            ToolFeed{helperPath(QStringLiteral("fake_tool")), {"err:ERROR: Data Error", "exit:2"}, false};
+            ToolFeed{helperPath(QStringLiteral("fake_tool")), {"err:ERROR: Data Error", "exit:2"}, false, {}};
         const auto failed = finish(engine._run(failing));
         QCOMPARE(failed.failure(), texts::exitStatus(2).message);
         QCOMPARE(detailOf(failed), QStringLiteral("ERROR: Data Error"));
 
         ToolRun slow = fake({"stdin:" + received});
-        slow.feed = ToolFeed{helperPath(QStringLiteral("fake_tool")), {"sleep:20000"}, false};
+        slow.writableFolders = {dir.path()};
+        slow.feed = ToolFeed{helperPath(QStringLiteral("fake_tool")), {"sleep:20000"}, false, {}};
         QTimer::singleShot(200, &engine, [&] { engine.cancel(); });
         QCOMPARE(finish(engine._run(slow)).failure(), texts::cancelled.message);
         QVERIFY(!engine.runningProcess());
@@ -434,6 +439,7 @@ private Q_SLOTS:
         ArchiveCore engine;
         ToolRun list;
         list.arguments = {"l", "-slt", "-ba", "-sccUTF-8", archive};
+        list.readablePaths = {archive};
         QCOMPARE(finish(engine._run(list)).failure(), texts::passwordRequired.message);
         list.password = QStringLiteral("wrong");
         QCOMPARE(finish(engine._run(list)).failure(), texts::wrongPassword.message);
