@@ -58,7 +58,7 @@ Selection resolveSelection(const ArchiveScan &scan, const std::optional<QString>
     } else {
         selection.folder = below;
     }
-    selection.memberPattern = selection.folder ? *path + QStringLiteral("/*") : *path;
+    selection.memberPattern = *path;
     return selection;
 }
 

@@ -103,6 +103,15 @@ std::function<void()> childLimits(std::optional<qint64> fileSizeLimit,
     };
 }
 
+// 7zz expands * and ? in every name it is given, the archive's and the sources' included: "what?x/a.zip"
+// would open "whaty/a.zip" beside it. Our names are always meant literally; folders are selected by their
+// bare name, which 7zz takes with everything below it.
+QStringList literalNames(bool archiver, QStringList arguments) {
+    if (archiver && !arguments.isEmpty())
+        arguments.insert(1, QStringLiteral("-spd"));
+    return arguments;
+}
+
 std::unique_ptr<QProcess> newChild(const QString &executable, const QStringList &arguments,
                                    const ToolRun &run, const QStringList &readable,
                                    const QStringList &writable) {
@@ -189,11 +198,14 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     tooloutput::MarkerLines markedOutput;
     bool finished = false;
     std::unique_ptr<QProcess> process =
-        newChild(executable, run.arguments, run, run.readablePaths, run.writableFolders);
+        newChild(executable, literalNames(executable == binaryPath(), run.arguments), run, run.readablePaths,
+                 run.writableFolders);
     std::unique_ptr<QProcess> feeder;
     if (run.feed) {
         // The feeder writes only into the pipe.
-        feeder = newChild(run.feed->executable, run.feed->arguments, run, run.feed->readablePaths, {});
+        feeder = newChild(run.feed->executable,
+                          literalNames(run.feed->executable == binaryPath(), run.feed->arguments), run,
+                          run.feed->readablePaths, {});
         feeder->setStandardOutputProcess(process.get());
     }
 

@@ -214,7 +214,7 @@ private Q_SLOTS:
             << "new/deeper/a.zip"
             << "zip"
             << "balanced" << none
-            << QList<QStringList>{{"7zz", "a", "-tzip", "-mx=5", "-bsp1", "-sccUTF-8", "-mcu=on",
+            << QList<QStringList>{{"7zz", "a", "-spd", "-tzip", "-mx=5", "-bsp1", "-sccUTF-8", "-mcu=on",
                                    "<stage>/archive.zip", "--", "photos"}}
             << "photos";
         QTest::newRow("7z, smallest, password, trailing slash")
@@ -223,7 +223,7 @@ private Q_SLOTS:
             << "7z"
             << "smallest"
             << "s3cret pass"
-            << QList<QStringList>{{"7zz", "a", "-t7z", "-mx=9", "-bsp1", "-sccUTF-8", "-mhe=on", "-p",
+            << QList<QStringList>{{"7zz", "a", "-spd", "-t7z", "-mx=9", "-bsp1", "-sccUTF-8", "-mhe=on", "-p",
                                    "<stage>/archive.7z", "--", "photos"}}
             << "photos";
         QTest::newRow("zip, fastest, password")
@@ -232,7 +232,7 @@ private Q_SLOTS:
             << "zip"
             << "fastest"
             << "zip pass"
-            << QList<QStringList>{{"7zz", "a", "-tzip", "-mx=1", "-bsp1", "-sccUTF-8", "-mcu=on",
+            << QList<QStringList>{{"7zz", "a", "-spd", "-tzip", "-mx=1", "-bsp1", "-sccUTF-8", "-mcu=on",
                                    "-mem=AES256", "-p", "<stage>/archive.zip", "--", "photos"}}
             << "photos";
         QTest::newRow("tar, longterm, name with a dash")
@@ -240,33 +240,34 @@ private Q_SLOTS:
             << "d.tar"
             << "tar"
             << "longterm" << none
-            << QList<QStringList>{{"7zz", "a", "-ttar", "-mx=7", "-bsp1", "-sccUTF-8", "<stage>/archive.tar",
-                                   "--", "-photos"}}
+            << QList<QStringList>{{"7zz", "a", "-spd", "-ttar", "-mx=7", "-bsp1", "-sccUTF-8",
+                                   "<stage>/archive.tar", "--", "-photos"}}
             << "-photos";
         QTest::newRow("7z of one file")
             << "photos/with space.txt"
             << "e.7z"
             << "7z"
             << "balanced" << none
-            << QList<QStringList>{{"7zz", "a", "-t7z", "-mx=5", "-bsp1", "-sccUTF-8", "<stage>/archive.7z",
-                                   "--", "with space.txt"}}
+            << QList<QStringList>{{"7zz", "a", "-spd", "-t7z", "-mx=5", "-bsp1", "-sccUTF-8",
+                                   "<stage>/archive.7z", "--", "with space.txt"}}
             << "with space.txt";
         QTest::newRow("tar.gz, unknown preset, upper-case ending, name with an at sign")
             << "@photos"
             << "backup.tar.GZ"
             << "tar.gz"
             << "huge" << none
-            << QList<QStringList>{{"7zz", "a", "-ttar", "-sccUTF-8", "<stage>/backup.tar", "--", "@photos"},
-                                  {"7zz", "a", "-tgzip", "-mx=5", "-sccUTF-8", "<stage>/backup.tar.gz",
-                                   "<stage>/backup.tar"}}
+            << QList<QStringList>{{"7zz", "a", "-spd", "-ttar", "-sccUTF-8", "<stage>/backup.tar", "--",
+                                   "@photos"},
+                                  {"7zz", "a", "-spd", "-tgzip", "-mx=5", "-sccUTF-8",
+                                   "<stage>/backup.tar.gz", "<stage>/backup.tar"}}
             << "@photos";
         QTest::newRow("tar.xz, fastest")
             << "photos"
             << "f.tar.xz"
             << "tar.xz"
             << "fastest" << none
-            << QList<QStringList>{{"7zz", "a", "-ttar", "-sccUTF-8", "<stage>/f.tar", "--", "photos"},
-                                  {"7zz", "a", "-txz", "-mx=1", "-sccUTF-8", "<stage>/f.tar.xz",
+            << QList<QStringList>{{"7zz", "a", "-spd", "-ttar", "-sccUTF-8", "<stage>/f.tar", "--", "photos"},
+                                  {"7zz", "a", "-spd", "-txz", "-mx=1", "-sccUTF-8", "<stage>/f.tar.xz",
                                    "<stage>/f.tar"}}
             << "photos";
         QTest::newRow("tar.zst, smallest, trailing slash")
@@ -274,7 +275,7 @@ private Q_SLOTS:
             << "g.tar.zst"
             << "tar.zst"
             << "smallest" << none
-            << QList<QStringList>{{"7zz", "a", "-ttar", "-sccUTF-8", "<stage>/g.tar", "--", "photos"},
+            << QList<QStringList>{{"7zz", "a", "-spd", "-ttar", "-sccUTF-8", "<stage>/g.tar", "--", "photos"},
                                   {"zstd", "-q", "-f", "-9", "<stage>/g.tar", "-o", "<stage>/g.tar.zst"}}
             << "photos";
         // The output inside the source: the stage folder, half-built archive and all, stays out.
@@ -283,7 +284,7 @@ private Q_SLOTS:
             << "../sources/-photos/inside.zip"
             << "zip"
             << "fastest" << none
-            << QList<QStringList>{{"7zz", "a", "-tzip", "-mx=1", "-bsp1", "-sccUTF-8", "-mcu=on",
+            << QList<QStringList>{{"7zz", "a", "-spd", "-tzip", "-mx=1", "-bsp1", "-sccUTF-8", "-mcu=on",
                                    "-xr!<stage name>", "<stage>/archive.zip", "--", "-photos"}}
             << "-photos";
         QTest::newRow("tar.gz inside its own source")
@@ -291,10 +292,10 @@ private Q_SLOTS:
             << "../sources/@photos/sub/inside.tar.gz"
             << "tar.gz"
             << "fastest" << none
-            << QList<QStringList>{{"7zz", "a", "-ttar", "-sccUTF-8", "-xr!<stage name>", "<stage>/inside.tar",
-                                   "--", "@photos"},
-                                  {"7zz", "a", "-tgzip", "-mx=1", "-sccUTF-8", "<stage>/inside.tar.gz",
-                                   "<stage>/inside.tar"}}
+            << QList<QStringList>{{"7zz", "a", "-spd", "-ttar", "-sccUTF-8", "-xr!<stage name>",
+                                   "<stage>/inside.tar", "--", "@photos"},
+                                  {"7zz", "a", "-spd", "-tgzip", "-mx=1", "-sccUTF-8",
+                                   "<stage>/inside.tar.gz", "<stage>/inside.tar"}}
             << "@photos";
     }
     void commandLines() {
@@ -389,6 +390,30 @@ private Q_SLOTS:
         QCOMPARE(written.value->size(), 5);
         QCOMPARE(treeContents(bytePath(destination + QStringLiteral("/photos"))),
                  treeContents(bytePath(source)));
+    }
+
+    // A source named like a pattern is taken by its name alone: "pick?" never brings its sibling "pickX".
+    void sourceNamesAreNeverPatterns_data() {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("zip") << "zip";
+        QTest::newRow("tar.xz, built in two steps") << "tar.xz";
+    }
+    void sourceNamesAreNeverPatterns() {
+        QFETCH(QString, format);
+        const QString folder = freshFolder(QStringLiteral("patterns"));
+        makeSourceTree(folder + QStringLiteral("/pick?"));
+        makeSourceTree(folder + QStringLiteral("/pickX"));
+        const QString output = folder + QStringLiteral("/out.") + format;
+        const auto made = finish(m_engine.create(folder + QStringLiteral("/pick?"), output, format, {},
+                                                 std::nullopt, QStringLiteral("balanced")));
+        QVERIFY2(!made.error, qPrintable(made.failure()));
+        const auto scan = finish(m_engine.inspect(output, QStringLiteral("auto")));
+        QVERIFY2(scan.value, qPrintable(scan.failure()));
+        QStringList paths;
+        for (const ArchiveEntry &entry : scan.value->entries)
+            paths.append(entry.path);
+        QVERIFY2(allUnder(paths, QStringLiteral("pick?")), qPrintable(paths.join(QLatin1String(", "))));
+        QCOMPARE(paths.size(), 9);
     }
 
     // The archiver stores what the source's links point at. Confined, it must still reach the places outside

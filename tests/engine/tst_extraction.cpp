@@ -509,6 +509,27 @@ private Q_SLOTS:
         QVERIFY(!engine.runningProcess());
     }
 
+    // The archiver would take "what?x" as a pattern: the sibling "whatyx/a.zip" would be read along with
+    // the archive asked for, or in its place when it is missing.
+    void archiveNamesAreNeverPatterns() {
+        QTemporaryDir place;
+        const fs::path base = place.path().toStdString();
+        fs::create_directories(base / "whatyx");
+        QVERIFY(writeZip(text(base / "whatyx" / "a.zip"), {{"decoy.txt", "decoy"}}));
+        fs::create_directories(base / "what?x");
+        const QString asked = text(base / "what?x" / "a.zip");
+        ArchiveCore engine;
+        QVERIFY(finish(engine.inspect(asked, QStringLiteral("auto"))).error);
+
+        QVERIFY(writeZip(asked, {{"real.txt", "real"}}));
+        const auto scan = inspect(engine, asked);
+        QVERIFY(scan);
+        QCOMPARE(scan->entries.size(), 1);
+        const auto result = extract(engine, asked, *scan);
+        QVERIFY2(!result.error, qPrintable(result.failure()));
+        QCOMPARE(*result.value, inDestination({"real.txt"}));
+    }
+
     void missingArchive() {
         ArchiveCore engine;
         QCOMPARE(extract(engine, archive("gone.zip"), ArchiveScan{}).failure(),
