@@ -14,17 +14,18 @@ bool isHelp(const QString &argument) {
     return argument == QLatin1String("--help") || argument == QLatin1String("-h");
 }
 
-// The options of one command, each given at most once, and its operands.
+// The options of one command, each given at most once unless it may be repeated, and its operands.
 struct Options {
     QHash<QString, QString> values;
+    QHash<QString, QStringList> repeated; // the values of the options that may be given more than once
     QSet<QString> flags;
     QStringList operands;
 };
 
 using Parsed = std::variant<Options, HelpRequest, UsageError>;
 
-Parsed readOptions(const QStringList &arguments, const QStringList &valueNames,
-                   const QStringList &flagNames) {
+Parsed readOptions(const QStringList &arguments, const QStringList &valueNames, const QStringList &flagNames,
+                   const QStringList &repeatableNames = {}) {
     Options options;
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -44,15 +45,19 @@ Parsed readOptions(const QStringList &arguments, const QStringList &valueNames,
             if (options.flags.contains(argument))
                 return UsageError{texts::repeatedOption(argument)};
             options.flags.insert(argument);
-        } else if (valueNames.contains(name)) {
-            if (options.values.contains(name))
+        } else if (valueNames.contains(name) || repeatableNames.contains(name)) {
+            if (options.values.contains(name) && !repeatableNames.contains(name))
                 return UsageError{texts::repeatedOption(name)};
+            QString value;
             if (argument.contains(QLatin1Char('=')))
-                options.values.insert(name, argument.section(QLatin1Char('='), 1));
+                value = argument.section(QLatin1Char('='), 1);
             else if (i + 1 < arguments.size())
-                options.values.insert(name, arguments.at(++i));
+                value = arguments.at(++i);
             else
                 return UsageError{texts::missingValue(argument)};
+            options.values.insert(name, value);
+            if (repeatableNames.contains(name))
+                options.repeated[name].append(value);
         } else {
             return UsageError{texts::unknownOption(argument)};
         }
@@ -94,8 +99,8 @@ Request parseExtract(const QStringList &arguments) {
     const QString policy = QStringLiteral("--policy");
     const QString acceptRisks = QStringLiteral("--accept-risks");
     const QString keepIntact = QStringLiteral("--keep-intact");
-    const Parsed parsed = readOptions(arguments, {to, select, policy, encodingOption},
-                                      {passwordOption, acceptRisks, keepIntact});
+    const Parsed parsed = readOptions(arguments, {to, policy, encodingOption},
+                                      {passwordOption, acceptRisks, keepIntact}, {select});
     if (const auto *help = std::get_if<HelpRequest>(&parsed))
         return *help;
     if (const auto *error = std::get_if<UsageError>(&parsed))
@@ -107,8 +112,7 @@ Request parseExtract(const QStringList &arguments) {
     request.archive = options.operands.constFirst();
     if (options.values.contains(to))
         request.destination = options.values.value(to);
-    if (options.values.contains(select))
-        request.selection = options.values.value(select);
+    request.selections = options.repeated.value(select);
     if (options.values.contains(policy)) {
         const std::optional<ConflictPolicy> chosen = conflictPolicyFromName(options.values.value(policy));
         if (!chosen)

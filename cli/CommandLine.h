@@ -21,7 +21,7 @@ struct InspectRequest {
 struct ExtractRequest {
     QString archive;
     std::optional<QString> destination;
-    std::optional<QString> selection;
+    QStringList selections; // none: the whole archive
     ConflictPolicy policy = ConflictPolicy::keepBoth;
     QString encoding = QStringLiteral("auto");
     bool passwordFromStdin = false;

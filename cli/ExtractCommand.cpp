@@ -21,7 +21,7 @@ namespace {
 
 // The window would refuse or ask for consent here; a script says yes with --accept-risks, or stops.
 std::optional<int> refusal(const ArchiveScan &scan, const ExtractRequest &request) {
-    if (scan.unsafe() && !request.selection)
+    if (scan.unsafe() && request.selections.isEmpty())
         throw ArchiveFailure(vorodorez::texts::unsafeArchive);
     if (scan.risks.isEmpty() || request.acceptRisks)
         return std::nullopt;
@@ -60,11 +60,11 @@ QCoro::Task<int> extract(ExtractRequest request) {
         if (request.keepIntact)
             result =
                 co_await engine.extractIntact(archive, destination, request.encoding, onProgress, password,
-                                              request.policy, scan, request.selection, request.acceptRisks);
+                                              request.policy, scan, request.selections, request.acceptRisks);
         else
             result.placed =
                 co_await engine.extract(archive, destination, request.encoding, onProgress, password,
-                                        request.policy, scan, request.selection, request.acceptRisks);
+                                        request.policy, scan, request.selections, request.acceptRisks);
     }
     printWritten(result.placed);
     if (result.damaged.isEmpty())

@@ -85,12 +85,14 @@ public:
     QCoro::Task<ArchiveScan> inspect(QString archivePath, QString encoding,
                                      std::optional<QString> password = std::nullopt);
     QCoro::Task<QString> test(QString archivePath, std::optional<QString> password = std::nullopt);
-    // Without expansionAccepted, an extraction whose written bytes pass the expansion limit of a scan
-    // that showed no such risk stops there and keeps nothing; a scan that showed it was consented to.
+    // selectedPaths names members or folders to take, each held to the rules of a selection made alone
+    // (an unsafe archive yields only harmless single files); none takes the whole archive. They are
+    // unpacked together into one staging folder and placed together, each below the destination as in
+    // the archive. Without expansionAccepted, an extraction whose written bytes pass the expansion limit of a
+    // scan that showed no such risk stops there and keeps nothing; a scan that showed it was consented to.
     QCoro::Task<QStringList> extract(QString archivePath, QString destination, QString encoding,
                                      ProgressCallback onProgress, std::optional<QString> password,
-                                     ConflictPolicy policy, ArchiveScan scan,
-                                     std::optional<QString> selectedPath = std::nullopt,
+                                     ConflictPolicy policy, ArchiveScan scan, QStringList selectedPaths = {},
                                      bool expansionAccepted = false);
     // Like extract, but when the archiver reports damaged members it still places every staged file that
     // is intact: a listed member it did not report, of its listed size. Partial and damaged files never
@@ -98,7 +100,7 @@ public:
     QCoro::Task<IntactExtraction> extractIntact(QString archivePath, QString destination, QString encoding,
                                                 ProgressCallback onProgress, std::optional<QString> password,
                                                 ConflictPolicy policy, ArchiveScan scan,
-                                                std::optional<QString> selectedPath = std::nullopt,
+                                                QStringList selectedPaths = {},
                                                 bool expansionAccepted = false);
     // The CLI keeps the default and never replaces; the window replaces only a file whose replacing the
     // user confirmed in the save dialog.
@@ -107,9 +109,11 @@ public:
                          archiveoutput::Existing existing = archiveoutput::Existing::refuse);
     QString extractionDirectory(const QString &archivePath,
                                 const std::optional<QString> &chosen = std::nullopt) const;
-    // Whether extract would take this selection out of an archive with unsafe entries: one harmless file,
+    // Whether extract would take this selection out of an archive with unsafe entries: a harmless file,
     // never a folder, a link or a member with an unsafe path.
     static bool extractableFromUnsafe(const ArchiveScan &scan, const QString &selectedPath);
+    // The selected paths extract would refuse out of an archive with unsafe entries, in the given order.
+    static QStringList refusedFromUnsafe(const ArchiveScan &scan, const QStringList &selectedPaths);
 
     // Takes effect at once; callable also while nothing runs.
     void cancel();
@@ -178,7 +182,7 @@ private:
     QCoro::Task<IntactExtraction> _extractInto(QString archivePath, QString destination, QString encoding,
                                                ProgressCallback onProgress, std::optional<QString> password,
                                                ConflictPolicy policy, ArchiveScan scan,
-                                               std::optional<QString> selectedPath, bool expansionAccepted,
+                                               QStringList selectedPaths, bool expansionAccepted,
                                                bool keepIntact);
 
     // Runs a prepared listing and parses it as it streams, applying the per-member rules on the way.

@@ -29,40 +29,75 @@ QString slashed(QString path) {
     return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-// The caller's selection resolved against the scan.
+// One of the caller's selections resolved against the scan.
 struct Selection {
-    std::optional<QString> path;
+    QString path;
     std::optional<ArchiveEntry> entry;
     bool entryHoldsMembers = false; // the entry is a folder whatever the listing said of it
     bool folder = false;            // no entry of its own, but the prefix of some
-    std::optional<QString> memberPattern;
 };
 
-bool anyBelow(const ArchiveScan &scan, const QString &path) {
-    const QString prefix = slashed(path) + QLatin1Char('/');
-    return std::any_of(scan.entries.begin(), scan.entries.end(),
-                       [&](const ArchiveEntry &e) { return slashed(e.path).startsWith(prefix); });
-}
+// The scan's members by path and every folder some member lies in, built once for all selections, so
+// that a selection of thousands of rows never walks the members once per row.
+struct ScanLookup {
+    QHash<QString, qsizetype> memberByPath;
+    QSet<QString> foldersHoldingMembers; // separated with "/", no trailing "/"
 
-Selection resolveSelection(const ArchiveScan &scan, const std::optional<QString> &path) {
+    explicit ScanLookup(const ArchiveScan &scan) {
+        memberByPath.reserve(scan.entries.size());
+        for (qsizetype i = 0; i < scan.entries.size(); ++i) {
+            memberByPath.insert(scan.entries[i].path, i);
+            const QString path = slashed(scan.entries[i].path);
+            for (qsizetype slash = path.indexOf(u'/'); slash >= 0; slash = path.indexOf(u'/', slash + 1))
+                foldersHoldingMembers.insert(path.left(slash));
+        }
+    }
+};
+
+Selection resolveSelection(const ArchiveScan &scan, const ScanLookup &lookup, const QString &path) {
     Selection selection;
     selection.path = path;
-    if (!path)
-        return selection;
-    const auto entry = std::find_if(scan.entries.begin(), scan.entries.end(),
-                                    [&](const ArchiveEntry &e) { return e.path == *path; });
-    const bool below = anyBelow(scan, *path);
-    if (entry != scan.entries.end()) {
-        selection.entry = *entry;
+    const bool below = lookup.foldersHoldingMembers.contains(slashed(path));
+    const auto entry = lookup.memberByPath.constFind(path);
+    if (entry != lookup.memberByPath.cend()) {
+        selection.entry = scan.entries[*entry];
         selection.entryHoldsMembers = below;
     } else {
         selection.folder = below;
     }
-    selection.memberPattern = *path;
     return selection;
 }
 
-// An unsafe archive yields at most one harmless file: never the whole of it, never a folder. 7z listings
+// A path below another selected one adds nothing: the archiver would be handed the same members twice.
+QStringList withoutNested(QStringList paths) {
+    paths.removeDuplicates();
+    QSet<QString> chosen;
+    for (const QString &path : paths)
+        chosen.insert(slashed(path));
+    QStringList kept;
+    for (const QString &path : paths) {
+        const QString separated = slashed(path);
+        bool nested = false;
+        for (qsizetype slash = separated.indexOf(u'/'); slash >= 0 && !nested;
+             slash = separated.indexOf(u'/', slash + 1))
+            nested = chosen.contains(separated.left(slash));
+        if (!nested)
+            kept.append(path);
+    }
+    return kept;
+}
+
+QList<Selection> resolveSelections(const ArchiveScan &scan, const QStringList &paths) {
+    QList<Selection> selections;
+    if (paths.isEmpty())
+        return selections;
+    const ScanLookup lookup(scan);
+    for (const QString &path : withoutNested(paths))
+        selections.append(resolveSelection(scan, lookup, path));
+    return selections;
+}
+
+// An unsafe archive yields only harmless single files: never the whole of it, never a folder. 7z listings
 // do not mark folders, so an entry with members below it counts as one too.
 bool harmlessSingleFile(const Selection &selection) {
     const std::optional<ArchiveEntry> &entry = selection.entry;
@@ -70,21 +105,32 @@ bool harmlessSingleFile(const Selection &selection) {
            !ArchiveCore::_isLink(entry->attributes);
 }
 
-void checkRequest(const ArchiveScan &scan, const Selection &selection) {
-    if (scan.unsafe() && !harmlessSingleFile(selection))
+// Each selection is held to the rules of a selection made alone; the whole archive when there is none.
+void checkRequest(const ArchiveScan &scan, const QList<Selection> &selections) {
+    if (scan.unsafe() && selections.isEmpty())
         throw ArchiveFailure(texts::unsafeArchive);
-    if (!selection.path)
-        return;
-    if (!selection.entry && !selection.folder)
-        throw ArchiveFailure(texts::selectionMissing);
-    // The archivers would read these signs as wildcards and pick other members too.
-    if (selection.path->contains(wildcardSigns))
-        throw ArchiveFailure(texts::selectionUnsafe);
+    for (const Selection &selection : selections) {
+        if (scan.unsafe() && !harmlessSingleFile(selection))
+            throw ArchiveFailure(texts::unsafeArchive);
+        if (!selection.entry && !selection.folder)
+            throw ArchiveFailure(texts::selectionMissing);
+        // The archivers would read these signs as wildcards and pick other members too.
+        if (selection.path.contains(wildcardSigns))
+            throw ArchiveFailure(texts::selectionUnsafe);
+    }
+}
+
+QStringList pathsOf(const QList<Selection> &selections) {
+    QStringList paths;
+    paths.reserve(selections.size());
+    for (const Selection &selection : selections)
+        paths.append(selection.path);
+    return paths;
 }
 
 // A whole archive with several top-level names gets a folder of its own; anything else lands in the root.
-bool needsOwnFolder(const ArchiveScan &scan, const Selection &selection) {
-    if (selection.path)
+bool needsOwnFolder(const ArchiveScan &scan, const QList<Selection> &selections) {
+    if (!selections.isEmpty())
         return false;
     QSet<QString> topLevel;
     for (const ArchiveEntry &entry : scan.entries) {
@@ -128,6 +174,23 @@ QString printedName(const QString &name) {
     return printed.replace(QLatin1Char('\n'), QLatin1Char('_'));
 }
 
+// A listed name that no real member carries gives the archiver nothing to write. With one selection an
+// empty staging says so; with several, each must have brought at least one staged item of its own.
+void checkEverySelectionStaged(const StagedTree &tree, const QList<Selection> &selections) {
+    if (selections.isEmpty())
+        return;
+    if (tree.items().empty())
+        throw ArchiveFailure(texts::selectionMissing);
+    if (selections.size() == 1)
+        return;
+    QSet<QString> staged;
+    for (const StagedTree::Item &item : tree.items())
+        staged.insert(printedName(QFile::decodeName(QByteArray::fromStdString(item.relative.native()))));
+    for (const Selection &selection : selections)
+        if (!staged.contains(slashed(selection.path)))
+            throw ArchiveFailure(texts::selectionMissing);
+}
+
 struct DamagedFiles {
     QSet<QString> staged; // staged paths that must not land
     QStringList shown;    // the members named to the user
@@ -167,7 +230,16 @@ DamagedFiles damagedFiles(const StagedTree &tree, const ArchiveScan &scan, const
 } // namespace
 
 bool ArchiveCore::extractableFromUnsafe(const ArchiveScan &scan, const QString &selectedPath) {
-    return harmlessSingleFile(resolveSelection(scan, selectedPath));
+    return refusedFromUnsafe(scan, {selectedPath}).isEmpty();
+}
+
+QStringList ArchiveCore::refusedFromUnsafe(const ArchiveScan &scan, const QStringList &selectedPaths) {
+    QStringList refused;
+    const ScanLookup lookup(scan);
+    for (const QString &path : selectedPaths)
+        if (!harmlessSingleFile(resolveSelection(scan, lookup, path)))
+            refused.append(path);
+    return refused;
 }
 
 QString ArchiveCore::extractionDirectory(const QString &archivePath,
@@ -180,9 +252,9 @@ QString ArchiveCore::extractionDirectory(const QString &archivePath,
 QCoro::Task<QStringList> ArchiveCore::extract(QString archivePath, QString destination, QString encoding,
                                               ProgressCallback onProgress, std::optional<QString> password,
                                               ConflictPolicy policy, ArchiveScan scan,
-                                              std::optional<QString> selectedPath, bool expansionAccepted) {
+                                              QStringList selectedPaths, bool expansionAccepted) {
     IntactExtraction result = co_await _extractInto(archivePath, destination, encoding, onProgress, password,
-                                                    policy, scan, selectedPath, expansionAccepted, false);
+                                                    policy, scan, selectedPaths, expansionAccepted, false);
     co_return result.placed;
 }
 
@@ -190,22 +262,21 @@ QCoro::Task<IntactExtraction> ArchiveCore::extractIntact(QString archivePath, QS
                                                          QString encoding, ProgressCallback onProgress,
                                                          std::optional<QString> password,
                                                          ConflictPolicy policy, ArchiveScan scan,
-                                                         std::optional<QString> selectedPath,
-                                                         bool expansionAccepted) {
+                                                         QStringList selectedPaths, bool expansionAccepted) {
     co_return co_await _extractInto(archivePath, destination, encoding, onProgress, password, policy, scan,
-                                    selectedPath, expansionAccepted, true);
+                                    selectedPaths, expansionAccepted, true);
 }
 
 QCoro::Task<IntactExtraction> ArchiveCore::_extractInto(QString archivePath, QString destination,
                                                         QString encoding, ProgressCallback onProgress,
                                                         std::optional<QString> password,
                                                         ConflictPolicy policy, ArchiveScan scan,
-                                                        std::optional<QString> selectedPath,
-                                                        bool expansionAccepted, bool keepIntact) {
+                                                        QStringList selectedPaths, bool expansionAccepted,
+                                                        bool keepIntact) {
     const Operation operation(this);
     const QString firstVolume = co_await _resolveFirstVolume(archivePath);
-    const Selection selection = resolveSelection(scan, selectedPath);
-    checkRequest(scan, selection);
+    const QList<Selection> selections = resolveSelections(scan, selectedPaths);
+    checkRequest(scan, selections);
     // A scan that showed the risk was consented to; otherwise the limit holds for what is really written.
     const std::optional<qint64> expansionLimit =
         expansionAccepted || scan.risks.contains(ArchiveRisk::bomb)
@@ -227,9 +298,8 @@ QCoro::Task<IntactExtraction> ArchiveCore::_extractInto(QString archivePath, QSt
     std::exception_ptr failure;
     IntactExtraction result;
     try {
-        unpacking::Request request{firstVolume,    firstVolume,    staging,
-                                   encoding,       password,       onProgress,
-                                   scan,           selection.path, selection.memberPattern,
+        unpacking::Request request{firstVolume,    firstVolume, staging, encoding,
+                                   password,       onProgress,  scan,    pathsOf(selections),
                                    expansionLimit, std::nullopt};
         if (_isTarStream(firstVolume)) {
             stillHere();
@@ -265,12 +335,10 @@ QCoro::Task<IntactExtraction> ArchiveCore::_extractInto(QString archivePath, QSt
         }
         if (tree.holdsLink())
             throw ArchiveFailure(texts::stagedLink);
-        // A listed name that no real member carries gives the archiver nothing to write.
-        if (selection.path && tree.items().empty())
-            throw ArchiveFailure(texts::selectionMissing);
+        checkEverySelectionStaged(tree, selections);
 
         const fs::path finalFolder =
-            needsOwnFolder(scan, selection) ? root / bytepaths::fromText(_archiveStem(firstVolume)) : root;
+            needsOwnFolder(scan, selections) ? root / bytepaths::fromText(_archiveStem(firstVolume)) : root;
         auto makeFinalFolder = [finalFolder, root] {
             fs::create_directories(finalFolder);
             return destination::withinRoot(finalFolder, root);

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <algorithm>
 
 namespace fs = std::filesystem;
@@ -31,12 +32,22 @@ bool readsByOffset(const ArchiveScan &scan) {
                                                   [](const ArchiveEntry &entry) { return entry.dataOffset; });
 }
 
-QList<ArchiveEntry> membersTaken(const ArchiveScan &scan, const std::optional<QString> &selection) {
-    if (!selection)
+bool isSelected(const QString &path, const QSet<QString> &selections) {
+    if (selections.contains(path))
+        return true;
+    for (qsizetype slash = path.indexOf(u'/'); slash >= 0; slash = path.indexOf(u'/', slash + 1))
+        if (selections.contains(path.left(slash)))
+            return true;
+    return false;
+}
+
+QList<ArchiveEntry> membersTaken(const ArchiveScan &scan, const QStringList &selections) {
+    if (selections.isEmpty())
         return scan.entries;
+    const QSet<QString> chosen(selections.cbegin(), selections.cend());
     QList<ArchiveEntry> taken;
     for (const ArchiveEntry &entry : scan.entries)
-        if (entry.path == *selection || entry.path.startsWith(*selection + QLatin1Char('/')))
+        if (isSelected(entry.path, chosen))
             taken.append(entry);
     return taken;
 }
@@ -44,7 +55,7 @@ QList<ArchiveEntry> membersTaken(const ArchiveScan &scan, const std::optional<QS
 // One member at a time, so that cancel is seen between members and the event loop never waits on a copy.
 QCoro::Task<> copyArMembers(ArchiveCore *engine, Request request) {
     const QPointer<ArchiveCore> self(engine);
-    const QList<ArchiveEntry> taken = membersTaken(request.scan, request.selection);
+    const QList<ArchiveEntry> taken = membersTaken(request.scan, request.selections);
     // The offsets are those of the file the ar reader read: the inner file when the ar came compressed.
     const fs::path archive = bytepaths::fromText(request.source);
     for (qsizetype written = 0; written < taken.size(); ++written) {
@@ -74,8 +85,8 @@ QCoro::Task<> unpackLegacyZip(ArchiveCore *engine, Request request) {
         QStringLiteral("--options"), QStringLiteral("hdrcharset=") + characterSet(request.scan.encoding),
         QStringLiteral("-xf"),       request.source,
         QStringLiteral("-C"),        bytepaths::toText(request.staging)};
-    if (request.memberPattern)
-        run.arguments << QStringLiteral("--") << *request.memberPattern;
+    if (!request.selections.isEmpty())
+        run.arguments << QStringLiteral("--") << request.selections;
     run.fileSizeLimit = request.fileSizeLimit;
     run.readablePaths = {request.source};
     run.writableFolders = {bytepaths::toText(request.staging)};
@@ -97,8 +108,8 @@ QCoro::Task<> unpackWithArchiver(ArchiveCore *engine, Request request) {
     else
         run.arguments << request.source;
     // After the marker a name that starts with a dash or an at sign is a name, not a switch or a list file.
-    if (request.memberPattern)
-        run.arguments << QStringLiteral("--") << *request.memberPattern;
+    if (!request.selections.isEmpty())
+        run.arguments << QStringLiteral("--") << request.selections;
     run.password = request.password;
     run.onProgress = request.onProgress;
     run.fileSizeLimit = request.fileSizeLimit;

@@ -14,9 +14,8 @@ struct Request {
     QString encoding; // the caller's choice, for the archiver's code page
     std::optional<QString> password;
     ProgressCallback onProgress;
-    ArchiveScan scan; // its encoding picks bsdtar's character set
-    std::optional<QString> selection;
-    std::optional<QString> memberPattern;
+    ArchiveScan scan;       // its encoding picks bsdtar's character set
+    QStringList selections; // none: every member; each taken literally, a folder with what lies below it
     std::optional<qint64> fileSizeLimit; // the expansion limit, when it holds
     std::optional<ToolFeed> feed;        // streams the tar in, when the source is a compressed tar
 };

@@ -111,7 +111,8 @@ private Q_SLOTS:
         QTest::newRow("no archive") << QStringList{"extract", "--to", "x"};
         QTest::newRow("unknown policy") << QStringList{"extract", "--policy", "overwrite", "a.zip"};
         QTest::newRow("destination without value") << QStringList{"extract", "a.zip", "--to"};
-        QTest::newRow("selection twice") << QStringList{"extract", "--select", "a", "--select=b", "a.zip"};
+        QTest::newRow("destination twice") << QStringList{"extract", "--to", "a", "--to=b", "a.zip"};
+        QTest::newRow("selection without value") << QStringList{"extract", "a.zip", "--select"};
         QTest::newRow("no password on the command line")
             << QStringList{"extract", "--password", "x", "a.zip"};
     }
@@ -200,6 +201,36 @@ private Q_SLOTS:
         const CommandResult accepted = cli(arguments + QStringList{"--accept-risks", at(archive)});
         QCOMPARE(accepted.exitCode, 0);
         QCOMPARE(lines(accepted.output), under(destination, written));
+    }
+
+    // --select may be given again: every selection comes out in one run, each refused as it would be alone.
+    void severalSelections_data() {
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<QStringList>("selections");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("a folder and a file")
+            << "two.zip" << QStringList{"--select", "docs", "--select=top.txt"} << QString()
+            << QStringList{"docs/a.txt", "top.txt"};
+        QTest::newRow("one unsafe member among safe ones")
+            << "evil.tar" << QStringList{"--select", "ok.txt", "--select", "../../outside.txt"}
+            << texts::unsafeArchive.message << QStringList{};
+        QTest::newRow("one name not in the archive")
+            << "two.zip" << QStringList{"--select", "top.txt", "--select", "docs/b.txt"}
+            << texts::selectionMissing.message << QStringList{};
+    }
+    void severalSelections() {
+        QFETCH(QString, archive);
+        QFETCH(QStringList, selections);
+        QFETCH(QString, failure);
+        QFETCH(QStringList, written);
+        const QString destination = "several-" + QString::fromLatin1(QTest::currentDataTag());
+        const CommandResult result = cli(QStringList{"extract", "--accept-risks", "--to", at(destination)} +
+                                         selections + QStringList{at(archive)});
+        QCOMPARE(result.exitCode, failure.isNull() ? 0 : 2);
+        QCOMPARE(QString::fromUtf8(result.errors), failure.isNull() ? QString() : failure + '\n');
+        QCOMPARE(lines(result.output), under(destination, written));
+        QCOMPARE(filesBelow(at(destination)), written);
     }
 
     void policies() {

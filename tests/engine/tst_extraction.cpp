@@ -61,7 +61,8 @@ class ExtractionTest : public QObject {
                                     std::optional<QString> password = std::nullopt,
                                     ProgressCallback progress = {}) {
         return finish(engine.extract(path, text(m_destination), QStringLiteral("auto"), std::move(progress),
-                                     std::move(password), policy, scan, std::move(selection)));
+                                     std::move(password), policy, scan,
+                                     selection ? QStringList{*selection} : QStringList()));
     }
 
     QStringList inDestination(const QStringList &relative) const {
@@ -319,6 +320,84 @@ private Q_SLOTS:
         QVERIFY(scan);
         QCOMPARE(extract(engine, archive("wild.zip"), *scan, selection).failure(), failure);
         QVERIFY(!fs::exists(m_destination));
+    }
+
+    // Several selections go out in one extraction, whichever route unpacks them, each with its folder part.
+    void severalSelections_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("selections");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("a file and a deeper folder")
+            << "several.zip" << QStringList{"a.txt", "docs/sub"} << QStringList{"a.txt", "docs/sub/c.txt"};
+        QTest::newRow("a folder with a file of its own also selected")
+            << "several.zip" << QStringList{"docs/b.txt", "docs", "a.txt"}
+            << QStringList{"a.txt", "docs/b.txt", "docs/sub/c.txt"};
+        QTest::newRow("names that look like switches and list files")
+            << "dashes.zip" << QStringList{"-y.txt", "@list.txt"} << QStringList{"-y.txt", "@list.txt"};
+        QTest::newRow("the ar route")
+            << "lib.ar" << QStringList{"data.bin", "hello.txt"} << QStringList{"data.bin", "hello.txt"};
+        QTest::newRow("re-decoded names")
+            << "gb.zip" << QStringList{"中文", "文件.txt"} << QStringList{"中文/说明.txt", "文件.txt"};
+        QTest::newRow("harmless files of an unsafe archive")
+            << "dotdot.zip" << QStringList{"ok.txt", "docs/a.txt"} << QStringList{"docs/a.txt", "ok.txt"};
+        QTest::newRow("a folder of a 7z with its own entry")
+            << "own.7z" << QStringList{"docs", "other.txt"} << QStringList{"docs/a.txt", "other.txt"};
+    }
+    void severalSelections() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, selections);
+        QFETCH(QStringList, written);
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive(name.toUtf8()));
+        QVERIFY(scan);
+        const auto result = finish(engine.extract(archive(name.toUtf8()), text(m_destination), "auto", {},
+                                                  std::nullopt, ConflictPolicy::keepBoth, *scan, selections));
+        QVERIFY2(!result.error, qPrintable(result.failure()));
+        QStringList paths = *result.value;
+        paths.sort();
+        QCOMPARE(paths, inDestination(written));
+        // Nothing else landed: the archiver was handed exactly these names.
+        QStringList landed;
+        for (const fs::directory_entry &item : fs::recursive_directory_iterator(m_destination))
+            if (item.is_regular_file())
+                landed << text(item.path().lexically_relative(m_destination));
+        landed.sort();
+        QCOMPARE(landed, written);
+    }
+
+    // One bad selection among good ones refuses the whole extraction, as it would alone, before anything
+    // is written.
+    void severalSelectionsHeldToTheRulesOfOne_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("selections");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("a folder of an unsafe archive")
+            << "dotdot.zip" << QStringList{"ok.txt", "docs"} << texts::unsafeArchive.message;
+        QTest::newRow("an unsafe member of an unsafe archive")
+            << "dotdot.zip" << QStringList{"ok.txt", "../evil.txt"} << texts::unsafeArchive.message;
+        QTest::newRow("a link of an unsafe archive")
+            << "symlink.tar" << QStringList{"ok.txt", "docs/out"} << texts::unsafeArchive.message;
+        QTest::newRow("a wildcard name")
+            << "wild.zip" << QStringList{"a1.txt", "q?.txt"} << texts::selectionUnsafe.message;
+        QTest::newRow("a name not in the archive")
+            << "wild.zip" << QStringList{"a1.txt", "a2.txt"} << texts::selectionMissing.message;
+        QTest::newRow("a prefix that is no folder")
+            << "wild.zip" << QStringList{"a1.txt", "a"} << texts::selectionMissing.message;
+    }
+    void severalSelectionsHeldToTheRulesOfOne() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, selections);
+        QFETCH(QString, failure);
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive(name.toUtf8()));
+        QVERIFY(scan);
+        const auto result = finish(engine.extract(archive(name.toUtf8()), text(m_destination), "auto", {},
+                                                  std::nullopt, ConflictPolicy::keepBoth, *scan, selections));
+        QCOMPARE(result.failure(), failure);
+        QVERIFY(!fs::exists(m_destination));
+        // The window names the refused member before it starts: the last one of each such row.
+        if (scan->unsafe())
+            QCOMPARE(ArchiveCore::refusedFromUnsafe(*scan, selections), QStringList{selections.constLast()});
     }
 
     void policiesOnASecondExtraction_data() {

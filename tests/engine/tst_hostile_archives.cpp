@@ -115,8 +115,8 @@ class HostileArchivesTest : public QObject {
                                     std::optional<QString> selection = std::nullopt,
                                     bool expansionAccepted = false) {
         return finish(engine.extract(path, text(m_destination), QStringLiteral("auto"), {}, std::nullopt,
-                                     ConflictPolicy::keepBoth, scan, std::move(selection),
-                                     expansionAccepted));
+                                     ConflictPolicy::keepBoth, scan,
+                                     selection ? QStringList{*selection} : QStringList(), expansionAccepted));
     }
 
 private Q_SLOTS:
