@@ -69,7 +69,8 @@ public:
     std::shared_ptr<const FolderIndex> folderIndex;
     // "" for the top level, else a folder path ending in "/".
     QString currentFolder;
-    std::optional<QString> selectedPath;
+    // The selected rows of the shown folder, in the order the list shows them.
+    QStringList selectedPaths;
     std::optional<QString> destinationOverride;
     QString filenameEncoding = QStringLiteral("auto");
     ConflictPolicy conflictPolicy = ConflictPolicy::keepBoth;
@@ -111,9 +112,13 @@ public:
     QList<ArchiveEntry> _visibleEntries(const ArchiveScan &scan) const;
     static QString _size(qint64 bytes);
     static QString _ratio(const ArchiveScan &scan);
-    bool _selectedIsFolder() const;
+    // Whether any selected row is a folder.
+    bool _selectionHoldsFolder() const;
+    // The unpacked bytes of the selected rows, a folder's being those of every member below it.
+    qint64 _selectedBytes() const;
     QString _destination() const;
     void _selectRow(const QString &path);
+    void _selectRows(const QStringList &paths);
     void _enterFolder(const QString &rowPath);
     void _goUp();
     // Back to the home page with no archive open.
@@ -125,7 +130,7 @@ public:
 
     // Extract, preview and test.
     QCoro::Task<> _extract(bool justSelected = false, bool preview = false);
-    QCoro::Task<bool> _riskDialog(ArchiveScan scan, std::optional<QString> target);
+    QCoro::Task<bool> _riskDialog(ArchiveScan scan, QStringList targets);
     QCoro::Task<> _test();
     // The banner's "Extract anyway": the stopped extraction again, with the user's consent to its size.
     QCoro::Task<> _extractAnyway();
@@ -194,10 +199,10 @@ private:
     QCoro::Task<> _storeLanguage(QString code);
     QCoro::Task<> _openTask(QString path);
     QCoro::Task<> _extractTask(QString archive, QString destination, std::optional<QString> password,
-                               ArchiveScan scan, std::optional<QString> target, bool preview,
+                               ArchiveScan scan, QStringList targets, bool preview,
                                bool expansionAccepted = false);
     QCoro::Task<> _extractIntactTask(QString archive, QString destination, std::optional<QString> password,
-                                     ArchiveScan scan, std::optional<QString> target, bool expansionAccepted);
+                                     ArchiveScan scan, QStringList targets, bool expansionAccepted);
     QCoro::Task<> _testTask(QString archive, std::optional<QString> password);
     QCoro::Task<> _createTask(QString source, QString output, QString format, std::optional<QString> password,
                               QString preset, archiveoutput::Existing existing);

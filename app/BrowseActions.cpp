@@ -2,6 +2,8 @@
 #include "app/DisplayText.h"
 #include "embedding/FileDialogs.h"
 
+#include <QSet>
+
 namespace vorodorez {
 
 QList<ArchiveEntry> ArchiveAppState::_visibleEntries(const ArchiveScan &scan) const {
@@ -23,14 +25,21 @@ QString ArchiveAppState::_ratio(const ArchiveScan &scan) {
     return displaytext::expansionRatio(scan.archiveSize, scan.unpackedBytes());
 }
 
-bool ArchiveAppState::_selectedIsFolder() const {
-    if (!selectedPath || !folderIndex)
+bool ArchiveAppState::_selectionHoldsFolder() const {
+    if (selectedPaths.isEmpty() || !folderIndex)
         return false;
+    const QSet<QString> selected(selectedPaths.cbegin(), selectedPaths.cend());
     for (const FolderIndex::Row row : folderIndex->rowsOf(currentFolder)) {
-        if (folderIndex->isFolder(row) && folderIndex->path(row) == *selectedPath)
+        if (folderIndex->isFolder(row) && selected.contains(folderIndex->path(row)))
             return true;
     }
     return false;
+}
+
+qint64 ArchiveAppState::_selectedBytes() const {
+    if (selectedPaths.isEmpty() || !folderIndex)
+        return 0;
+    return folderIndex->bytesOf(selectedPaths);
 }
 
 QString ArchiveAppState::_destination() const {
@@ -40,15 +49,19 @@ QString ArchiveAppState::_destination() const {
 }
 
 void ArchiveAppState::_selectRow(const QString &path) {
-    if (selectedPath == path)
+    _selectRows({path});
+}
+
+void ArchiveAppState::_selectRows(const QStringList &paths) {
+    if (selectedPaths == paths)
         return;
-    selectedPath = path;
+    selectedPaths = paths;
     redraw();
 }
 
 void ArchiveAppState::_enterFolder(const QString &rowPath) {
     currentFolder = QString(rowPath).replace(u'\\', u'/') + u'/';
-    selectedPath.reset();
+    selectedPaths.clear();
     redraw();
 }
 
@@ -58,7 +71,7 @@ void ArchiveAppState::_goUp() {
     const QString rest = currentFolder.chopped(1);
     const qsizetype slash = rest.lastIndexOf(u'/');
     currentFolder = slash >= 0 ? rest.left(slash + 1) : QString();
-    selectedPath.reset();
+    selectedPaths.clear();
     redraw();
 }
 
@@ -70,7 +83,7 @@ void ArchiveAppState::_closeArchive() {
     currentScan.reset();
     folderIndex.reset();
     currentFolder.clear();
-    selectedPath.reset();
+    selectedPaths.clear();
     destinationOverride.reset();
     page = 0;
     redraw();

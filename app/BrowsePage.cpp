@@ -218,6 +218,10 @@ QWidget *BrowsePage::makeArchiveView() {
     m_table = new BrowseTable(view);
     m_table->setModel(m_model);
     layout->addWidget(m_table, 1);
+    m_selectionText = new QLabel(view);
+    m_selectionText->setObjectName(QStringLiteral("selectionText"));
+    appstyle::setRole(m_selectionText, "muted");
+    layout->addWidget(m_selectionText);
 
     connect(m_back, &QToolButton::clicked, this, [this] {
         if (m_state)
@@ -255,15 +259,10 @@ QWidget *BrowsePage::makeArchiveView() {
         if (m_state && index >= 0 && index < int(std::size(policyChoices)))
             m_state->_chooseConflictPolicy(policyChoices[index].policy);
     });
-    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (m_state && current.isValid())
-                    m_state->_selectRow(m_model->pathAt(current.row()));
-            });
-    connect(m_table, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
-        if (m_state && index.isValid())
-            m_state->_selectRow(m_model->pathAt(index.row()));
-    });
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &BrowsePage::tableSelectionChanged);
+    // A new folder drops the table's selection without a word.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_tablePaths.clear(); });
     connect(m_table, &BrowseTable::rowActivated, this, [this](int row) {
         if (m_state)
             m_state->_activateRow(m_model->pathAt(row), m_model->isFolderAt(row));
@@ -306,13 +305,13 @@ void BrowsePage::refreshTexts() {
     m_folder->setFullText(state.currentFolder);
 
     const bool idle = !state.busy;
-    const bool selected = state.selectedPath.has_value();
+    const bool selected = !state.selectedPaths.isEmpty();
     m_extract->setText(state._t(QStringLiteral("extract")));
     m_extract->setEnabled(idle);
     m_selected->setText(state._t(QStringLiteral("selected")));
     m_selected->setEnabled(idle && selected);
     m_preview->setText(state._t(QStringLiteral("preview")));
-    m_preview->setEnabled(idle && selected && !selectedIsFolder());
+    m_preview->setEnabled(idle && selected && !selectionState().holdsFolder);
     m_test->setText(state._t(QStringLiteral("test")));
     m_test->setEnabled(idle);
     m_open->setText(state._t(QStringLiteral("open")));
@@ -358,41 +357,67 @@ void BrowsePage::refreshTexts() {
     m_model->setEncryptedText(state._t(QStringLiteral("encryptedMember")));
 }
 
+QStringList BrowsePage::tableSelection() const {
+    QModelIndexList rows = m_table->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    QStringList paths;
+    paths.reserve(rows.size());
+    for (const QModelIndex &row : std::as_const(rows))
+        paths.append(m_model->pathAt(row.row()));
+    return paths;
+}
+
+void BrowsePage::tableSelectionChanged() {
+    if (m_applyingSelection)
+        return;
+    m_tablePaths = tableSelection();
+    if (m_state)
+        m_state->_selectRows(m_tablePaths);
+}
+
 void BrowsePage::refreshSelection() {
     const ArchiveAppState &state = *m_state;
     QItemSelectionModel *selection = m_table->selectionModel();
-    const int current = selection->currentIndex().isValid() ? selection->currentIndex().row() : -1;
-    if (!state.selectedPath) {
-        if (current >= 0 || selection->hasSelection())
-            selection->clear();
-        return;
+    // Usually the table itself just made this selection; only otherwise is the folder searched.
+    if (m_tablePaths != state.selectedPaths) {
+        m_applyingSelection = true;
+        QItemSelection rows;
+        int first = -1;
+        for (const QString &path : state.selectedPaths) {
+            const int row = m_model->rowOfPath(path);
+            if (row < 0)
+                continue;
+            rows.select(m_model->index(row, 0), m_model->index(row, BrowseModel::columnCount_ - 1));
+            first = first < 0 ? row : first;
+        }
+        selection->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (first >= 0) {
+            selection->setCurrentIndex(m_model->index(first, 0), QItemSelectionModel::NoUpdate);
+            m_table->scrollTo(m_model->index(first, 0));
+        }
+        m_applyingSelection = false;
+        m_tablePaths = tableSelection();
     }
-    // Usually the table itself just selected this row; only otherwise is the folder searched.
-    if (current >= 0 && m_model->pathAt(current) == *state.selectedPath && selection->isRowSelected(current))
-        return;
-    const int row = m_model->rowOfPath(*state.selectedPath);
-    if (row < 0) {
-        selection->clear();
-        return;
-    }
-    const QModelIndex target = m_model->index(row, 0);
-    selection->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    m_table->scrollTo(target);
+    refreshSelectionSummary();
 }
 
-bool BrowsePage::selectedIsFolder() {
+const BrowsePage::SelectionState &BrowsePage::selectionState() {
     const ArchiveAppState &state = *m_state;
-    const SelectionState now{state.folderIndex, state.currentFolder, state.selectedPath, false};
-    if (m_selection && m_selection->index == now.index && m_selection->folder == now.folder &&
-        m_selection->path == now.path)
-        return m_selection->isFolder;
-    m_selection = now;
-    const int current = m_table->currentIndex().isValid() ? m_table->currentIndex().row() : -1;
-    if (state.selectedPath && current >= 0 && m_model->pathAt(current) == *state.selectedPath)
-        m_selection->isFolder = m_model->isFolderAt(current);
-    else
-        m_selection->isFolder = state._selectedIsFolder();
-    return m_selection->isFolder;
+    if (m_selection && m_selection->index == state.folderIndex &&
+        m_selection->folder == state.currentFolder && m_selection->paths == state.selectedPaths)
+        return *m_selection;
+    m_selection = SelectionState{state.folderIndex, state.currentFolder, state.selectedPaths,
+                                 state._selectionHoldsFolder(), state._selectedBytes()};
+    return *m_selection;
+}
+
+void BrowsePage::refreshSelectionSummary() {
+    const ArchiveAppState &state = *m_state;
+    const SelectionState &now = selectionState();
+    m_selectionText->setVisible(!now.paths.isEmpty());
+    m_selectionText->setText(state._t(QStringLiteral("selectionSummary"))
+                                 .arg(QString::number(now.paths.size()), ArchiveAppState::_size(now.bytes)));
 }
 
 } // namespace vorodorez

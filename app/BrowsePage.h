@@ -33,7 +33,20 @@ private:
     void refresh();
     void refreshTexts();
     void refreshSelection();
-    bool selectedIsFolder();
+    void refreshSelectionSummary();
+    // The selected rows' paths in list order, as the table has them.
+    QStringList tableSelection() const;
+    void tableSelectionChanged();
+
+    // What the selection was last worked out for, so a redraw for progress does not walk the rows.
+    struct SelectionState {
+        std::shared_ptr<const FolderIndex> index;
+        QString folder;
+        QStringList paths;
+        bool holdsFolder = false;
+        qint64 bytes = 0;
+    };
+    const SelectionState &selectionState();
 
     QPointer<ArchiveAppState> m_state;
     QStackedWidget *m_views;
@@ -63,16 +76,13 @@ private:
     QComboBox *m_conflict;
     BrowseModel *m_model;
     BrowseTable *m_table;
+    QLabel *m_selectionText;
 
-    // What the selection was last worked out for, so a redraw for progress does not walk the rows.
-    struct SelectionState {
-        std::shared_ptr<const FolderIndex> index;
-        QString folder;
-        std::optional<QString> path;
-        bool isFolder = false;
-        bool operator==(const SelectionState &) const = default;
-    };
     std::optional<SelectionState> m_selection;
+    // Set while the page puts the controller's selection on the table, so that is not taken back as new.
+    bool m_applyingSelection = false;
+    // The table's selection as last taken from it or put on it: a redraw compares with this, not the rows.
+    QStringList m_tablePaths;
 };
 
 } // namespace vorodorez

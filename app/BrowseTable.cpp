@@ -21,7 +21,7 @@ constexpr int headingPadding = 2 * 13 + 4;
 BrowseTable::BrowseTable(QWidget *parent) : QTableView(parent) {
     setObjectName(QStringLiteral("memberTable"));
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(false);
     setWordWrap(false);

@@ -4,8 +4,8 @@
 
 namespace vorodorez {
 
-// The member list: one selected row at a time, columns sharing the width 4:2:2:4, Enter acting as a
-// double-click on the current row and Backspace asking for the parent folder.
+// The member list: several rows selected with Shift, Ctrl and Ctrl+A, columns sharing the width 4:2:2:4,
+// Enter acting as a double-click on the current row and Backspace asking for the parent folder.
 class BrowseTable : public QTableView {
     Q_OBJECT
 public:

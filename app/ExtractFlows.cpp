@@ -43,20 +43,20 @@ QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
     const QPointer<ArchiveAppState> self(this);
     if (!currentArchive || !currentScan)
         co_return;
-    if (justSelected && !selectedPath)
+    if (justSelected && selectedPaths.isEmpty())
         co_return;
     // Held from here on, dialogs included: an archive handed over meanwhile waits for this flow to end.
     TaskClaim claim(*this);
     if (!claim.held())
         co_return;
-    std::optional<QString> target;
+    QStringList targets;
     if (justSelected)
-        target = selectedPath;
+        targets = selectedPaths;
     // The flow works on the archive it started with, whatever opens while its dialogs are up.
     const QString archive = *currentArchive;
     const ArchiveScan scan = *currentScan;
     const bool encrypted = anyEncrypted(scan, folderIndex);
-    const bool allowed = co_await _riskDialog(scan, target);
+    const bool allowed = co_await _riskDialog(scan, targets);
     if (gone(self) || !allowed)
         co_return;
     std::optional<QString> password;
@@ -78,46 +78,48 @@ QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
         destination = engine.extractionDirectory(archive, destinationOverride);
     }
     std::function<QCoro::Task<>()> task = [=, this] {
-        return _extractTask(archive, destination, password, scan, target, preview);
+        return _extractTask(archive, destination, password, scan, targets, preview);
     };
     co_await _work(std::move(claim), std::move(task));
 }
 
 QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination,
                                             std::optional<QString> password, ArchiveScan scan,
-                                            std::optional<QString> target, bool preview,
-                                            bool expansionAccepted) {
+                                            QStringList targets, bool preview, bool expansionAccepted) {
     const QPointer<ArchiveAppState> self(this);
     QStringList paths;
     try {
         paths = co_await engine.extract(archive, destination, filenameEncoding, progressCallback(), password,
-                                        conflictPolicy, scan, target, expansionAccepted);
+                                        conflictPolicy, scan, targets, expansionAccepted);
     } catch (const ArchiveFailure &failure) {
         if (!gone(self) && failure.category() == FailureCategory::expansionStopped)
             expansionRetry = [=, this] {
-                return _extractTask(archive, destination, password, scan, target, preview, true);
+                return _extractTask(archive, destination, password, scan, targets, preview, true);
             };
         if (!gone(self) && !preview && offersIntactFiles(failure))
             intactRetry = [=, this] {
-                return _extractIntactTask(archive, destination, password, scan, target, expansionAccepted);
+                return _extractIntactTask(archive, destination, password, scan, targets, expansionAccepted);
             };
         throw;
     }
     if (gone(self))
         co_return;
-    if (preview && paths.size() == 1 && !(m_view && m_view->launcher().open(paths.constFirst())))
-        throw std::runtime_error(apptexts::launchFailed.toStdString());
+    // Only files are previewed: each selected one opens with its default application.
+    if (preview)
+        for (const QString &path : std::as_const(paths))
+            if (!(m_view && m_view->launcher().open(path)))
+                throw std::runtime_error(apptexts::launchFailed.toStdString());
     _showNotice(_t(QStringLiteral("done")) + QStringLiteral(": ") + QString::number(paths.size()),
                 destination);
 }
 
 QCoro::Task<> ArchiveAppState::_extractIntactTask(QString archive, QString destination,
                                                   std::optional<QString> password, ArchiveScan scan,
-                                                  std::optional<QString> target, bool expansionAccepted) {
+                                                  QStringList targets, bool expansionAccepted) {
     const QPointer<ArchiveAppState> self(this);
     const IntactExtraction result =
         co_await engine.extractIntact(archive, destination, filenameEncoding, progressCallback(), password,
-                                      conflictPolicy, scan, target, expansionAccepted);
+                                      conflictPolicy, scan, targets, expansionAccepted);
     if (gone(self))
         co_return;
     QStringList damaged;
@@ -128,14 +130,15 @@ QCoro::Task<> ArchiveAppState::_extractIntactTask(QString archive, QString desti
                 destination);
 }
 
-QCoro::Task<bool> ArchiveAppState::_riskDialog(ArchiveScan scan, std::optional<QString> target) {
-    if (scan.unsafe() && !target) {
+QCoro::Task<bool> ArchiveAppState::_riskDialog(ArchiveScan scan, QStringList targets) {
+    if (scan.unsafe() && targets.isEmpty()) {
         co_await dialogHost.show(makeBlockedDialog(words));
         co_return false;
     }
     // The engine would refuse it anyway; the user learns which member and why before anything starts.
-    if (scan.unsafe() && !ArchiveCore::extractableFromUnsafe(scan, *target)) {
-        co_await dialogHost.show(makeRefusedMemberDialog(words, *target));
+    const QStringList refused = scan.unsafe() ? ArchiveCore::refusedFromUnsafe(scan, targets) : QStringList();
+    if (!refused.isEmpty()) {
+        co_await dialogHost.show(makeRefusedMemberDialog(words, refused.constFirst()));
         co_return false;
     }
     if (scan.risks.isEmpty())

@@ -1,7 +1,10 @@
 #include "app/FolderIndex.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace vorodorez {
 
@@ -296,6 +299,31 @@ ArchiveEntry FolderIndex::entry(Row row) const {
     made.path = path(row);
     made.isFolder = true;
     return made;
+}
+
+qint64 FolderIndex::bytesOf(const QStringList &paths) const {
+    QSet<QStringView> chosen;
+    QStringList separatedPaths;
+    separatedPaths.reserve(paths.size());
+    for (const QString &path : paths)
+        separatedPaths.append(QString(path).replace(u'\\', u'/'));
+    for (const QString &path : std::as_const(separatedPaths))
+        chosen.insert(path);
+    qint64 bytes = 0;
+    for (qint32 member = 0; member < qint32(m_scan.entries.size()); ++member) {
+        const ArchiveEntry &entry = m_scan.entries.at(member);
+        if (!entry.sizeKnown)
+            continue;
+        const QStringView path = separated(member);
+        bool taken = chosen.contains(path);
+        for (qsizetype slash = path.indexOf(u'/'); slash >= 0 && !taken;
+             slash = path.indexOf(u'/', slash + 1))
+            taken = chosen.contains(path.first(slash));
+        // Sizes come from headers an attacker writes: a sum past the largest shows as the largest.
+        if (taken && __builtin_add_overflow(bytes, entry.size, &bytes))
+            bytes = entry.size > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    }
+    return bytes;
 }
 
 } // namespace vorodorez

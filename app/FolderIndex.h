@@ -52,6 +52,9 @@ public:
     const ArchiveEntry *member(Row row) const;
     // The row as an entry: the member itself (a folder when it holds members), or a made-up folder entry.
     ArchiveEntry entry(Row row) const;
+    // The unpacked bytes of these row paths: a file's own, a folder's those of every member below it.
+    // One pass over the members, whatever the number of paths.
+    qint64 bytesOf(const QStringList &paths) const;
 
 private:
     struct Folder {

@@ -84,7 +84,7 @@ QCoro::Task<> ArchiveAppState::_openTask(QString path) {
     destinationOverride.reset();
     currentScan = std::move(scan);
     folderIndex = std::move(index);
-    selectedPath.reset();
+    selectedPaths.clear();
     currentFolder.clear();
     page = 1;
     redraw();

@@ -320,6 +320,17 @@ constexpr AccountRow accountTable[] = {
         .de = u"Verschlüsselt: Zum Entpacken wird das Passwort benötigt",
     },
     {
+        .key = u"selectionSummary",
+        .zh = u"已选择 %1 项 · %2",
+        .zh_Hant = u"已選取 %1 項 · %2",
+        .en = u"%1 selected · %2",
+        .ja = u"%1 項目を選択 · %2",
+        .ko = u"%1개 선택됨 · %2",
+        .fr = u"%1 sélectionné(s) · %2",
+        .th = u"เลือก %1 รายการ · %2",
+        .de = u"%1 ausgewählt · %2",
+    },
+    {
         .key = u"intactPlaced",
         .zh = u"已解压 %1 个完好的文件。未解压的损坏文件：%2",
         .zh_Hant = u"已解壓 %1 個完好的檔案。未解壓的損壞檔案：%2",

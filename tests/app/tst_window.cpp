@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
@@ -75,6 +76,16 @@ QStringList filesUnder(const QString &folder) {
     QDir dir(folder);
     for (const QString &entry : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
         files.append(entry);
+    return files;
+}
+
+// Every file below folder, relative to it, sorted.
+QStringList filesBelow(const QString &folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(folder).relativeFilePath(it.next()));
+    files.sort();
     return files;
 }
 
@@ -520,21 +531,21 @@ private Q_SLOTS:
 
         // A folder row: extracting it is possible, previewing it is not.
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 0).center());
-        QCOMPARE(state.selectedPath, std::optional<QString>(QStringLiteral("a")));
+        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("a")});
         QVERIFY(selected->isEnabled() && !preview->isEnabled());
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 1).center());
-        QCOMPARE(state.selectedPath, std::optional<QString>(QStringLiteral("top.txt")));
+        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("top.txt")});
         QVERIFY(selected->isEnabled() && preview->isEnabled());
 
         // Double-click and Enter go in, Backspace and the back control come out.
         doubleClickRow(table, 0);
         QCOMPARE(state.currentFolder, QStringLiteral("a/"));
-        QVERIFY(!state.selectedPath);
+        QVERIFY(state.selectedPaths.isEmpty());
         QCOMPARE(model->pathAt(0), QStringLiteral("a/b"));
         QVERIFY(app.find<QWidget>(QStringLiteral("backButton"))->isVisible());
         table->setFocus();
         QTest::keyClick(table, Qt::Key_Down);
-        QCOMPARE(state.selectedPath, std::optional<QString>(QStringLiteral("a/b")));
+        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("a/b")});
         QTest::keyClick(table, Qt::Key_Return);
         QCOMPARE(state.currentFolder, QStringLiteral("a/b/"));
         QCOMPARE(model->pathAt(0), QStringLiteral("a/b/c.txt"));
@@ -547,6 +558,105 @@ private Q_SLOTS:
     }
 
     // An encrypted member shows a lock instead of the file symbol and says why in its tooltip.
+    // Shift, Ctrl and Ctrl+A pick several rows; "Extract selected" lands exactly those, folders with what
+    // lies below them, and the page tells how many and how big.
+    void severalRowsAtOnce() {
+        QTemporaryDir folder;
+        const QString archive = makeArchive(folder.path(), QStringLiteral("several.zip"),
+                                            {{QStringLiteral("docs/a.txt"), "aaaa"},
+                                             {QStringLiteral("docs/sub/b.txt"), "bb"},
+                                             {QStringLiteral("one.txt"), "1"},
+                                             {QStringLiteral("two.txt"), "22"},
+                                             {QStringLiteral("three.txt"), "333"}},
+                                            {QStringLiteral("-tzip")});
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        auto *model = qobject_cast<BrowseModel *>(table->model());
+        auto *summary = app.find<QLabel>(QStringLiteral("selectionText"));
+        auto *preview = app.find<QPushButton>(QStringLiteral("previewButton"));
+        QVERIFY(table && model && summary && preview);
+        QCOMPARE(model->rowCount(), 4);
+        const int docs = model->rowOfPath(QStringLiteral("docs"));
+        const int one = model->rowOfPath(QStringLiteral("one.txt"));
+        const int two = model->rowOfPath(QStringLiteral("two.txt"));
+        const int three = model->rowOfPath(QStringLiteral("three.txt"));
+        QVERIFY(!summary->isVisible());
+
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(state.selectedPaths.size(), 4);
+        QCOMPARE(summary->text(), t(state, "selectionSummary").arg(QStringLiteral("4"), state._size(12)));
+
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, one).center());
+        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("one.txt")});
+        QVERIFY(preview->isEnabled());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          rowRect(table, two).center());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          rowRect(table, docs).center());
+        QStringList expected{QStringLiteral("docs"), QStringLiteral("one.txt"), QStringLiteral("two.txt")};
+        QStringList chosen = state.selectedPaths;
+        chosen.sort();
+        QCOMPARE(chosen, expected);
+        QVERIFY(summary->isVisible());
+        QCOMPARE(summary->text(), t(state, "selectionSummary").arg(QStringLiteral("3"), state._size(9)));
+        QVERIFY(!preview->isEnabled());
+
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        QVERIFY(app.run(state._extract(true)));
+        QCOMPARE(filesBelow(destination.path()),
+                 (QStringList{QStringLiteral("docs/a.txt"), QStringLiteral("docs/sub/b.txt"),
+                              QStringLiteral("one.txt"), QStringLiteral("two.txt")}));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": 4")));
+
+        // Shift widens from the current row; two files preview together, each opened.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          rowRect(table, std::min(one, three)).center());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          rowRect(table, std::max(one, three)).center());
+        chosen = state.selectedPaths;
+        chosen.sort();
+        QCOMPARE(chosen, (QStringList{QStringLiteral("one.txt"), QStringLiteral("three.txt")}));
+        QVERIFY(preview->isEnabled());
+        QVERIFY(app.run(state._extract(true, true)));
+        QCOMPARE(app.opened.size(), 2);
+        QStringList opened;
+        for (const QString &path : app.opened)
+            opened.append(QString::fromUtf8(readFile(path)));
+        opened.sort();
+        QCOMPARE(opened, (QStringList{QStringLiteral("1"), QStringLiteral("333")}));
+    }
+
+    // A selection of an unsafe archive is held to the rule member by member: one unsafe member among
+    // harmless ones is named and nothing starts; harmless files alone go out together.
+    void severalRowsOfAnUnsafeArchive() {
+        QTemporaryDir folder;
+        const QString archive = makeZipWithNames(
+            folder.path(), QStringLiteral("mixed-unsafe.zip"),
+            {QStringLiteral("../evil.txt"), QStringLiteral("good.txt"), QStringLiteral("fine.txt")});
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        state._selectRows({QStringLiteral("good.txt"), QStringLiteral("../evil.txt")});
+        app.answerDialogs({clickButton(QStringLiteral("closeButton"))});
+        QVERIFY(app.run(state._extract(true)));
+        QCOMPARE(app.shownDialogs.last(),
+                 t(state, "scan") + u'|' + t(state, "unsafeMember").arg(QStringLiteral("../evil.txt")));
+        QCOMPARE(filesUnder(destination.path()), QStringList());
+        QVERIFY(!state.notice && !state.busy);
+
+        state._selectRows({QStringLiteral("fine.txt"), QStringLiteral("good.txt")});
+        app.answerDialogs({clickButton(QStringLiteral("continueButton"))});
+        QVERIFY(app.run(state._extract(true)));
+        QCOMPARE(filesBelow(destination.path()),
+                 (QStringList{QStringLiteral("fine.txt"), QStringLiteral("good.txt")}));
+    }
+
     void encryptedMembersShowALock() {
         AppHarness app;
         ArchiveAppState &state = *app.state;
@@ -599,7 +709,7 @@ private Q_SLOTS:
         auto *preview = app.find<QPushButton>(QStringLiteral("previewButton"));
         QCOMPARE(model->pathAt(0), QStringLiteral("data"));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 0).center());
-        QCOMPARE(state.selectedPath, std::optional<QString>(QStringLiteral("data")));
+        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("data")});
         QVERIFY(!preview->isEnabled());
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 1).center());
         QVERIFY(preview->isEnabled());
@@ -638,7 +748,7 @@ private Q_SLOTS:
         QTRY_VERIFY(state.folderIndex != before && !state.busy);
         QCOMPARE(state.filenameEncoding, QStringLiteral("utf8"));
         QCOMPARE(state.currentFolder, QString());
-        QVERIFY(!state.selectedPath);
+        QVERIFY(state.selectedPaths.isEmpty());
         QCOMPARE(app.openedArchives, (QStringList{m_plain, m_plain}));
     }
 
