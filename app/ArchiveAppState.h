@@ -69,6 +69,8 @@ public:
     std::shared_ptr<const FolderIndex> folderIndex;
     // "" for the top level, else a folder path ending in "/".
     QString currentFolder;
+    // Not empty: the list shows the members of every folder whose names hold this text.
+    QString findText;
     // The selected rows of the shown folder, in the order the list shows them.
     QStringList selectedPaths;
     std::optional<QString> destinationOverride;
@@ -112,14 +114,13 @@ public:
     QList<ArchiveEntry> _visibleEntries(const ArchiveScan &scan) const;
     static QString _size(qint64 bytes);
     static QString _ratio(const ArchiveScan &scan);
-    // Whether any selected row is a folder.
-    bool _selectionHoldsFolder() const;
     // The unpacked bytes of the selected rows, a folder's being those of every member below it.
     qint64 _selectedBytes() const;
     QString _destination() const;
     void _selectRow(const QString &path);
     void _selectRows(const QStringList &paths);
     void _enterFolder(const QString &rowPath);
+    void _find(const QString &text);
     void _goUp();
     // Back to the home page with no archive open.
     void _closeArchive();

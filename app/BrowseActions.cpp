@@ -2,8 +2,6 @@
 #include "app/DisplayText.h"
 #include "embedding/FileDialogs.h"
 
-#include <QSet>
-
 namespace vorodorez {
 
 QList<ArchiveEntry> ArchiveAppState::_visibleEntries(const ArchiveScan &scan) const {
@@ -23,17 +21,6 @@ QString ArchiveAppState::_size(qint64 bytes) {
 
 QString ArchiveAppState::_ratio(const ArchiveScan &scan) {
     return displaytext::expansionRatio(scan.archiveSize, scan.unpackedBytes());
-}
-
-bool ArchiveAppState::_selectionHoldsFolder() const {
-    if (selectedPaths.isEmpty() || !folderIndex)
-        return false;
-    const QSet<QString> selected(selectedPaths.cbegin(), selectedPaths.cend());
-    for (const FolderIndex::Row row : folderIndex->rowsOf(currentFolder)) {
-        if (folderIndex->isFolder(row) && selected.contains(folderIndex->path(row)))
-            return true;
-    }
-    return false;
 }
 
 qint64 ArchiveAppState::_selectedBytes() const {
@@ -61,6 +48,15 @@ void ArchiveAppState::_selectRows(const QStringList &paths) {
 
 void ArchiveAppState::_enterFolder(const QString &rowPath) {
     currentFolder = QString(rowPath).replace(u'\\', u'/') + u'/';
+    findText.clear();
+    selectedPaths.clear();
+    redraw();
+}
+
+void ArchiveAppState::_find(const QString &text) {
+    if (text == findText)
+        return;
+    findText = text;
     selectedPaths.clear();
     redraw();
 }
@@ -83,6 +79,7 @@ void ArchiveAppState::_closeArchive() {
     currentScan.reset();
     folderIndex.reset();
     currentFolder.clear();
+    findText.clear();
     selectedPaths.clear();
     destinationOverride.reset();
     page = 0;

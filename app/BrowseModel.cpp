@@ -4,6 +4,11 @@
 #include "app/DisplayText.h"
 #include "app/Symbols.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <limits>
+
 namespace vorodorez {
 
 BrowseModel::BrowseModel(QObject *parent)
@@ -13,13 +18,101 @@ BrowseModel::BrowseModel(QObject *parent)
       m_lockedIcon(drawnSymbol(Symbol::privacy, appstyle::amber)) {}
 
 void BrowseModel::show(std::shared_ptr<const FolderIndex> index, const QString &folder) {
-    if (index == m_index && folder == m_folder)
+    if (index == m_index && folder == m_folder && !m_found)
         return;
     beginResetModel();
     m_index = std::move(index);
     m_folder = folder;
-    m_rows = m_index ? m_index->rowsOf(folder) : std::span<const FolderIndex::Row>();
+    m_found = false;
+    m_foundRows = {};
+    setRows(m_index ? m_index->rowsOf(folder) : std::span<const FolderIndex::Row>());
     endResetModel();
+}
+
+void BrowseModel::showFound(std::shared_ptr<const FolderIndex> index, const QString &text) {
+    if (index == m_index && text == m_folder && m_found)
+        return;
+    beginResetModel();
+    m_index = std::move(index);
+    m_folder = text;
+    m_found = true;
+    m_foundRows = m_index ? m_index->find(text) : std::vector<FolderIndex::Row>();
+    setRows(m_foundRows);
+    endResetModel();
+}
+
+void BrowseModel::setRows(std::span<const FolderIndex::Row> rows) {
+    m_given = rows;
+    applySort();
+}
+
+void BrowseModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= columnCount_ || (column == m_sortColumn && order == m_sortOrder))
+        return;
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    QStringList paths;
+    for (const QModelIndex &index : before)
+        paths.append(pathAt(index.row()));
+    m_sortColumn = column;
+    m_sortOrder = order;
+    applySort();
+    // The selection and the current row stay on their members.
+    QHash<QString, int> rowByPath;
+    if (!before.isEmpty())
+        for (size_t row = 0; row < m_rows.size(); ++row)
+            rowByPath.insert(m_index->path(m_rows[row]), int(row));
+    QModelIndexList after;
+    for (qsizetype i = 0; i < before.size(); ++i)
+        after.append(index(rowByPath.value(paths[i], -1), before[i].column()));
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+// The index's order is folders first, names ascending; any other choice is a stable sort of it, so rows
+// equal in the chosen column keep their order by name.
+void BrowseModel::applySort() {
+    if (!m_index || (m_sortColumn == nameColumn && m_sortOrder == Qt::AscendingOrder)) {
+        m_sorted = {};
+        m_rows = m_given;
+        return;
+    }
+    m_sorted.assign(m_given.begin(), m_given.end());
+    const FolderIndex &index = *m_index;
+    const auto foldersFirst = std::stable_partition(
+        m_sorted.begin(), m_sorted.end(), [&index](FolderIndex::Row row) { return index.isFolder(row); });
+    const bool descending = m_sortOrder == Qt::DescendingOrder;
+    if (m_sortColumn == nameColumn) {
+        std::reverse(m_sorted.begin(), foldersFirst);
+        std::reverse(foldersFirst, m_sorted.end());
+    } else {
+        const auto value = [&index, column = m_sortColumn](FolderIndex::Row row) -> qint64 {
+            const ArchiveEntry *member = index.member(row);
+            if (!member)
+                return std::numeric_limits<qint64>::min();
+            if (column == sizeColumn)
+                return member->sizeKnown ? member->size : std::numeric_limits<qint64>::min();
+            if (column == packedColumn)
+                return member->packedSize;
+            return member->modified ? member->modified->toMSecsSinceEpoch()
+                                    : std::numeric_limits<qint64>::min();
+        };
+        // Each row's value worked out once: a comparison must not read a time zone.
+        const auto sortRange = [&value, descending](auto first, auto last) {
+            std::vector<std::pair<qint64, FolderIndex::Row>> keyed;
+            keyed.reserve(size_t(last - first));
+            for (auto it = first; it != last; ++it)
+                keyed.emplace_back(value(*it), *it);
+            std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto &a, const auto &b) {
+                return descending ? b.first < a.first : a.first < b.first;
+            });
+            for (const auto &[key, row] : keyed)
+                *first++ = row;
+        };
+        sortRange(m_sorted.begin(), foldersFirst);
+        sortRange(foldersFirst, m_sorted.end());
+    }
+    m_rows = m_sorted;
 }
 
 void BrowseModel::setHeaderTexts(const QStringList &texts) {
@@ -72,7 +165,7 @@ QVariant BrowseModel::data(const QModelIndex &index, int role) const {
     case Qt::DisplayRole:
         switch (index.column()) {
         case nameColumn:
-            return displaytext::visibleName(m_index->name(row));
+            return displaytext::visibleName(m_found ? QStringView(m_index->path(row)) : m_index->name(row));
         case sizeColumn:
             return folder || !member->sizeKnown ? apptexts::noValue : displaytext::byteCount(member->size);
         case packedColumn:

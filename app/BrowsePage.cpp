@@ -13,8 +13,10 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -214,6 +216,7 @@ QWidget *BrowsePage::makeArchiveView() {
     appstyle::setRole(separator, "separator");
     layout->addWidget(separator);
 
+    layout->addWidget(makeFindField(view));
     m_model = new BrowseModel(this);
     m_table = new BrowseTable(view);
     m_table->setModel(m_model);
@@ -287,7 +290,12 @@ void BrowsePage::refresh() {
         return;
     }
     m_views->setCurrentWidget(m_archiveView);
-    m_model->show(state.folderIndex, state.currentFolder);
+    if (state.findText.isEmpty())
+        m_model->show(state.folderIndex, state.currentFolder);
+    else
+        m_model->showFound(state.folderIndex, state.findText);
+    if (m_find->text() != state.findText)
+        m_find->setText(state.findText);
     refreshSelection();
     refreshTexts();
 }
@@ -300,7 +308,8 @@ void BrowsePage::refreshTexts() {
     m_totals->setText(QString::number(index.scan().entries.size()) + QStringLiteral(" · ") +
                       ArchiveAppState::_size(index.unpackedBytes()));
 
-    m_backRow->setVisible(!state.currentFolder.isEmpty());
+    m_backRow->setVisible(!state.currentFolder.isEmpty() && state.findText.isEmpty());
+    m_find->setPlaceholderText(state._t(QStringLiteral("findPlaceholder")));
     m_back->setToolTip(state._t(QStringLiteral("backFolder")));
     m_folder->setFullText(state.currentFolder);
 
@@ -357,6 +366,27 @@ void BrowsePage::refreshTexts() {
     m_model->setEncryptedText(state._t(QStringLiteral("encryptedMember")));
 }
 
+// Ctrl+F comes here from anywhere in the window; Escape empties it and shows the folder again.
+QWidget *BrowsePage::makeFindField(QWidget *parent) {
+    m_find = new QLineEdit(parent);
+    m_find->setObjectName(QStringLiteral("findField"));
+    m_find->setClearButtonEnabled(true);
+    connect(m_find, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (m_state)
+            m_state->_find(text);
+    });
+    auto *focus = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    focus->setContext(Qt::WindowShortcut);
+    connect(focus, &QShortcut::activated, this, [this] {
+        m_find->setFocus(Qt::ShortcutFocusReason);
+        m_find->selectAll();
+    });
+    auto *clear = new QShortcut(QKeySequence(Qt::Key_Escape), m_find);
+    clear->setContext(Qt::WidgetShortcut);
+    connect(clear, &QShortcut::activated, m_find, &QLineEdit::clear);
+    return m_find;
+}
+
 QStringList BrowsePage::tableSelection() const {
     QModelIndexList rows = m_table->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end(),
@@ -404,11 +434,17 @@ void BrowsePage::refreshSelection() {
 
 const BrowsePage::SelectionState &BrowsePage::selectionState() {
     const ArchiveAppState &state = *m_state;
-    if (m_selection && m_selection->index == state.folderIndex &&
-        m_selection->folder == state.currentFolder && m_selection->paths == state.selectedPaths)
+    // Rows found in every folder are told apart from those of the folder itself.
+    const QString shown = state.currentFolder + u'\n' + state.findText;
+    if (m_selection && m_selection->index == state.folderIndex && m_selection->folder == shown &&
+        m_selection->paths == state.selectedPaths)
         return *m_selection;
-    m_selection = SelectionState{state.folderIndex, state.currentFolder, state.selectedPaths,
-                                 state._selectionHoldsFolder(), state._selectedBytes()};
+    // The table shows the selection by now, found rows of other folders included.
+    bool holdsFolder = false;
+    for (const QModelIndex &row : m_table->selectionModel()->selectedRows())
+        holdsFolder = holdsFolder || m_model->isFolderAt(row.row());
+    m_selection =
+        SelectionState{state.folderIndex, shown, state.selectedPaths, holdsFolder, state._selectedBytes()};
     return *m_selection;
 }
 

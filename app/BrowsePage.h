@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -34,6 +35,7 @@ private:
     void refreshTexts();
     void refreshSelection();
     void refreshSelectionSummary();
+    QWidget *makeFindField(QWidget *parent);
     // The selected rows' paths in list order, as the table has them.
     QStringList tableSelection() const;
     void tableSelectionChanged();
@@ -76,6 +78,7 @@ private:
     QComboBox *m_conflict;
     BrowseModel *m_model;
     BrowseTable *m_table;
+    QLineEdit *m_find;
     QLabel *m_selectionText;
 
     std::optional<SelectionState> m_selection;

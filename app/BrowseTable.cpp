@@ -34,9 +34,15 @@ BrowseTable::BrowseTable(QWidget *parent) : QTableView(parent) {
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(30);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    horizontalHeader()->setSortIndicatorShown(true);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_sharing)
+            m_userWidths = true;
+    });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
             Q_EMIT rowActivated(index.row());
@@ -62,6 +68,7 @@ void BrowseTable::keyPressEvent(QKeyEvent *event) {
 
 void BrowseTable::setModel(QAbstractItemModel *model) {
     QTableView::setModel(model);
+    setSortingEnabled(model != nullptr);
     if (model) {
         connect(model, &QAbstractItemModel::modelReset, this, &BrowseTable::shareWidth);
         // Headings in another language may need other widths.
@@ -92,7 +99,7 @@ int BrowseTable::headingWidth(int column) const {
 }
 
 void BrowseTable::shareWidth() {
-    if (!model())
+    if (!model() || m_userWidths)
         return;
     const int width = viewport()->width();
     int total = 0;
@@ -113,8 +120,10 @@ void BrowseTable::shareWidth() {
             widths[0] -= missing;
         }
     }
+    m_sharing = true;
     for (int column = 0; column < 4; ++column)
         horizontalHeader()->resizeSection(column, widths[column]);
+    m_sharing = false;
 }
 
 } // namespace vorodorez

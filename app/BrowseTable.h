@@ -4,8 +4,9 @@
 
 namespace vorodorez {
 
-// The member list: several rows selected with Shift, Ctrl and Ctrl+A, columns sharing the width 4:2:2:4,
-// Enter acting as a double-click on the current row and Backspace asking for the parent folder.
+// The member list: several rows selected with Shift, Ctrl and Ctrl+A, sorted from the headings, columns
+// sharing the width 4:2:2:4 until the user drags one, Enter acting as a double-click on the current row
+// and Backspace asking for the parent folder.
 class BrowseTable : public QTableView {
     Q_OBJECT
 public:
@@ -26,6 +27,9 @@ protected:
 private:
     int headingWidth(int column) const;
     void shareWidth();
+    // Once the user drags a column's edge, the widths are theirs; a resize no longer shares them out.
+    bool m_userWidths = false;
+    bool m_sharing = false;
 };
 
 } // namespace vorodorez

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 namespace vorodorez {
@@ -55,13 +56,60 @@ public:
         return {offset, quint32(m_bytes.size()) - offset};
     }
 
+    // Natural order: runs of digits compare by their value ("file2" before "file10"), the rest code unit
+    // by code unit; texts equal that way are ordered by their units, so no two different texts tie.
     int compare(const SortKey &a, const SortKey &b) const {
+        const int natural = naturalCompare(a, b);
+        if (natural != 0)
+            return natural;
         const int order =
             std::memcmp(m_bytes.data() + a.offset, m_bytes.data() + b.offset, std::min(a.length, b.length));
         return order != 0 ? order : (a.length == b.length ? 0 : (a.length < b.length ? -1 : 1));
     }
 
 private:
+    quint32 unitCount(const SortKey &key) const { return m_ascii ? key.length : key.length / 2; }
+    char16_t unit(const SortKey &key, quint32 i) const {
+        const uchar *at = m_bytes.data() + key.offset;
+        return m_ascii ? char16_t(at[i]) : char16_t((at[2 * i] << 8) | at[2 * i + 1]);
+    }
+    static bool isDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
+
+    int naturalCompare(const SortKey &a, const SortKey &b) const {
+        const quint32 lengthA = unitCount(a);
+        const quint32 lengthB = unitCount(b);
+        quint32 i = 0;
+        quint32 j = 0;
+        while (i < lengthA && j < lengthB) {
+            const char16_t x = unit(a, i);
+            const char16_t y = unit(b, j);
+            if (!isDigit(x) || !isDigit(y)) {
+                if (x != y)
+                    return x < y ? -1 : 1;
+                ++i;
+                ++j;
+                continue;
+            }
+            // Two runs of digits: leading zeros aside, the longer run is the larger number.
+            while (i < lengthA && unit(a, i) == u'0')
+                ++i;
+            while (j < lengthB && unit(b, j) == u'0')
+                ++j;
+            quint32 endA = i;
+            quint32 endB = j;
+            while (endA < lengthA && isDigit(unit(a, endA)))
+                ++endA;
+            while (endB < lengthB && isDigit(unit(b, endB)))
+                ++endB;
+            if (endA - i != endB - j)
+                return endA - i < endB - j ? -1 : 1;
+            for (; i < endA; ++i, ++j)
+                if (unit(a, i) != unit(b, j))
+                    return unit(a, i) < unit(b, j) ? -1 : 1;
+        }
+        return i < lengthA ? 1 : (j < lengthB ? -1 : 0);
+    }
+
     bool m_ascii;
     std::vector<uchar> m_bytes;
 };
@@ -324,6 +372,59 @@ qint64 FolderIndex::bytesOf(const QStringList &paths) const {
             bytes = entry.size > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
     }
     return bytes;
+}
+
+void FolderIndex::foldNames() const {
+    std::call_once(m_namesFolded, [this] {
+        size_t units = 0;
+        for (const Row row : m_rows)
+            units += size_t(name(row).size());
+        m_foldedNames.reserve(units);
+        m_nameStarts.reserve(m_rows.size() + 1);
+        for (const Row row : m_rows) {
+            m_nameStarts.push_back(quint32(m_foldedNames.size()));
+            const QStringView text = name(row);
+            if (isAscii(text)) {
+                for (const QChar c : text) {
+                    const char16_t unit = c.unicode();
+                    m_foldedNames.push_back(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
+                }
+            } else {
+                const QString folded = text.toString().toCaseFolded();
+                m_foldedNames.append(reinterpret_cast<const char16_t *>(folded.utf16()),
+                                     size_t(folded.size()));
+            }
+        }
+        m_nameStarts.push_back(quint32(m_foldedNames.size()));
+    });
+}
+
+std::vector<FolderIndex::Row> FolderIndex::find(QStringView text) const {
+    std::vector<Row> found;
+    if (text.isEmpty())
+        return found;
+    foldNames();
+    const QString folded = text.toString().toCaseFolded();
+    const std::u16string_view needle(reinterpret_cast<const char16_t *>(folded.utf16()),
+                                     size_t(folded.size()));
+    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
+    const auto begin = m_foldedNames.cbegin();
+    auto from = begin;
+    while (from != m_foldedNames.cend()) {
+        const auto hit = std::search(from, m_foldedNames.cend(), searcher);
+        if (hit == m_foldedNames.cend())
+            break;
+        const auto start = quint32(hit - begin);
+        // The row whose name the hit starts in; a hit that runs on into the next name is no match, and
+        // neither is any later one in that name.
+        const size_t row =
+            size_t(std::upper_bound(m_nameStarts.begin(), m_nameStarts.end(), start) - m_nameStarts.begin()) -
+            1;
+        if (start + needle.size() <= m_nameStarts[row + 1])
+            found.push_back(m_rows[row]);
+        from = begin + m_nameStarts[row + 1];
+    }
+    return found;
 }
 
 } // namespace vorodorez

@@ -9,7 +9,9 @@
 #include <QStringView>
 
 #include <memory>
+#include <mutex>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace vorodorez {
@@ -39,7 +41,8 @@ public:
     // The folder shown for a current-folder text ("" or a path ending in "/"), or noFolder when no member
     // lies inside it.
     qint32 folderNamed(const QString &folder) const;
-    // The rows of a folder in display order: folders first, then by lower-cased path.
+    // The rows of a folder in display order: folders first, then by lower-cased name in natural order
+    // ("file2" before "file10").
     std::span<const Row> rows(qint32 folder) const;
     std::span<const Row> rowsOf(const QString &folder) const { return rows(folderNamed(folder)); }
 
@@ -55,6 +58,9 @@ public:
     // The unpacked bytes of these row paths: a file's own, a folder's those of every member below it.
     // One pass over the members, whatever the number of paths.
     qint64 bytesOf(const QStringList &paths) const;
+    // Every row of every folder whose name holds the text, case-insensitively, folder by folder in display
+    // order. The names are folded into one buffer at the first search and kept for the next ones.
+    std::vector<Row> find(QStringView text) const;
 
 private:
     struct Folder {
@@ -81,6 +87,11 @@ private:
     QHash<QStringView, qint32> m_folderByPath;
     // Members listed as files that have members below them: shown, entered and kept as folders.
     QSet<qint32> m_holdingMembers;
+    // The folded names of m_rows back to back: row i's name is m_foldedNames[m_nameStarts[i], [i + 1]).
+    void foldNames() const;
+    mutable std::once_flag m_namesFolded;
+    mutable std::u16string m_foldedNames;
+    mutable std::vector<quint32> m_nameStarts;
     bool m_anyEncrypted = false;
     qint64 m_unpackedBytes = 0;
 };

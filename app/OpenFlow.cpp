@@ -86,6 +86,7 @@ QCoro::Task<> ArchiveAppState::_openTask(QString path) {
     folderIndex = std::move(index);
     selectedPaths.clear();
     currentFolder.clear();
+    findText.clear();
     page = 1;
     redraw();
 }

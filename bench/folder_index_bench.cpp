@@ -1,10 +1,13 @@
 // The browse page with a listing of a million members open: how long the folder index takes to build,
-// how long entering a folder and going back up take in the shown window, and how much memory the
-// window needs beyond the listing itself.
+// how long entering a folder and going back up take in the shown window, how long each keystroke of a
+// find over every member and a sort of the shown folder take, and how much memory the window needs
+// beyond the listing itself.
 //   folder_index_bench [--count N] [--runs R]
 // Each listing shape runs in a process of its own, so that memory figures start from a clean heap.
 #include "app/AppMain.h"
 #include "app/ArchiveAppState.h"
+#include "app/BrowseModel.h"
+#include "app/BrowseTable.h"
 #include "app/FolderIndex.h"
 #include "embedding/EmbeddingView.h"
 
@@ -23,6 +26,8 @@ namespace {
 
 constexpr double buildTarget = 1.5;  // seconds
 constexpr double stepTarget = 0.050; // seconds, per enter and per going up
+constexpr double findTarget = 0.100; // seconds, per keystroke
+constexpr double sortTarget = 0.300; // seconds, per sort of the shown folder
 constexpr double memoryTarget = 100; // MB beyond the listing
 
 qint64 statusKilobytes(const char *field) {
@@ -138,6 +143,25 @@ bool runShape(QTextStream &out, qint64 count, int runs, bool flat) {
         if (!flat)
             ups.push_back(timedStep([&] { state->_goUp(); }));
     }
+    // A find typed letter by letter, then emptied; every keystroke lists and shows the matches anew.
+    std::vector<double> finds;
+    int found = 0;
+    for (int run = 0; run < runs; ++run) {
+        const QString typed = QStringLiteral("file0042");
+        for (qsizetype length = 1; length <= typed.size(); ++length)
+            finds.push_back(timedStep([&] { state->_find(typed.left(length)); }));
+        found = root->findChild<BrowseModel *>()->rowCount();
+        finds.push_back(timedStep([&] { state->_find(QString()); }));
+    }
+    // Sorts of the top folder (a million rows in the flat listing) by each kind of column and back.
+    auto *table = root->findChild<BrowseTable *>(QStringLiteral("memberTable"));
+    std::vector<double> sorts;
+    for (int run = 0; run < runs; ++run) {
+        for (const int column :
+             {int(BrowseModel::sizeColumn), int(BrowseModel::nameColumn), int(BrowseModel::modifiedColumn)})
+            sorts.push_back(timedStep([&] { table->sortByColumn(column, Qt::DescendingOrder); }));
+        sorts.push_back(timedStep([&] { table->sortByColumn(BrowseModel::nameColumn, Qt::AscendingOrder); }));
+    }
     const qint64 shown = statusKilobytes("VmRSS:");
     const qint64 peak = statusKilobytes("VmHWM:");
     const qint64 rows = qint64(index->rowsOf(QString()).size());
@@ -151,6 +175,13 @@ bool runShape(QTextStream &out, qint64 count, int runs, bool flat) {
            stepTarget * 1000, "ms");
     report(out, "go up (median)", median(ups) * 1000, stepTarget * 1000, "ms");
     report(out, "go up (slowest)", *std::max_element(ups.begin(), ups.end()) * 1000, stepTarget * 1000, "ms");
+    out << "  rows found at the last key  " << found << '\n';
+    report(out, "find keystroke (median)", median(finds) * 1000, findTarget * 1000, "ms");
+    report(out, "find keystroke (slowest)", *std::max_element(finds.begin(), finds.end()) * 1000,
+           findTarget * 1000, "ms");
+    report(out, "sort top folder (median)", median(sorts) * 1000, sortTarget * 1000, "ms");
+    report(out, "sort top folder (slowest)", *std::max_element(sorts.begin(), sorts.end()) * 1000,
+           sortTarget * 1000, "ms");
     report(out, "memory beyond the listing", megabytes(shown - withScan), memoryTarget, "MB");
     report(out, "peak beyond the listing", megabytes(peak - withScan), memoryTarget, "MB");
     // The same with the window's own widgets, fonts and style counted in.
@@ -158,7 +189,9 @@ bool runShape(QTextStream &out, qint64 count, int runs, bool flat) {
     report(out, "window in all, peak", megabytes(window), memoryTarget, "MB");
     const bool met =
         median(builds) <= buildTarget && *std::max_element(enters.begin(), enters.end()) <= stepTarget &&
-        *std::max_element(ups.begin(), ups.end()) <= stepTarget && megabytes(window) <= memoryTarget;
+        *std::max_element(ups.begin(), ups.end()) <= stepTarget &&
+        *std::max_element(finds.begin(), finds.end()) <= findTarget &&
+        *std::max_element(sorts.begin(), sorts.end()) <= sortTarget && megabytes(window) <= memoryTarget;
     out << (met ? "  all targets met\n" : "  TARGET MISSED\n");
     out.flush();
     view.setRootWidget(nullptr);

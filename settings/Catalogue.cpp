@@ -331,6 +331,17 @@ constexpr AccountRow accountTable[] = {
         .de = u"%1 ausgewählt · %2",
     },
     {
+        .key = u"findPlaceholder",
+        .zh = u"在压缩包中查找",
+        .zh_Hant = u"在壓縮檔中尋找",
+        .en = u"Find in the archive",
+        .ja = u"書庫内を検索",
+        .ko = u"압축 파일에서 찾기",
+        .fr = u"Rechercher dans l’archive",
+        .th = u"ค้นหาในไฟล์บีบอัด",
+        .de = u"Im Archiv suchen",
+    },
+    {
         .key = u"intactPlaced",
         .zh = u"已解压 %1 个完好的文件。未解压的损坏文件：%2",
         .zh_Hant = u"已解壓 %1 個完好的檔案。未解壓的損壞檔案：%2",

@@ -146,6 +146,10 @@ private Q_SLOTS:
         QTest::newRow("folders first, case ignored")
             << QStringList{"B.txt", "a.txt", "Zeta/", "alpha/in.txt"} << ""
             << QStringList{"alpha", "Zeta", "a.txt", "B.txt"} << false;
+        QTest::newRow("natural order, numbers by value")
+            << QStringList{"file10.txt", "file2.txt", "File1.txt", "dir10/x", "dir9/x", "a1.txt", "a01.txt"}
+            << "" << QStringList{"dir9", "dir10", "a01.txt", "a1.txt", "File1.txt", "file2.txt", "file10.txt"}
+            << false;
         QTest::newRow("entry of the shown folder itself")
             << QStringList{"docs/", "docs/x.txt"} << "docs/" << QStringList{"docs/x.txt"} << true;
     }
@@ -160,6 +164,42 @@ private Q_SLOTS:
         const FolderIndex index(scanOf(entries));
         QCOMPARE(shownPaths(index, folder), shown);
         QCOMPARE(index.member(index.rowsOf(folder).front()) != nullptr, firstIsMember);
+    }
+
+    void findByName_data() {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        const QStringList nested{"docs/Report-2.txt", "docs/sub/report-10.TXT", "misc/readme.md",
+                                 "top-report.txt", "other.txt"};
+        QTest::newRow("any case, anywhere in the name, every folder")
+            << nested << "REPORT"
+            << QStringList{"docs/Report-2.txt", "docs/sub/report-10.TXT", "top-report.txt"};
+        QTest::newRow("folders are found by their names") << nested << "sub" << QStringList{"docs/sub"};
+        QTest::newRow("the folder part of a path is not the name") << nested << "docs/" << QStringList{};
+        QTest::newRow("never across two names") << QStringList{"ab", "cd"} << "bc" << QStringList{};
+        QTest::newRow("a name found once however often it holds the text")
+            << QStringList{"aaaa", "b"} << "a" << QStringList{"aaaa"};
+        QTest::newRow("letters beyond ASCII")
+            << QStringList{"Straße/ÄRGER.txt", "x.txt"} << "ärger" << QStringList{"Straße/ÄRGER.txt"};
+        QTest::newRow("nothing for no text") << nested << "" << QStringList{};
+    }
+    void findByName() {
+        QFETCH(QStringList, paths);
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        QList<ArchiveEntry> entries;
+        for (const QString &path : paths)
+            entries.append(member(path));
+        const FolderIndex index(scanOf(entries));
+        // Twice: the second search reads the names folded by the first.
+        for (int round = 0; round < 2; ++round) {
+            QStringList actual;
+            for (const FolderIndex::Row row : index.find(text))
+                actual.append(index.path(row));
+            actual.sort();
+            QCOMPARE(actual, found);
+        }
     }
 
     // Every folder of many odd listings shows what a walk over the whole listing shows, in order.

@@ -657,6 +657,125 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("fine.txt"), QStringLiteral("good.txt")}));
     }
 
+    // Ctrl+F finds members of every folder by name; the list names their folders, a found row extracts
+    // like any other, and Escape brings the folder back.
+    void findAcrossFolders() {
+        QTemporaryDir folder;
+        const QString archive = makeArchive(folder.path(), QStringLiteral("nested.zip"),
+                                            {{QStringLiteral("docs/Report-2.txt"), "r2"},
+                                             {QStringLiteral("docs/sub/report-10.TXT"), "r10"},
+                                             {QStringLiteral("misc/readme.md"), "m"},
+                                             {QStringLiteral("top-report.txt"), "t"},
+                                             {QStringLiteral("other.txt"), "o"}},
+                                            {QStringLiteral("-tzip")});
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        auto *window = app.find<QWidget>(QStringLiteral("memberTable"))->window();
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        auto *model = qobject_cast<BrowseModel *>(table->model());
+        auto *field = app.find<QLineEdit>(QStringLiteral("findField"));
+        QVERIFY(window && model && field);
+        window->activateWindow();
+        QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(field->hasFocus());
+        QTest::keyClicks(field, QStringLiteral("rEpOrT"));
+        QCOMPARE(state.findText, QStringLiteral("rEpOrT"));
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown.append(model->data(model->index(row, BrowseModel::nameColumn)).toString());
+        shown.sort();
+        QCOMPARE(shown,
+                 (QStringList{QStringLiteral("docs/Report-2.txt"), QStringLiteral("docs/sub/report-10.TXT"),
+                              QStringLiteral("top-report.txt")}));
+
+        const int deep = model->rowOfPath(QStringLiteral("docs/sub/report-10.TXT"));
+        QVERIFY(deep >= 0);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, deep).center());
+        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("docs/sub/report-10.TXT")});
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        QVERIFY(app.run(state._extract(true)));
+        QCOMPARE(filesBelow(destination.path()), QStringList{QStringLiteral("docs/sub/report-10.TXT")});
+
+        QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(field->text().isEmpty() && state.findText.isEmpty());
+        QCOMPARE(model->rowCount(), 4);
+        QCOMPARE(model->pathAt(0), QStringLiteral("docs"));
+    }
+
+    // The headings sort; folders stay first, names in natural order, equal values keep the name order.
+    void sortOrder_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QStringList>("rows");
+        const int ascending = Qt::AscendingOrder;
+        const int descending = Qt::DescendingOrder;
+        QTest::newRow("names ascending")
+            << int(BrowseModel::nameColumn) << ascending
+            << QStringList{"adir", "zdir", "File1.txt", "file2.txt", "file10.txt"};
+        QTest::newRow("names descending")
+            << int(BrowseModel::nameColumn) << descending
+            << QStringList{"zdir", "adir", "file10.txt", "file2.txt", "File1.txt"};
+        QTest::newRow("sizes ascending")
+            << int(BrowseModel::sizeColumn) << ascending
+            << QStringList{"adir", "zdir", "file10.txt", "File1.txt", "file2.txt"};
+        QTest::newRow("sizes descending")
+            << int(BrowseModel::sizeColumn) << descending
+            << QStringList{"adir", "zdir", "file2.txt", "File1.txt", "file10.txt"};
+    }
+    void sortOrder() {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        QFETCH(QStringList, rows);
+        QTemporaryDir folder;
+        const QString archive = makeArchive(folder.path(), QStringLiteral("sorting.7z"),
+                                            {{QStringLiteral("file10.txt"), "1"},
+                                             {QStringLiteral("file2.txt"), QByteArray(30, 'x')},
+                                             {QStringLiteral("File1.txt"), "12345"},
+                                             {QStringLiteral("zdir/x"), QByteArray(100, 'z')},
+                                             {QStringLiteral("adir/y"), "y"}},
+                                            {QStringLiteral("-t7z")});
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        auto *model = qobject_cast<BrowseModel *>(table->model());
+        state._selectRow(QStringLiteral("file2.txt"));
+        table->sortByColumn(column, Qt::SortOrder(order));
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown.append(model->pathAt(row));
+        QCOMPARE(shown, rows);
+        // The selection stays on its member.
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(model->pathAt(table->selectionModel()->selectedRows().constFirst().row()),
+                 QStringLiteral("file2.txt"));
+    }
+
+    // A click on a heading sorts by it, and the columns' edges can be dragged.
+    void headingsSortAndResize() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_plain)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        auto *model = qobject_cast<BrowseModel *>(table->model());
+        QHeaderView *header = table->horizontalHeader();
+        QCOMPARE(model->pathAt(0), QStringLiteral("a"));
+        const QPoint sizeHeading(header->sectionViewportPosition(BrowseModel::sizeColumn) + 10,
+                                 header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, sizeHeading);
+        QCOMPARE(header->sortIndicatorSection(), int(BrowseModel::sizeColumn));
+        QCOMPARE(model->pathAt(0), QStringLiteral("a"));
+        QCOMPARE(header->sectionResizeMode(BrowseModel::nameColumn), QHeaderView::Interactive);
+        const int before = header->sectionSize(BrowseModel::nameColumn);
+        header->resizeSection(BrowseModel::nameColumn, before + 40);
+        table->resize(table->width() + 30, table->height());
+        QCOMPARE(header->sectionSize(BrowseModel::nameColumn), before + 40);
+    }
+
     void encryptedMembersShowALock() {
         AppHarness app;
         ArchiveAppState &state = *app.state;
