@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "app/DisplayText.h"
 #include "app/Symbols.h"
+#include "engine/SafetyRules.h"
 
 #include <QHash>
 
@@ -11,11 +12,24 @@
 
 namespace vorodorez {
 
+namespace {
+
+// The member's own risks, worked out from its name and kind only for the rows a view asks for.
+RiskSet risksOf(const ArchiveEntry *member) {
+    RiskSet risks;
+    if (member)
+        safety::addMemberRisks(risks, *member);
+    return risks;
+}
+
+} // namespace
+
 BrowseModel::BrowseModel(QObject *parent)
     : QAbstractTableModel(parent), m_headers(columnCount_),
       m_folderIcon(symbolIcon(Symbol::folder, appstyle::folderColor)),
       m_fileIcon(symbolIcon(Symbol::file, appstyle::fileColor)),
-      m_lockedIcon(drawnSymbol(Symbol::privacy, appstyle::amber)) {}
+      m_lockedIcon(drawnSymbol(Symbol::privacy, appstyle::amber)),
+      m_flaggedIcon(drawnSymbol(Symbol::failure, appstyle::amber)) {}
 
 void BrowseModel::show(std::shared_ptr<const FolderIndex> index, const QString &folder) {
     if (index == m_index && folder == m_folder && !m_found)
@@ -131,6 +145,15 @@ void BrowseModel::setEncryptedText(const QString &text) {
                            {Qt::ToolTipRole});
 }
 
+void BrowseModel::setRiskTexts(const QHash<ArchiveRisk, QString> &texts) {
+    if (texts == m_riskTexts)
+        return;
+    m_riskTexts = texts;
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0, nameColumn), index(int(m_rows.size()) - 1, nameColumn),
+                           {Qt::ToolTipRole});
+}
+
 int BrowseModel::rowOfPath(const QString &path) const {
     for (size_t row = 0; row < m_rows.size(); ++row) {
         if (m_index->path(m_rows[row]) == path)
@@ -180,12 +203,17 @@ QVariant BrowseModel::data(const QModelIndex &index, int role) const {
         QString tip = displaytext::visibleName(m_index->name(row));
         if (member && member->encrypted && !m_encryptedText.isEmpty())
             tip += QLatin1Char('\n') + m_encryptedText;
+        for (const ArchiveRisk risk : risksOf(member))
+            tip += QLatin1Char('\n') + m_riskTexts.value(risk);
         return displaytext::plainToolTip(tip);
     }
     case Qt::DecorationRole:
         if (index.column() != nameColumn)
             return {};
-        // An encrypted member shows a lock in place of its file symbol: it needs the password to come out.
+        // A flagged member shows a warning mark, an encrypted one a lock, in place of the file symbol: the
+        // warning outranks the lock, whose reason the tooltip still gives.
+        if (!risksOf(member).isEmpty())
+            return m_flaggedIcon;
         return folder ? m_folderIcon : member && member->encrypted ? m_lockedIcon : m_fileIcon;
     case Qt::TextAlignmentRole:
         return index.column() == sizeColumn || index.column() == packedColumn

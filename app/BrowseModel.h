@@ -4,6 +4,7 @@
 #include "vorodorez_export.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QIcon>
 #include <QStringList>
 
@@ -34,6 +35,8 @@ public:
     void setHeaderTexts(const QStringList &texts);
     // Said in the tooltip of an encrypted member, after its name.
     void setEncryptedText(const QString &text);
+    // Said in the tooltip of a member the safety check flagged, one line per risk it carries.
+    void setRiskTexts(const QHash<ArchiveRisk, QString> &texts);
 
     const std::shared_ptr<const FolderIndex> &folderIndex() const { return m_index; }
     const QString &folder() const { return m_folder; }
@@ -65,7 +68,9 @@ private:
     QIcon m_folderIcon;
     QIcon m_fileIcon;
     QIcon m_lockedIcon;
+    QIcon m_flaggedIcon;
     QString m_encryptedText;
+    QHash<ArchiveRisk, QString> m_riskTexts;
 };
 
 } // namespace vorodorez

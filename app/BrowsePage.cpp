@@ -364,6 +364,10 @@ void BrowsePage::refreshTexts() {
     m_model->setHeaderTexts({state._t(QStringLiteral("nameCol")), state._t(QStringLiteral("size")),
                              state._t(QStringLiteral("packed")), state._t(QStringLiteral("modified"))});
     m_model->setEncryptedText(state._t(QStringLiteral("encryptedMember")));
+    m_model->setRiskTexts({{ArchiveRisk::traversal, state._t(QStringLiteral("riskTraversal"))},
+                           {ArchiveRisk::link, state._t(QStringLiteral("riskLink"))},
+                           {ArchiveRisk::executable, state._t(QStringLiteral("riskProgram"))},
+                           {ArchiveRisk::disguisedName, state._t(QStringLiteral("riskDisguised"))}});
 }
 
 // Ctrl+F comes here from anywhere in the window; Escape empties it and shows the folder again.

@@ -7,6 +7,7 @@
 #include "embedding/EmbeddingView.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
+#include "engine/SafetyRules.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -22,6 +23,31 @@ bool anyEncrypted(const ArchiveScan &scan, const std::shared_ptr<const FolderInd
         return index->anyEncrypted();
     return std::any_of(scan.entries.cbegin(), scan.entries.cend(),
                        [](const ArchiveEntry &entry) { return entry.encrypted; });
+}
+
+// How many flagged members the consent dialog names before it only counts the rest.
+constexpr qsizetype namedFlaggedMembers = 5;
+
+// The members the safety check flagged, the first few by name and the rest as a count; empty when the
+// risks belong to the archive as a whole (its size, its number of members).
+QString flaggedMembers(const ArchiveScan &scan, const Words &words) {
+    QStringList named;
+    qsizetype more = 0;
+    for (const ArchiveEntry &entry : scan.entries) {
+        RiskSet risks;
+        safety::addMemberRisks(risks, entry);
+        if (risks.isEmpty())
+            continue;
+        if (named.size() < namedFlaggedMembers)
+            named.append(QStringLiteral("• ") + displaytext::visibleName(entry.path));
+        else
+            ++more;
+    }
+    if (named.isEmpty())
+        return {};
+    if (more > 0)
+        named.append(words.get(QStringLiteral("andMore")).arg(more));
+    return words.get(QStringLiteral("flaggedMembers")) + QLatin1Char('\n') + named.join(QLatin1Char('\n'));
 }
 
 // Damage the archiver tied to members: the other files it wrote can still be placed.
@@ -152,6 +178,9 @@ QCoro::Task<bool> ArchiveAppState::_riskDialog(ArchiveScan scan, QStringList tar
         lines.append(_t(QStringLiteral("executable")));
     if (scan.risks.contains(ArchiveRisk::disguisedName))
         lines.append(_t(QStringLiteral("disguised")));
+    const QString flagged = flaggedMembers(scan, words);
+    if (!flagged.isEmpty())
+        lines.append(flagged);
     const int answer = co_await dialogHost.show(makeConsentDialog(words, lines.join(QStringLiteral("\n\n"))));
     co_return answer == QDialog::Accepted;
 }

@@ -1019,8 +1019,58 @@ open(sys.argv[1], 'wb').write(data)
         state._selectRow(QStringLiteral("good.txt"));
         app.answerDialogs({clickButton(QStringLiteral("continueButton"))});
         QVERIFY(app.run(state._extract(true)));
-        QCOMPARE(app.shownDialogs.last(), t(state, "risks") + u'|' + t(state, "safeSelection"));
+        QCOMPARE(app.shownDialogs.last(), t(state, "risks") + u'|' + t(state, "safeSelection") +
+                                              QStringLiteral("\n\n") + t(state, "flaggedMembers") +
+                                              QStringLiteral("\n• ../evil.txt"));
         QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": 1")));
+    }
+
+    // Each flagged member carries a warning mark and a tooltip naming its risks; the consent dialog names
+    // the first few and counts the rest. A ".." from the archive is a name: entering it goes into it.
+    void flaggedMembersAreMarkedAndListed() {
+        QTemporaryDir folder;
+        QStringList names{QStringLiteral("../up.txt"), QStringLiteral("plain.txt")};
+        for (int i = 1; i <= 7; ++i)
+            names.append(QStringLiteral("tool%1.exe").arg(i));
+        const QString archive = makeZipWithNames(folder.path(), QStringLiteral("flagged.zip"), names);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        auto *model =
+            qobject_cast<BrowseModel *>(app.find<BrowseTable>(QStringLiteral("memberTable"))->model());
+        const auto iconKey = [&](const QString &path) {
+            return model
+                ->data(model->index(model->rowOfPath(path), BrowseModel::nameColumn), Qt::DecorationRole)
+                .value<QIcon>()
+                .pixmap(18)
+                .toImage();
+        };
+        const auto tip = [&](const QString &path) {
+            return model->data(model->index(model->rowOfPath(path), BrowseModel::nameColumn), Qt::ToolTipRole)
+                .toString();
+        };
+        QVERIFY(iconKey(QStringLiteral("tool3.exe")) != iconKey(QStringLiteral("plain.txt")));
+        QVERIFY(tip(QStringLiteral("tool3.exe")).contains(t(state, "riskProgram").toHtmlEscaped()));
+        QVERIFY(!tip(QStringLiteral("plain.txt")).contains(t(state, "riskProgram").toHtmlEscaped()));
+
+        // ".." is a folder of the archive shown by its name; the member inside is flagged as a path.
+        const int dots = model->rowOfPath(QStringLiteral(".."));
+        QVERIFY(dots >= 0);
+        QCOMPARE(model->data(model->index(dots, BrowseModel::nameColumn)).toString(), QStringLiteral(".."));
+        state._activateRow(QStringLiteral(".."), true);
+        QCOMPARE(state.currentFolder, QStringLiteral("../"));
+        QCOMPARE(model->pathAt(0), QStringLiteral("../up.txt"));
+        QVERIFY(tip(QStringLiteral("../up.txt")).contains(t(state, "riskTraversal").toHtmlEscaped()));
+        state._goUp();
+
+        state._selectRow(QStringLiteral("plain.txt"));
+        app.answerDialogs({clickButton(QStringLiteral("cancelButton"))});
+        QVERIFY(app.run(state._extract(true)));
+        const QString shown = app.shownDialogs.last();
+        const QString list = shown.mid(shown.indexOf(t(state, "flaggedMembers")));
+        QCOMPARE(list.count(QStringLiteral("• ")), 5);
+        QVERIFY(list.startsWith(t(state, "flaggedMembers") + QStringLiteral("\n• ../up.txt\n• tool1.exe")));
+        QVERIFY(list.endsWith(t(state, "andMore").arg(3)));
     }
 
     // Only the button says yes to the risks: Enter and Escape both take the safe choice.
@@ -1046,8 +1096,10 @@ open(sys.argv[1], 'wb').write(data)
                                                : std::nullopt;
         app.answerDialogs({key ? pressKey(*key) : clickButton(answer)});
         QVERIFY(app.run(state._extract()));
-        QCOMPARE(app.shownDialogs, QStringList{t(state, "risks") + u'|' + t(state, "executable") +
-                                               QStringLiteral("\n\n") + t(state, "disguised")});
+        QCOMPARE(app.shownDialogs,
+                 QStringList{t(state, "risks") + u'|' + t(state, "executable") + QStringLiteral("\n\n") +
+                             t(state, "disguised") + QStringLiteral("\n\n") + t(state, "flaggedMembers") +
+                             QStringLiteral("\n• invoice.pdf.exe")});
         QCOMPARE(filesUnder(destination.path()).isEmpty(), !extracted);
         if (!extracted) {
             QVERIFY(!state.notice);
