@@ -8,13 +8,13 @@
 #include "app/HomePage.h"
 #include "app/SettingsPage.h"
 #include "app/WindowFrame.h"
+#include "app/WindowMenus.h"
 #include "embedding/DropTarget.h"
 #include "embedding/EmbeddingView.h"
 
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -40,7 +40,8 @@ AppWindow::AppWindow(ArchiveAppState *state, QWidget *parent)
     content->addWidget(m_banner);
     content->addWidget(m_pages, 1);
     m_pages->addWidget(state->_home());
-    m_pages->addWidget(state->_browse());
+    auto *browse = qobject_cast<BrowsePage *>(state->_browse());
+    m_pages->addWidget(browse);
     m_pages->addWidget(state->_createPage());
     m_pages->addWidget(state->_settings());
 
@@ -49,35 +50,11 @@ AppWindow::AppWindow(ArchiveAppState *state, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_sidebar);
     layout->addWidget(m_content, 1);
+    m_menus = new WindowMenus(*state, browse, this);
+    layout->setMenuBar(m_menus);
 
-    addShortcuts();
     connect(state, &ArchiveAppState::changed, this, &AppWindow::refresh);
     refresh();
-}
-
-void AppWindow::addShortcuts() {
-    auto add = [this](const QKeySequence &keys, std::function<void(ArchiveAppState &)> step) {
-        auto *shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, step = std::move(step)] {
-            if (m_state)
-                step(*m_state);
-        });
-    };
-    add(QKeySequence(Qt::CTRL | Qt::Key_O), [](ArchiveAppState &state) { runDetached(state._open()); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_W), [](ArchiveAppState &state) { state._closeArchive(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_E), [](ArchiveAppState &state) {
-        if (state.currentArchive)
-            runDetached(state._extract());
-    });
-    // Up one folder, where the browse page shows one (its table takes Backspace itself).
-    add(QKeySequence(Qt::ALT | Qt::Key_Up), [](ArchiveAppState &state) {
-        if (state.page == 1)
-            state._goUp();
-    });
-    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
-    quit->setContext(Qt::WindowShortcut);
-    connect(quit, &QShortcut::activated, this, [this] { window()->close(); });
 }
 
 AppWindow::~AppWindow() {
@@ -97,6 +74,7 @@ void AppWindow::refresh() {
     m_sidebar->refresh();
     m_progress->refresh();
     m_banner->refresh();
+    m_menus->refresh();
     m_pages->setCurrentIndex(state.page >= 0 && state.page <= 2 ? state.page : 3);
 }
 

@@ -13,6 +13,7 @@ namespace vorodorez {
 class ArchiveAppState;
 class Sidebar;
 class ProgressLine;
+class WindowMenus;
 class NoticeBanner;
 
 // The window's content: the sidebar, and beside it the progress line, the banner and the current page.
@@ -33,7 +34,6 @@ protected:
 private:
     void refresh();
     void showTitle();
-    void addShortcuts();
 
     QPointer<ArchiveAppState> m_state;
     Sidebar *m_sidebar;
@@ -41,6 +41,7 @@ private:
     ProgressLine *m_progress;
     NoticeBanner *m_banner;
     QStackedWidget *m_pages;
+    WindowMenus *m_menus;
     // Qt's own dialogs and menus speak the interface language too.
     QtTranslations m_qtTranslations;
 };

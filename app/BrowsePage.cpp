@@ -9,11 +9,14 @@
 #include "app/Symbols.h"
 #include "engine/FilenameEncoding.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -264,6 +267,8 @@ QWidget *BrowsePage::makeArchiveView() {
     });
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &BrowsePage::tableSelectionChanged);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_table, &QWidget::customContextMenuRequested, this, &BrowsePage::showRowMenu);
     // A new folder drops the table's selection without a word.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_tablePaths.clear(); });
     connect(m_table, &BrowseTable::rowActivated, this, [this](int row) {
@@ -370,7 +375,7 @@ void BrowsePage::refreshTexts() {
                            {ArchiveRisk::disguisedName, state._t(QStringLiteral("riskDisguised"))}});
 }
 
-// Ctrl+F comes here from anywhere in the window; Escape empties it and shows the folder again.
+// The window's Find (Ctrl+F) comes here; Escape empties it and shows the folder again.
 QWidget *BrowsePage::makeFindField(QWidget *parent) {
     m_find = new QLineEdit(parent);
     m_find->setObjectName(QStringLiteral("findField"));
@@ -379,16 +384,56 @@ QWidget *BrowsePage::makeFindField(QWidget *parent) {
         if (m_state)
             m_state->_find(text);
     });
-    auto *focus = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
-    focus->setContext(Qt::WindowShortcut);
-    connect(focus, &QShortcut::activated, this, [this] {
-        m_find->setFocus(Qt::ShortcutFocusReason);
-        m_find->selectAll();
-    });
     auto *clear = new QShortcut(QKeySequence(Qt::Key_Escape), m_find);
     clear->setContext(Qt::WidgetShortcut);
     connect(clear, &QShortcut::activated, m_find, &QLineEdit::clear);
     return m_find;
+}
+
+void BrowsePage::focusFind() {
+    m_find->setFocus(Qt::ShortcutFocusReason);
+    m_find->selectAll();
+}
+
+void BrowsePage::selectAllRows() {
+    m_table->selectAll();
+}
+
+void BrowsePage::copySelectedPaths() {
+    if (m_state && !m_state->selectedPaths.isEmpty())
+        QGuiApplication::clipboard()->setText(m_state->selectedPaths.join(QLatin1Char('\n')));
+}
+
+void BrowsePage::showRowMenu(const QPoint &position) {
+    const QModelIndex under = m_table->indexAt(position);
+    if (!m_state || !under.isValid())
+        return;
+    // A click outside the selection selects that row alone, as a left click would.
+    if (!m_table->selectionModel()->isRowSelected(under.row()))
+        m_table->selectionModel()->select(under,
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const ArchiveAppState &state = *m_state;
+    const bool files = !selectionState().holdsFolder;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("rowMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [&](const char *name, const char *key, bool enabled, std::function<void()> step) {
+        QAction *action = menu->addAction(state._t(QLatin1String(key)));
+        action->setObjectName(QLatin1String(name));
+        action->setEnabled(enabled && !state.busy);
+        connect(action, &QAction::triggered, this, [this, step = std::move(step)] {
+            if (m_state)
+                step();
+        });
+    };
+    add("extractRowsAction", "selected", true, [this] { runDetached(m_state->_extract(true)); });
+    add("previewRowsAction", "preview", files, [this] { runDetached(m_state->_extract(true, true)); });
+    // A preview is what opening a member takes: it comes out through the same checks into a private
+    // folder, and the default application opens it there.
+    add("openRowsAction", "openWithDefault", files, [this] { runDetached(m_state->_extract(true, true)); });
+    menu->addSeparator();
+    add("copyPathAction", "copyPath", true, [this] { copySelectedPaths(); });
+    menu->popup(m_table->viewport()->mapToGlobal(position));
 }
 
 QStringList BrowsePage::tableSelection() const {

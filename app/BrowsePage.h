@@ -28,6 +28,11 @@ class BrowsePage : public QWidget {
 public:
     explicit BrowsePage(ArchiveAppState &state, QWidget *parent = nullptr);
 
+    void focusFind();
+    void selectAllRows();
+    // The selected rows' paths in the archive, one a line, on the clipboard.
+    void copySelectedPaths();
+
 private:
     QWidget *makeEmptyView();
     QWidget *makeArchiveView();
@@ -36,6 +41,8 @@ private:
     void refreshSelection();
     void refreshSelectionSummary();
     QWidget *makeFindField(QWidget *parent);
+    // Extract, Preview, Open with the default application and Copy path for the selected rows.
+    void showRowMenu(const QPoint &position);
     // The selected rows' paths in list order, as the table has them.
     QStringList tableSelection() const;
     void tableSelectionChanged();

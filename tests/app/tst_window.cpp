@@ -13,15 +13,21 @@
 #include "tests/support/TaskResult.h"
 #include "tests/support/TestTools.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -558,6 +564,84 @@ private Q_SLOTS:
     }
 
     // An encrypted member shows a lock instead of the file symbol and says why in its tooltip.
+    // The menu bar names File, Edit, View and Help in the chosen language; its items drive the window.
+    void menuBarDrivesTheWindow() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_plain)));
+        auto *bar = app.find<QMenuBar>(QStringLiteral("menuBar"));
+        QVERIFY(bar);
+        QStringList titles;
+        for (QAction *menu : bar->actions())
+            titles.append(menu->text());
+        QCOMPARE(titles, (QStringList{t(state, "menuFile"), t(state, "menuEdit"), t(state, "menuView"),
+                                      t(state, "menuHelp")}));
+        state._chooseLanguage(QStringLiteral("de"));
+        QCOMPARE(bar->actions().constFirst()->text(), QStringLiteral("Datei"));
+
+        const auto item = [&](const char *name) { return bar->findChild<QAction *>(QLatin1String(name)); };
+        item("settingsAction")->trigger();
+        QCOMPARE(state.page, 3);
+        item("browseAction")->trigger();
+        QCOMPARE(state.page, 1);
+        item("selectAllAction")->trigger();
+        QCOMPARE(state.selectedPaths, (QStringList{QStringLiteral("a"), QStringLiteral("top.txt")}));
+        item("copyPathAction")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\ntop.txt"));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        item("extractAction")->trigger();
+        QTRY_VERIFY(state.notice.has_value() && !state.busy);
+        // The whole archive, with its two top-level names in a folder of its own.
+        QCOMPARE(filesBelow(destination.path()),
+                 (QStringList{QStringLiteral("plain/a/b/c.txt"), QStringLiteral("plain/top.txt")}));
+        item("closeArchiveAction")->trigger();
+        QVERIFY(!state.currentArchive);
+    }
+
+    // A right click on a row offers Extract, Preview, Open with the default application and Copy path for
+    // the selection, the clicked row selected first when it was not.
+    void rowMenuActsOnTheSelection() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_plain)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        auto *model = qobject_cast<BrowseModel *>(table->model());
+        const int top = model->rowOfPath(QStringLiteral("top.txt"));
+        const auto openMenu = [&](int row) {
+            const QPoint at = rowRect(table, row).center();
+            QContextMenuEvent click(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(table->viewport(), &click);
+            return app.find<QMenu>(QStringLiteral("rowMenu"));
+        };
+        QMenu *menu = openMenu(top);
+        QVERIFY(menu);
+        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("top.txt")});
+        const auto action = [&](const char *name) { return menu->findChild<QAction *>(QLatin1String(name)); };
+        QCOMPARE(action("extractRowsAction")->text(), t(state, "selected"));
+        QCOMPARE(action("openRowsAction")->text(), t(state, "openWithDefault"));
+        QVERIFY(action("previewRowsAction")->isEnabled() && action("openRowsAction")->isEnabled());
+        action("copyPathAction")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("top.txt"));
+        action("openRowsAction")->trigger();
+        QTRY_COMPARE(app.opened.size(), 1);
+        QCOMPARE(readFile(app.opened.constFirst()), QByteArray("top"));
+        menu->close();
+        QTRY_VERIFY(!app.find<QMenu>(QStringLiteral("rowMenu")) && !state.busy);
+
+        // A folder cannot be previewed or opened; it can be extracted.
+        menu = openMenu(model->rowOfPath(QStringLiteral("a")));
+        QVERIFY(menu);
+        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("a")});
+        QVERIFY(!action("previewRowsAction")->isEnabled() && !action("openRowsAction")->isEnabled());
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        action("extractRowsAction")->trigger();
+        QTRY_VERIFY(state.notice.has_value() && !state.busy);
+        QCOMPARE(filesBelow(destination.path()), QStringList{QStringLiteral("a/b/c.txt")});
+        menu->close();
+    }
+
     // Shift, Ctrl and Ctrl+A pick several rows; "Extract selected" lands exactly those, folders with what
     // lies below them, and the page tells how many and how big.
     void severalRowsAtOnce() {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMenuBar>
+#include <QPointer>
+
+#include <functional>
+
+namespace vorodorez {
+
+class ArchiveAppState;
+class BrowsePage;
+
+// The menu bar: File, Edit, View and Help. Its actions carry the window's shortcuts (Ctrl+O, Ctrl+W,
+// Ctrl+E, Ctrl+Q, Ctrl+F, Alt+Up), so each key is bound once and the menus show it.
+class WindowMenus : public QMenuBar {
+    Q_OBJECT
+public:
+    WindowMenus(ArchiveAppState &state, BrowsePage *browse, QWidget *parent);
+
+    // The titles and items in the interface language.
+    void refresh();
+
+private:
+    QAction *addItem(QMenu *menu, const char *objectName, const char *textKey, const QKeySequence &keys,
+                     std::function<void(ArchiveAppState &)> step);
+    void addFileMenu();
+    void addEditMenu();
+    void addViewMenu();
+    void addHelpMenu();
+
+    QPointer<ArchiveAppState> m_state;
+    QPointer<BrowsePage> m_browse;
+    // Each menu and item with the catalogue key of its text.
+    QList<std::pair<QMenu *, const char *>> m_menus;
+    QList<std::pair<QAction *, const char *>> m_items;
+};
+
+} // namespace vorodorez
