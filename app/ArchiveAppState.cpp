@@ -41,6 +41,7 @@ void ArchiveAppState::initState() {
     if (initialPath)
         afterNextFrame([self, path = *initialPath] { runDetached(self->_open(path)); });
     runDetached(_loadPreferences());
+    runDetached(_loadRecentArchives());
     // The account restores in the background; the window follows it through the listener.
     if (account) {
         connect(account.get(), &ArchiveAccount::changed, this, &ArchiveAppState::_accountChanged);

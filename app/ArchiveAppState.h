@@ -83,6 +83,8 @@ public:
     QString passwordBuffer;
     bool passwordVisible = false;
     QStringList previewFolders;
+    // The archives opened last, newest first, as stored in the support folder.
+    QStringList recentArchives;
 
     // The window, made once; it owns this controller from then on.
     QWidget *build();
@@ -98,6 +100,8 @@ public:
     // The start-up's loading of the stored preferences: applied once loaded, unless the user has chosen a
     // language meanwhile.
     QCoro::Task<> _loadPreferences();
+    // The start-up's loading of the recent archives.
+    QCoro::Task<> _loadRecentArchives();
     QString _t(const QString &key) const { return words.get(key); }
     void redraw();
     // Runs the step once the window has been drawn once more, unless the window is gone by then.

@@ -1,9 +1,12 @@
 #include "app/HomePage.h"
 #include "app/AppStyle.h"
 #include "app/ArchiveAppState.h"
+#include "app/DetachedTask.h"
+#include "app/DisplayText.h"
 #include "app/FlowLayout.h"
 #include "app/Symbols.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +16,8 @@ namespace vorodorez {
 
 HomePage::HomePage(ArchiveAppState &state, QWidget *parent)
     : QWidget(parent), m_state(&state), m_drop(new QLabel(this)), m_tagline(new QLabel(this)),
-      m_open(new QPushButton(this)), m_make(new QPushButton(this)) {
+      m_open(new QPushButton(this)), m_make(new QPushButton(this)), m_recentTitle(new QLabel(this)),
+      m_recent(new QWidget(this)) {
     setObjectName(QStringLiteral("homePage"));
     auto *column = new QWidget(this);
     column->setMaximumWidth(600);
@@ -52,6 +56,16 @@ HomePage::HomePage(ArchiveAppState &state, QWidget *parent)
     inner->addWidget(m_tagline);
     inner->addSpacing(26);
     inner->addLayout(buttons);
+    m_recentTitle->setObjectName(QStringLiteral("recentTitle"));
+    appstyle::setRole(m_recentTitle, "muted");
+    m_recentTitle->setAlignment(Qt::AlignCenter);
+    auto *recent = new QVBoxLayout(m_recent);
+    recent->setContentsMargins(0, 0, 0, 0);
+    recent->setSpacing(2);
+    inner->addSpacing(26);
+    inner->addWidget(m_recentTitle);
+    inner->addSpacing(6);
+    inner->addWidget(m_recent);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -86,6 +100,31 @@ void HomePage::refresh() {
     m_make->setText(state._t(QStringLiteral("make")));
     m_open->setEnabled(!state.busy);
     m_make->setEnabled(!state.busy);
+    m_recentTitle->setText(state._t(QStringLiteral("recentArchives")));
+    refreshRecent();
+}
+
+// One button per archive, named by its file name; the whole path is in its tooltip.
+void HomePage::refreshRecent() {
+    const ArchiveAppState &state = *m_state;
+    m_recentTitle->setVisible(!state.recentArchives.isEmpty());
+    if (state.recentArchives != m_recentShown) {
+        m_recentShown = state.recentArchives;
+        qDeleteAll(m_recent->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly));
+        for (const QString &path : std::as_const(m_recentShown)) {
+            auto *button = new QPushButton(displaytext::visibleName(QFileInfo(path).fileName()), m_recent);
+            button->setObjectName(QStringLiteral("recentArchive"));
+            button->setFlat(true);
+            button->setToolTip(displaytext::plainToolTip(displaytext::visibleName(path)));
+            connect(button, &QPushButton::clicked, this, [this, path] {
+                if (m_state)
+                    runDetached(m_state->_open(path));
+            });
+            m_recent->layout()->addWidget(button);
+        }
+    }
+    for (QPushButton *button : m_recent->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+        button->setEnabled(!state.busy);
 }
 
 } // namespace vorodorez

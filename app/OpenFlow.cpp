@@ -5,6 +5,7 @@
 #include "embedding/EmbeddingView.h"
 #include "embedding/FileDialogs.h"
 #include "engine/ArchiveFailure.h"
+#include "settings/RecentArchives.h"
 
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
@@ -88,6 +89,20 @@ QCoro::Task<> ArchiveAppState::_openTask(QString path) {
     currentFolder.clear();
     findText.clear();
     page = 1;
+    redraw();
+    QStringList recent = co_await recentarchives::remember(path);
+    if (gone(self))
+        co_return;
+    recentArchives = std::move(recent);
+    redraw();
+}
+
+QCoro::Task<> ArchiveAppState::_loadRecentArchives() {
+    const QPointer<ArchiveAppState> self(this);
+    QStringList recent = co_await recentarchives::load();
+    if (gone(self))
+        co_return;
+    recentArchives = std::move(recent);
     redraw();
 }
 

@@ -518,6 +518,17 @@ constexpr AccountRow accountTable[] = {
         .de = u"Über VORODOREZ Archive",
     },
     {
+        .key = u"recentArchives",
+        .zh = u"最近打开的压缩包",
+        .zh_Hant = u"最近開啟的壓縮檔",
+        .en = u"Recent archives",
+        .ja = u"最近開いた書庫",
+        .ko = u"최근 압축 파일",
+        .fr = u"Archives récentes",
+        .th = u"ไฟล์บีบอัดล่าสุด",
+        .de = u"Zuletzt geöffnete Archive",
+    },
+    {
         .key = u"intactPlaced",
         .zh = u"已解压 %1 个完好的文件。未解压的损坏文件：%2",
         .zh_Hant = u"已解壓 %1 個完好的檔案。未解壓的損壞檔案：%2",

@@ -3,7 +3,7 @@
 #   cmake -DROOT=<test homes> -P FreshTestHomes.cmake
 file(GLOB suites LIST_DIRECTORIES true "${ROOT}/*")
 foreach(suite IN LISTS suites)
-    foreach(part tmp home config)
+    foreach(part tmp home config data)
         if(IS_DIRECTORY "${suite}/${part}")
             file(REMOVE_RECURSE "${suite}/${part}")
             file(MAKE_DIRECTORY "${suite}/${part}")

@@ -37,6 +37,8 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QUrl>
+#include <QXmlStreamReader>
 
 #include <stdexcept>
 
@@ -1552,6 +1554,78 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(app.state->createPreset, QStringLiteral("smallest"));
         QVERIFY(app.find<QPushButton>(QStringLiteral("preset-smallest"))->isChecked());
         QVERIFY(!app.find<QPushButton>(QStringLiteral("preset-balanced"))->isChecked());
+    }
+
+    // The home page lists the archives opened last, newest first, across a restart; one that is gone is
+    // dropped. Each open also lands in the desktop's recently-used list, which keeps what others put there.
+    void recentArchivesSurviveARestart() {
+        QTemporaryDir folder;
+        const QString one = folder.filePath(QStringLiteral("one.zip"));
+        const QString two = folder.filePath(QStringLiteral("two & <three>.7z"));
+        QVERIFY(QFile::copy(m_plain, one) && QFile::copy(m_mixed, two));
+        const QString desktopList =
+            QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/recently-used.xbel");
+        QVERIFY(desktopList.startsWith(u'/'));
+        const QByteArray foreign =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<xbel version=\"1.0\" "
+            "xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\">\n"
+            "  <bookmark href=\"file:///elsewhere/notes.txt\" added=\"2020-01-01T00:00:00Z\">\n"
+            "    <info><metadata owner=\"http://freedesktop.org\"><bookmark:applications>"
+            "<bookmark:application name=\"editor\" exec=\"editor %u\" count=\"3\"/>"
+            "</bookmark:applications></metadata></info>\n"
+            "  </bookmark>\n"
+            "</xbel>\n";
+        writeFile(desktopList, foreign);
+        const auto recentShown = [](AppHarness &app) {
+            QStringList shown;
+            for (QPushButton *button : app.root->findChildren<QPushButton *>(QStringLiteral("recentArchive")))
+                shown.append(button->text());
+            return shown;
+        };
+        {
+            AppHarness app;
+            QVERIFY(app.run(app.state->_open(one)));
+            QVERIFY(app.run(app.state->_open(two)));
+            QVERIFY(app.run(app.state->_open(one)));
+            QCOMPARE(app.state->recentArchives, (QStringList{one, two}));
+        }
+        {
+            AppHarness app;
+            QTRY_COMPARE(app.state->recentArchives, (QStringList{one, two}));
+            QCOMPARE(recentShown(app),
+                     (QStringList{QStringLiteral("one.zip"), QStringLiteral("two & <three>.7z")}));
+            QTest::mouseClick(app.root->findChildren<QPushButton *>(QStringLiteral("recentArchive")).at(1),
+                              Qt::LeftButton);
+            QTRY_COMPARE(app.state->currentArchive, std::optional<QString>(two));
+        }
+        QVERIFY(QFile::remove(one));
+        {
+            AppHarness app;
+            QTRY_COMPARE(app.state->recentArchives, QStringList{two});
+            QCOMPARE(recentShown(app), QStringList{QStringLiteral("two & <three>.7z")});
+        }
+
+        // Valid XML: the other program's entry intact, one entry per archive, with its file URL.
+        QXmlStreamReader reader(readFile(desktopList));
+        QStringList hrefs;
+        QStringList applications;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isStartElement() && reader.name() == QLatin1String("bookmark"))
+                hrefs.append(reader.attributes().value(QStringLiteral("href")).toString());
+            if (reader.isStartElement() && reader.name() == QLatin1String("application"))
+                applications.append(reader.attributes().value(QStringLiteral("name")).toString());
+        }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        hrefs.sort();
+        QStringList expected{QStringLiteral("file:///elsewhere/notes.txt"),
+                             QString::fromUtf8(QUrl::fromLocalFile(one).toEncoded()),
+                             QString::fromUtf8(QUrl::fromLocalFile(two).toEncoded())};
+        expected.sort();
+        QCOMPARE(hrefs, expected);
+        QVERIFY(applications.contains(QStringLiteral("editor")));
+        QCOMPARE(applications.count(t(*AppHarness().state, "name")), 2);
     }
 
     // ---- Settings ----
