@@ -416,28 +416,39 @@ private Q_SLOTS:
         QCOMPARE(paths.size(), 9);
     }
 
-    // The archiver stores what the source's links point at. Confined, it must still reach the places outside
-    // the source that they lead to, and those that a linked folder's own links lead to, and nothing changes
-    // in what it makes.
+    // The archiver stores what the sources' links point at. Confined, it must still reach the places outside
+    // the sources that they lead to, and those that a linked folder's own links lead to, for every source
+    // of a selection, and nothing changes in what it makes.
     void linksLeadingOutsideTheSource_data() {
         QTest::addColumn<QString>("format");
-        QTest::newRow("zip") << "zip";
-        QTest::newRow("tar.gz, built in two steps") << "tar.gz";
+        QTest::addColumn<bool>("second"); // a second source whose own link leads elsewhere
+        QTest::newRow("zip") << "zip" << false;
+        QTest::newRow("tar.gz, built in two steps") << "tar.gz" << false;
+        QTest::newRow("zip, two sources") << "zip" << true;
+        QTest::newRow("tar.gz, two sources") << "tar.gz" << true;
     }
     void linksLeadingOutsideTheSource() {
         QFETCH(QString, format);
+        QFETCH(bool, second);
         const QString folder = freshFolder(QStringLiteral("linked"));
-        writeFile(folder + QStringLiteral("/source/a.txt"), "inside");
+        writeFile(folder + QStringLiteral("/picked/source/a.txt"), "inside");
         writeFile(folder + QStringLiteral("/elsewhere/b.txt"), "outside");
         writeFile(folder + QStringLiteral("/further/c.txt"), "further");
+        writeFile(folder + QStringLiteral("/apart/d.txt"), "apart");
         const std::filesystem::path root = bytePath(folder);
-        std::filesystem::create_symlink("../elsewhere/b.txt", root / "source/file-link.txt");
-        std::filesystem::create_symlink("../elsewhere", root / "source/folder-link");
+        std::filesystem::create_symlink("../../elsewhere/b.txt", root / "picked/source/file-link.txt");
+        std::filesystem::create_symlink("../../elsewhere", root / "picked/source/folder-link");
         std::filesystem::create_symlink("../further", root / "elsewhere/onward");
+        QStringList sources{folder + QStringLiteral("/picked/source")};
+        if (second) {
+            QDir().mkpath(folder + QStringLiteral("/picked/second"));
+            std::filesystem::create_symlink("../../apart", root / "picked/second/apart-link");
+            sources.append(folder + QStringLiteral("/picked/second"));
+        }
 
         const QString output = folder + QStringLiteral("/made.") + format;
-        const auto made = finish(m_engine.create(folder + QStringLiteral("/source"), output, format, {},
-                                                 std::nullopt, QStringLiteral("fastest")));
+        const auto made = finish(m_engine.create(sources, output, format, {}, std::nullopt,
+                                                 QStringLiteral("fastest"), archiveoutput::Existing::refuse));
         QVERIFY2(!made.error, qPrintable(made.failure()));
         const auto scan = finish(m_engine.inspect(output, QStringLiteral("auto")));
         QVERIFY2(scan.value, qPrintable(scan.failure()));
@@ -451,7 +462,14 @@ private Q_SLOTS:
                                                          {"folder-link/b.txt", "outside"},
                                                          {"folder-link/onward", "<folder>"},
                                                          {"folder-link/onward/c.txt", "further"}};
-        QCOMPARE(treeContents(bytePath(destination + QStringLiteral("/source"))), expected);
+        // Two sources are two items at the top: smart extraction gives them a folder of their own.
+        const QString top = second ? destination + QStringLiteral("/made") : destination;
+        QCOMPARE(treeContents(bytePath(top + QStringLiteral("/source"))), expected);
+        if (second) {
+            const std::map<std::string, QByteArray> secondExpected{{"apart-link", "<folder>"},
+                                                                   {"apart-link/d.txt", "apart"}};
+            QCOMPARE(treeContents(bytePath(top + QStringLiteral("/second"))), secondExpected);
+        }
     }
 
     // Our ZIPs say their names are UTF-8 (flag bit 11) wherever a name is not plain ASCII, so no reader has
