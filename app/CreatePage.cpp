@@ -178,7 +178,7 @@ void CreatePage::addVolumeRow(QLayout *layout, QWidget *column) {
     }
     m_volumeTyped = new QLineEdit(m_volumeRow);
     m_volumeTyped->setObjectName(QStringLiteral("volumeSizeField"));
-    m_volumeTyped->setMaximumWidth(200);
+    m_volumeTyped->setMinimumWidth(220);
     chips->addWidget(m_volumeTyped);
     // A size counts once it reads as one; until then the last valid choice stands.
     connect(m_volumeTyped, &QLineEdit::textEdited, this, [this](const QString &text) {
