@@ -107,6 +107,11 @@ public:
     QCoro::Task<> create(QString source, QString output, QString format, ProgressCallback onProgress,
                          std::optional<QString> password, QString preset,
                          archiveoutput::Existing existing = archiveoutput::Existing::refuse);
+    // Several files and folders of one parent folder, each under its own name. With volumeBytes, a ZIP or
+    // 7z archive is written as volumes of that size: output.001, output.002, ... all placed, or none.
+    QCoro::Task<> create(QStringList sources, QString output, QString format, ProgressCallback onProgress,
+                         std::optional<QString> password, QString preset, archiveoutput::Existing existing,
+                         qint64 volumeBytes = 0);
     QString extractionDirectory(const QString &archivePath,
                                 const std::optional<QString> &chosen = std::nullopt) const;
     // Whether extract would take this selection out of an archive with unsafe entries: a harmless file,

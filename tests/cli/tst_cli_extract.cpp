@@ -115,6 +115,8 @@ private Q_SLOTS:
         QTest::newRow("selection without value") << QStringList{"extract", "a.zip", "--select"};
         QTest::newRow("no password on the command line")
             << QStringList{"extract", "--password", "x", "a.zip"};
+        QTest::newRow("a selection with two archives")
+            << QStringList{"extract", "--select", "a", "a.zip", "b.zip"};
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);
@@ -231,6 +233,24 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(result.errors), failure.isNull() ? QString() : failure + '\n');
         QCOMPARE(lines(result.output), under(destination, written));
         QCOMPARE(filesBelow(at(destination)), written);
+    }
+
+    // Several archives, one after another: an unsafe one and one that needs a password fail on their own,
+    // each named before its outcome, the others are written, and the status is the worst of theirs.
+    void severalArchivesOneAfterAnother() {
+        const QString destination = at("batch");
+        const QStringList archives{at("kinds/docs.zip"), at("evil.tar"), at("secret.7z"),
+                                   at("kinds/docs.7z")};
+        const CommandResult result = cli(QStringList{"extract", "--to", destination} + archives);
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(lines(result.output), under("batch", {"docs/a (2).txt", "docs/a.txt"}));
+        const QStringList expectedErrors{
+            "Archive 1 of 4: " + archives.at(0), "Archive 2 of 4: " + archives.at(1),
+            texts::unsafeArchive.message,        "Archive 3 of 4: " + archives.at(2),
+            texts::passwordRequired.message,     "Archive 4 of 4: " + archives.at(3)};
+        QCOMPARE(QString::fromUtf8(result.errors).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 expectedErrors);
+        QCOMPARE(filesBelow(destination), (QStringList{"docs/a (2).txt", "docs/a.txt"}));
     }
 
     void policies() {
