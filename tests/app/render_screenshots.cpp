@@ -109,7 +109,7 @@ QCoro::Task<> askPassword(ArchiveAppState &state) {
 }
 
 QCoro::Task<> askConsent(ArchiveAppState &state) {
-    co_await state._riskDialog(*state.currentScan, std::nullopt);
+    co_await state._riskDialog(*state.currentScan, QStringList());
 }
 
 // The account dialog in its three views, driven through a scripted account service.
