@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -30,6 +31,7 @@ public:
 private:
     QWidget *makeEmptyView();
     QWidget *makeArchiveView();
+    void addChangeActions();
     void refresh();
     void refreshTexts();
     void refreshSelection();
@@ -63,6 +65,8 @@ private:
     QComboBox *m_conflict;
     BrowseModel *m_model;
     BrowseTable *m_table;
+    QAction *m_deleteAction = nullptr;
+    QAction *m_renameAction = nullptr;
 
     // What the selection was last worked out for, so a redraw for progress does not walk the rows.
     struct SelectionState {

@@ -107,6 +107,8 @@ QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination
         co_return;
     if (preview && paths.size() == 1 && !(m_view && m_view->launcher().open(paths.constFirst())))
         throw std::runtime_error(apptexts::launchFailed.toStdString());
+    if (preview && paths.size() == 1 && target)
+        _watchPreview(archive, *target, paths.constFirst());
     _showNotice(_t(QStringLiteral("done")) + QStringLiteral(": ") + QString::number(paths.size()),
                 destination);
 }
