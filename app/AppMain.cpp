@@ -5,11 +5,22 @@
 #include "app/DeviceAccountVault.h"
 #include "embedding/EmbeddingView.h"
 
+#include <QFileInfo>
+
 namespace vorodorez {
 
 ArchiveApp ArchiveApp::fromArguments(const QStringList &arguments) {
-    return ArchiveApp{arguments.size() == 1 ? std::optional<QString>(arguments.constFirst()) : std::nullopt,
-                      {}};
+    const std::optional<filerequest::FileRequest> request = filerequest::fromArguments(arguments);
+    ArchiveApp app;
+    if (request && request->action != filerequest::Action::open) {
+        // Taken as the later start's are: absolute, whatever folder the window works in.
+        filerequest::FileRequest absolute{request->action, {}};
+        for (const QString &path : request->paths)
+            absolute.paths.append(QFileInfo(path).absoluteFilePath());
+        app.initialRequest = absolute;
+    } else if (request && request->paths.size() == 1)
+        app.initialPath = request->paths.constFirst();
+    return app;
 }
 
 ArchiveAppState *ArchiveApp::createState(EmbeddingView &view) const {
@@ -17,7 +28,9 @@ ArchiveAppState *ArchiveApp::createState(EmbeddingView &view) const {
         makeAccount
             ? makeAccount(view)
             : std::make_unique<ArchiveAccount>(std::make_unique<DeviceAccountVault>(&view.appMessenger()));
-    return new ArchiveAppState(initialPath, view, std::move(account));
+    auto *state = new ArchiveAppState(initialPath, view, std::move(account));
+    state->initialRequest = initialRequest;
+    return state;
 }
 
 QWidget *main(const QStringList &arguments, EmbeddingView &view) {

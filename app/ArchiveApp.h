@@ -1,5 +1,6 @@
 #pragma once
 
+#include "embedding/FileRequest.h"
 #include "vorodorez_export.h"
 
 #include <QString>
@@ -20,11 +21,14 @@ struct VORODOREZ_EXPORT ArchiveApp {
     using AccountMaker = std::function<std::unique_ptr<ArchiveAccount>(EmbeddingView &)>;
 
     std::optional<QString> initialPath;
+    // A file manager's action the program was started with.
+    std::optional<filerequest::FileRequest> initialRequest;
     // Makes the controller's account; when empty, the account talks to the service of the build and keeps
     // its token through the host's vault channel.
     AccountMaker makeAccount;
 
-    // Exactly one argument is a path to open; any other count opens nothing.
+    // Exactly one path is opened; any other count opens nothing. An action's option and its paths are a
+    // request run once the window is up.
     static ArchiveApp fromArguments(const QStringList &arguments);
     ArchiveAppState *createState(EmbeddingView &view) const;
 };

@@ -40,7 +40,15 @@ void ArchiveAppState::initState() {
     const QPointer<ArchiveAppState> self(this);
     if (initialPath)
         afterNextFrame([self, path = *initialPath] { runDetached(self->_open(path)); });
+    if (initialRequest)
+        afterNextFrame([self, request = *initialRequest] { runDetached(self->_runFileRequest(request)); });
     runDetached(_loadPreferences());
+    try {
+        extractionFile = ExtractionChoices::defaultFile();
+    } catch (...) {
+        // Without a support folder the defaults hold for this run.
+    }
+    runDetached(_loadExtractionChoices());
     // The account restores in the background; the window follows it through the listener.
     if (account) {
         connect(account.get(), &ArchiveAccount::changed, this, &ArchiveAppState::_accountChanged);
@@ -202,6 +210,8 @@ void ArchiveAppState::_openLastOutputFolder() {
 }
 
 void ArchiveAppState::_cancelTask() {
+    if (batchPosition)
+        batchCancelled = true;
     engine.cancel();
 }
 
@@ -214,11 +224,12 @@ void ArchiveAppState::_dropped(const QStringList &paths) {
         return;
     }
     const QString &path = paths.constFirst();
-    if (page != 2 && !QFileInfo(path).isDir()) {
+    // One file is an archive to open; several files are a selection to put into one.
+    if (page != 2 && paths.size() == 1 && !QFileInfo(path).isDir()) {
         runDetached(_open(path));
         return;
     }
-    createSource = path;
+    createSources = paths;
     page = 2;
     redraw();
 }

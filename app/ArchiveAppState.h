@@ -5,9 +5,11 @@
 #include "app/DialogHost.h"
 #include "app/FolderIndex.h"
 #include "app/TaskClaim.h"
+#include "embedding/FileRequest.h"
 #include "embedding/MethodChannel.h"
 #include "engine/ArchiveCore.h"
 #include "settings/ArchivePreferences.h"
+#include "settings/ExtractionChoices.h"
 #include "settings/Words.h"
 #include "vorodorez_export.h"
 
@@ -66,6 +68,8 @@ public:
     // Set when an extraction failed on damaged members: the banner offers to place the intact ones.
     std::function<QCoro::Task<>()> intactRetry;
     std::optional<QString> queuedPath;
+    // Run once the window is drawn, as initialPath is opened.
+    std::optional<filerequest::FileRequest> initialRequest;
     std::optional<QString> currentArchive;
     std::optional<ArchiveScan> currentScan;
     // The folders of currentScan, built and replaced together with it.
@@ -76,7 +80,22 @@ public:
     std::optional<QString> destinationOverride;
     QString filenameEncoding = QStringLiteral("auto");
     ConflictPolicy conflictPolicy = ConflictPolicy::keepBoth;
-    std::optional<QString> createSource;
+    // This device's extraction choices, from the support folder; their policy is conflictPolicy's start.
+    ExtractionChoices extraction;
+    QString extractionFile;
+    // The archive a batch of extractions is at, counted from 1; none outside a batch.
+    struct BatchPosition {
+        QString name;
+        int index = 0;
+        int count = 0;
+    };
+    std::optional<BatchPosition> batchPosition;
+    // Set by a cancel during a batch: the archives after the running one are not started.
+    bool batchCancelled = false;
+    // What the next archive holds: folders and files of one folder, each under its own name.
+    QStringList createSources;
+    // 0: one file; else the size of each volume of a ZIP or 7z archive.
+    qint64 createVolumeBytes = 0;
     QString createFormat = QStringLiteral("zip");
     QString createPreset = QStringLiteral("balanced");
     // One password shared by the create page's field and the password dialog.
@@ -137,6 +156,16 @@ public:
     // Asks for the password of the named archive.
     QCoro::Task<std::optional<QString>> _passwordDialog(QString archive);
 
+    // A file manager's action, from the program's arguments or a later start.
+    QCoro::Task<> _runFileRequest(filerequest::FileRequest request);
+    // The settings page's extraction choices, each stored as it is made.
+    void _chooseExtractionPlace(ExtractionChoices::Place place);
+    QCoro::Task<> _chooseExtractionFolder();
+    void _toggleOpenAfterwards();
+    void _chooseDefaultPolicy(ConflictPolicy policy);
+    // Extracts each archive in turn, beside itself or into the folder given, and sums up at the end.
+    QCoro::Task<> _extractBatch(QStringList archives, std::optional<QString> folder);
+
     // Create.
     QCoro::Task<> _create();
     QCoro::Task<> _chooseCreateFolder();
@@ -144,8 +173,12 @@ public:
     void _chooseFormat(const QString &format);
     void _choosePreset(const QString &preset);
     static QString _suggestedName(const QString &source, const QString &format);
+    // Several sources are named after the folder that holds them.
+    static QString _suggestedName(const QStringList &sources, const QString &format);
     // Where the save dialog starts: the suggested name in the folder that holds the source.
     static QString _suggestedPath(const QString &source, const QString &format);
+    static QString _suggestedPath(const QStringList &sources, const QString &format);
+    void _chooseVolumeBytes(qint64 bytes);
     // The chosen path with the format's ending added when its name lacks it ("notes" -> "notes.zip",
     // "notes.tar" -> "notes.tar.gz").
     static QString _withEnding(const QString &path, const QString &format);
@@ -217,8 +250,12 @@ private:
     QCoro::Task<> _extractIntactTask(QString archive, QString destination, std::optional<QString> password,
                                      ArchiveScan scan, std::optional<QString> target, bool expansionAccepted);
     QCoro::Task<> _testTask(QString archive, std::optional<QString> password);
-    QCoro::Task<> _createTask(QString source, QString output, QString format, std::optional<QString> password,
-                              QString preset, archiveoutput::Existing existing);
+    QCoro::Task<> _extractBatchTask(QStringList archives, std::optional<QString> folder);
+    QCoro::Task<> _loadExtractionChoices();
+    QCoro::Task<> _storeExtractionChoices();
+    QCoro::Task<> _createTask(QStringList sources, QString output, QString format,
+                              std::optional<QString> password, QString preset,
+                              archiveoutput::Existing existing, qint64 volumeBytes);
     void _framePainted();
     using ArchiveChange = std::function<QCoro::Task<>(std::optional<QString> password)>;
     QCoro::Task<bool> _confirmChange(QString objectName, QString title, QString question, QString confirm);

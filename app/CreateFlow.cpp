@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+
 namespace vorodorez {
 
 namespace {
@@ -44,6 +46,17 @@ QString ArchiveAppState::_suggestedPath(const QString &source, const QString &fo
     return QDir(holder).filePath(_suggestedName(source, format));
 }
 
+QString ArchiveAppState::_suggestedName(const QStringList &sources, const QString &format) {
+    if (sources.size() == 1)
+        return _suggestedName(sources.constFirst(), format);
+    return _suggestedName(QFileInfo(QDir::cleanPath(sources.constFirst())).absolutePath(), format);
+}
+
+QString ArchiveAppState::_suggestedPath(const QStringList &sources, const QString &format) {
+    const QString holder = QFileInfo(QDir::cleanPath(sources.constFirst())).absolutePath();
+    return QDir(holder).filePath(_suggestedName(sources, format));
+}
+
 QString ArchiveAppState::_withEnding(const QString &path, const QString &format) {
     for (const QString &ending : endingsOf(format))
         if (path.endsWith(ending, Qt::CaseInsensitive))
@@ -56,41 +69,46 @@ QString ArchiveAppState::_withEnding(const QString &path, const QString &format)
 
 QCoro::Task<> ArchiveAppState::_create() {
     const QPointer<ArchiveAppState> self(this);
-    if (!createSource)
+    if (createSources.isEmpty())
         co_return;
     // Held from the save dialog on: an archive handed over meanwhile waits for this flow to end.
     TaskClaim claim(*this);
     if (!claim.held())
         co_return;
-    const QString source = *createSource;
+    const QStringList sources = createSources;
     const QString format = createFormat;
     const QString preset = createPreset;
-    FileQuestion question = [confirm = _t(QStringLiteral("save")), suggested = _suggestedPath(source, format),
-                             format](FileDialogs &dialogs) {
+    const qint64 volumeBytes = encryptable(format) ? createVolumeBytes : 0;
+    FileQuestion question = [confirm = _t(QStringLiteral("save")),
+                             suggested = _suggestedPath(sources, format), format](FileDialogs &dialogs) {
         return dialogs.chooseSaveLocation(confirm, suggested, format);
     };
     const std::optional<QString> chosen = co_await _askFileDialogs(std::move(question));
     if (gone(self) || !chosen)
         co_return;
     const QString output = _withEnding(*chosen, format);
-    const archiveoutput::Existing existing = existingFor(*chosen, output);
+    // The save dialog asked about the name it showed, not about the volumes that take numbers after it.
+    const archiveoutput::Existing existing =
+        volumeBytes > 0 ? archiveoutput::Existing::refuse : existingFor(*chosen, output);
     std::optional<QString> password;
     if (encryptable(format) && !passwordBuffer.isEmpty())
         password = passwordBuffer;
     std::function<QCoro::Task<>()> task = [=, this] {
-        return _createTask(source, output, format, password, preset, existing);
+        return _createTask(sources, output, format, password, preset, existing, volumeBytes);
     };
     co_await _work(std::move(claim), std::move(task));
 }
 
-QCoro::Task<> ArchiveAppState::_createTask(QString source, QString output, QString format,
+QCoro::Task<> ArchiveAppState::_createTask(QStringList sources, QString output, QString format,
                                            std::optional<QString> password, QString preset,
-                                           archiveoutput::Existing existing) {
+                                           archiveoutput::Existing existing, qint64 volumeBytes) {
     const QPointer<ArchiveAppState> self(this);
-    co_await engine.create(source, output, format, progressCallback(), password, preset, existing);
+    co_await engine.create(sources, output, format, progressCallback(), password, preset, existing,
+                           volumeBytes);
     if (gone(self))
         co_return;
-    _showNotice(_t(QStringLiteral("done")) + QStringLiteral(": ") + output, QFileInfo(output).absolutePath(),
+    const QString made = volumeBytes > 0 ? output + QStringLiteral(".001") : output;
+    _showNotice(_t(QStringLiteral("done")) + QStringLiteral(": ") + made, QFileInfo(output).absolutePath(),
                 QStringLiteral("showInFolder"));
 }
 
@@ -102,7 +120,7 @@ QCoro::Task<> ArchiveAppState::_chooseCreateFolder() {
     const std::optional<QString> chosen = co_await _askFileDialogs(std::move(question));
     if (gone(self) || !chosen)
         co_return;
-    createSource = chosen;
+    createSources = QStringList{*chosen};
     redraw();
 }
 
@@ -112,7 +130,12 @@ QCoro::Task<> ArchiveAppState::_chooseCreateFile() {
     const std::optional<QString> chosen = co_await _askFileDialogs(std::move(question));
     if (gone(self) || !chosen)
         co_return;
-    createSource = chosen;
+    createSources = QStringList{*chosen};
+    redraw();
+}
+
+void ArchiveAppState::_chooseVolumeBytes(qint64 bytes) {
+    createVolumeBytes = std::max<qint64>(bytes, 0);
     redraw();
 }
 

@@ -4,6 +4,7 @@
 #include "app/DisplayText.h"
 #include "app/FlowLayout.h"
 #include "app/Symbols.h"
+#include "engine/VolumeSize.h"
 #include "settings/AllowedValues.h"
 
 #include <QAction>
@@ -102,6 +103,7 @@ CreatePage::CreatePage(ArchiveAppState &state, QWidget *parent) : QWidget(parent
     }
     layout->addLayout(presets);
     layout->addSpacing(10);
+    addVolumeRow(layout, column);
 
     m_passwordRow = new QWidget(column);
     m_passwordLabel = heading(m_passwordRow);
@@ -153,23 +155,84 @@ CreatePage::CreatePage(ArchiveAppState &state, QWidget *parent) : QWidget(parent
     refresh();
 }
 
+// The volume row: no split, the offered sizes, and a size typed in as the command line takes it.
+void CreatePage::addVolumeRow(QLayout *layout, QWidget *column) {
+    m_volumeRow = new QWidget(column);
+    auto *rowLayout = new QVBoxLayout(m_volumeRow);
+    rowLayout->setContentsMargins(0, 0, 0, 10);
+    rowLayout->setSpacing(8);
+    m_volumeHeading = heading(m_volumeRow);
+    rowLayout->addWidget(m_volumeHeading);
+    auto *chips = new FlowLayout(nullptr, 8);
+    const QList<qint64> sizes = QList<qint64>{0} + volumesize::offered();
+    for (const qint64 bytes : sizes) {
+        QPushButton *button = chip(QStringLiteral("volume-%1").arg(bytes), m_volumeRow);
+        connect(button, &QPushButton::clicked, this, [this, bytes] {
+            if (!m_state)
+                return;
+            m_volumeTyped->clear();
+            m_state->_chooseVolumeBytes(bytes);
+        });
+        chips->addWidget(button);
+        m_volumes.append(button);
+    }
+    m_volumeTyped = new QLineEdit(m_volumeRow);
+    m_volumeTyped->setObjectName(QStringLiteral("volumeSizeField"));
+    m_volumeTyped->setMinimumWidth(220);
+    chips->addWidget(m_volumeTyped);
+    // A size counts once it reads as one; until then the last valid choice stands.
+    connect(m_volumeTyped, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (!m_state)
+            return;
+        if (const std::optional<qint64> bytes = volumesize::fromText(text))
+            m_state->_chooseVolumeBytes(*bytes);
+    });
+    rowLayout->addLayout(chips);
+    layout->addWidget(m_volumeRow);
+}
+
+void CreatePage::refreshVolumes() {
+    const ArchiveAppState &state = *m_state;
+    m_volumeRow->setVisible(state.createFormat == QStringLiteral("zip") ||
+                            state.createFormat == QStringLiteral("7z"));
+    m_volumeHeading->setText(state._t(QStringLiteral("volumeSize")));
+    const QList<qint64> sizes = QList<qint64>{0} + volumesize::offered();
+    const bool typed = !m_volumeTyped->text().isEmpty();
+    for (qsizetype i = 0; i < m_volumes.size(); ++i) {
+        const qint64 bytes = sizes.value(i);
+        m_volumes[i]->setText(bytes == 0 ? state._t(QStringLiteral("volumeNone"))
+                                         : displaytext::byteCount(bytes));
+        m_volumes[i]->setChecked(!typed && bytes == state.createVolumeBytes);
+        m_volumes[i]->setEnabled(!state.busy);
+    }
+    m_volumeTyped->setPlaceholderText(state._t(QStringLiteral("volumeTyped")));
+    m_volumeTyped->setEnabled(!state.busy);
+}
+
 void CreatePage::refreshSource() {
     const ArchiveAppState &state = *m_state;
-    // Looked at on the disk once per source, not at every redraw.
-    if (state.createSource != m_shownSource) {
-        m_shownSource = state.createSource;
-        m_sourceIsFile = m_shownSource && QFileInfo(*m_shownSource).isFile();
+    // Looked at on the disk once per choice, not at every redraw.
+    if (state.createSources != m_shownSources) {
+        m_shownSources = state.createSources;
+        m_sourceIsFile = m_shownSources.size() == 1 && QFileInfo(m_shownSources.constFirst()).isFile();
     }
-    const std::optional<QString> name =
-        m_shownSource ? displaytext::lastSegment(*m_shownSource).value_or(*m_shownSource)
-                      : std::optional<QString>();
-    // The source shows on the button of its kind; the other one offers the choice.
+    std::optional<QString> name;
+    if (!m_shownSources.isEmpty()) {
+        const QString &first = m_shownSources.constFirst();
+        name = displaytext::lastSegment(first).value_or(first);
+        if (m_shownSources.size() > 1)
+            name = state._t(QStringLiteral("sourcesMore"))
+                       .arg(*name, QString::number(m_shownSources.size() - 1));
+    }
+    const QString tip = displaytext::plainToolTip(m_shownSources.join(QLatin1Char('\n')));
+    // The source shows on the button of its kind (a selection on the folder's); the other one offers the
+    // choice.
     const bool onFolder = name && !m_sourceIsFile;
     const bool onFile = name && m_sourceIsFile;
     m_sourceFolder->setText(onFolder ? *name : state._t(QStringLiteral("source")));
-    m_sourceFolder->setToolTip(onFolder ? displaytext::plainToolTip(*m_shownSource) : QString());
+    m_sourceFolder->setToolTip(onFolder ? tip : QString());
     m_sourceFile->setText(onFile ? *name : state._t(QStringLiteral("sourceFile")));
-    m_sourceFile->setToolTip(onFile ? displaytext::plainToolTip(*m_shownSource) : QString());
+    m_sourceFile->setToolTip(onFile ? tip : QString());
     markChosen(m_sourceFolder, onFolder);
     markChosen(m_sourceFile, onFile);
 }
@@ -194,6 +257,7 @@ void CreatePage::refresh() {
         m_presets[i]->setChecked(preset == state.createPreset);
     }
 
+    refreshVolumes();
     const bool encryptable =
         state.createFormat == QStringLiteral("zip") || state.createFormat == QStringLiteral("7z");
     m_passwordRow->setVisible(encryptable);
@@ -205,7 +269,7 @@ void CreatePage::refresh() {
         drawnSymbol(state.passwordVisible ? Symbol::eyeCrossed : Symbol::eye, appstyle::mutedText));
 
     m_start->setText(state._t(QStringLiteral("start")));
-    m_start->setEnabled(idle && state.createSource.has_value());
+    m_start->setEnabled(idle && !state.createSources.isEmpty());
 }
 
 } // namespace vorodorez

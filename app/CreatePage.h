@@ -3,10 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <optional>
-
 class QAction;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -14,7 +13,8 @@ namespace vorodorez {
 
 class ArchiveAppState;
 
-// Builds a new archive from one folder or file: source, format, preset, optional password, start.
+// Builds a new archive from folders and files of one folder: sources, format, preset, volumes, optional
+// password, start.
 class CreatePage : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +23,8 @@ public:
 private:
     void refresh();
     void refreshSource();
+    void refreshVolumes();
+    void addVolumeRow(QLayout *layout, QWidget *column);
 
     QPointer<ArchiveAppState> m_state;
     QLabel *m_title;
@@ -32,13 +34,17 @@ private:
     QList<QPushButton *> m_formats;
     QLabel *m_presetHeading;
     QList<QPushButton *> m_presets;
+    QWidget *m_volumeRow = nullptr;
+    QLabel *m_volumeHeading = nullptr;
+    QList<QPushButton *> m_volumes; // "none" first, then the offered sizes
+    QLineEdit *m_volumeTyped = nullptr;
     QWidget *m_passwordRow;
     QLabel *m_passwordLabel;
     QLineEdit *m_password;
     QAction *m_eye;
     QPushButton *m_start;
-    // The source last shown, and whether it is a file (else a folder).
-    std::optional<QString> m_shownSource;
+    // The sources last shown, and whether the first is a file (else a folder).
+    QStringList m_shownSources;
     bool m_sourceIsFile = false;
 };
 

@@ -117,6 +117,13 @@ void ArchiveAppState::_installOpenFileHandler() {
     const MethodChannel channel(&m_view->appMessenger(), channels::openFile);
     const QPointer<ArchiveAppState> self(this);
     channel.setMethodCallHandler([self](MethodCall call, MethodResult result) {
+        if (!gone(self) && call.method == channels::fileRequestMethod) {
+            for (const filerequest::FileRequest &request :
+                 filerequest::fromList(listOf(call.arguments).value_or(QStringList())))
+                runDetached(self->_runFileRequest(request));
+            result.success();
+            return;
+        }
         const std::optional<QString> path = textOf(call.arguments);
         if (gone(self) || call.method != channels::openFileMethod || !path) {
             result.success();
@@ -150,6 +157,15 @@ QCoro::Task<> ArchiveAppState::_openPendingFiles() {
         if (gone(self))
             co_return;
         co_await self->_open(path);
+    }
+    if (gone(self))
+        co_return;
+    const MethodReply requests = co_await channel.invoke(channels::takePendingRequestsMethod);
+    for (const filerequest::FileRequest &request :
+         filerequest::fromList(listOf(requests.value).value_or(QStringList()))) {
+        if (gone(self))
+            co_return;
+        co_await self->_runFileRequest(request);
     }
 }
 

@@ -1,11 +1,79 @@
 #include "app/ArchiveAppState.h"
 #include "app/PreviewFolders.h"
+#include "embedding/FileDialogs.h"
 #include "settings/AllowedValues.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <qcoro/qcorofuture.h>
 
 namespace vorodorez {
+
+void ArchiveAppState::_chooseExtractionPlace(ExtractionChoices::Place place) {
+    // A folder is chosen through _chooseExtractionFolder, never without one.
+    if (place == ExtractionChoices::Place::chosenFolder && extraction.folder.isEmpty())
+        return;
+    extraction.place = place;
+    redraw();
+    runDetached(_storeExtractionChoices());
+}
+
+QCoro::Task<> ArchiveAppState::_chooseExtractionFolder() {
+    const QPointer<ArchiveAppState> self(this);
+    FileQuestion question = [confirm = _t(QStringLiteral("choose")), initial = extraction.folder](
+                                FileDialogs &dialogs) { return dialogs.chooseFolder(confirm, initial); };
+    const std::optional<QString> chosen = co_await _askFileDialogs(std::move(question));
+    if (gone(self) || !chosen)
+        co_return;
+    extraction.folder = *chosen;
+    extraction.place = ExtractionChoices::Place::chosenFolder;
+    redraw();
+    co_await _storeExtractionChoices();
+}
+
+void ArchiveAppState::_toggleOpenAfterwards() {
+    extraction.openAfterwards = !extraction.openAfterwards;
+    redraw();
+    runDetached(_storeExtractionChoices());
+}
+
+void ArchiveAppState::_chooseDefaultPolicy(ConflictPolicy policy) {
+    extraction.policy = policy;
+    conflictPolicy = policy;
+    redraw();
+    runDetached(_storeExtractionChoices());
+}
+
+QCoro::Task<> ArchiveAppState::_loadExtractionChoices() {
+    const QPointer<ArchiveAppState> self(this);
+    const QString file = extractionFile;
+    if (file.isEmpty())
+        co_return;
+    // A choice made while the file was read is newer than the file: it stays.
+    const ExtractionChoices before = extraction;
+    const ConflictPolicy policyBefore = conflictPolicy;
+    const ExtractionChoices loaded = co_await ExtractionChoices::load(file);
+    if (gone(self))
+        co_return;
+    if (extraction == before)
+        extraction = loaded;
+    if (conflictPolicy == policyBefore)
+        conflictPolicy = extraction.policy;
+    redraw();
+}
+
+QCoro::Task<> ArchiveAppState::_storeExtractionChoices() {
+    const QPointer<ArchiveAppState> self(this);
+    const QString file = extractionFile;
+    if (file.isEmpty())
+        co_return;
+    try {
+        co_await ExtractionChoices::save(file, extraction);
+    } catch (...) {
+        // The choices hold for this run; the next start finds what the file kept.
+        if (!gone(self))
+            _showFailure(_t(QStringLiteral("error")));
+    }
+}
 
 void ArchiveAppState::_chooseLanguage(const QString &code) {
     if (!languageCodes().contains(code))

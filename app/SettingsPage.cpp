@@ -1,9 +1,11 @@
 #include "app/SettingsPage.h"
 #include "app/AppStyle.h"
 #include "app/ArchiveAppState.h"
+#include "app/FlowLayout.h"
 #include "app/Symbols.h"
 #include "settings/AllowedValues.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +27,110 @@ public:
     }
 };
 
+struct PlaceChoice {
+    ExtractionChoices::Place place;
+    const char *key;
+};
+
+constexpr PlaceChoice placeChoices[] = {
+    {ExtractionChoices::Place::besideArchive, "placeBeside"},
+    {ExtractionChoices::Place::chosenFolder, "placeChosen"},
+    {ExtractionChoices::Place::askEachTime, "placeAsk"},
+};
+
+struct PolicyChoice {
+    ConflictPolicy policy;
+    const char *key;
+};
+
+constexpr PolicyChoice policyChoices[] = {
+    {ConflictPolicy::skip, "skip"},
+    {ConflictPolicy::replace, "replace"},
+    {ConflictPolicy::keepBoth, "both"},
+    {ConflictPolicy::newer, "newer"},
+};
+
+QPushButton *choiceChip(const QString &objectName, QWidget *parent) {
+    auto *button = new QPushButton(parent);
+    button->setObjectName(objectName);
+    appstyle::setRole(button, "chip");
+    button->setCheckable(true);
+    return button;
+}
+
 } // namespace
+
+// Where smart extraction puts files, whether the result opens afterwards, and the policy for existing
+// files: this device's own choices.
+QWidget *SettingsPage::extractionSection() {
+    auto *section = new QWidget;
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    m_extractionTitle = new QLabel(section);
+    appstyle::setRole(m_extractionTitle, "heading");
+    layout->addWidget(m_extractionTitle);
+    auto *places = new FlowLayout(nullptr, 8);
+    for (const PlaceChoice &choice : placeChoices) {
+        QPushButton *button = choiceChip(QStringLiteral("place-") + QLatin1String(choice.key), section);
+        connect(button, &QPushButton::clicked, this, [this, place = choice.place] {
+            if (!m_state)
+                return;
+            if (place == ExtractionChoices::Place::chosenFolder)
+                runDetached(m_state->_chooseExtractionFolder());
+            else
+                m_state->_chooseExtractionPlace(place);
+        });
+        places->addWidget(button);
+        m_places.append(button);
+    }
+    layout->addLayout(places);
+    m_extractionFolder = new QLabel(section);
+    m_extractionFolder->setObjectName(QStringLiteral("extractionFolderText"));
+    m_extractionFolder->setTextFormat(Qt::PlainText);
+    appstyle::setRole(m_extractionFolder, "muted");
+    layout->addWidget(m_extractionFolder);
+    m_openAfterwards = new QCheckBox(section);
+    m_openAfterwards->setObjectName(QStringLiteral("openAfterwardsBox"));
+    connect(m_openAfterwards, &QCheckBox::clicked, this, [this] {
+        if (m_state)
+            m_state->_toggleOpenAfterwards();
+    });
+    layout->addWidget(m_openAfterwards);
+    m_policyTitle = new QLabel(section);
+    layout->addWidget(m_policyTitle);
+    auto *policies = new FlowLayout(nullptr, 8);
+    for (const PolicyChoice &choice : policyChoices) {
+        QPushButton *button = choiceChip(QStringLiteral("policy-") + QLatin1String(choice.key), section);
+        connect(button, &QPushButton::clicked, this, [this, policy = choice.policy] {
+            if (m_state)
+                m_state->_chooseDefaultPolicy(policy);
+        });
+        policies->addWidget(button);
+        m_policies.append(button);
+    }
+    layout->addLayout(policies);
+    return section;
+}
+
+void SettingsPage::refreshExtraction() {
+    const ArchiveAppState &state = *m_state;
+    m_extractionTitle->setText(state._t(QStringLiteral("extractionPlace")));
+    for (int i = 0; i < m_places.size(); ++i) {
+        m_places[i]->setText(state._t(QLatin1String(placeChoices[i].key)));
+        m_places[i]->setChecked(placeChoices[i].place == state.extraction.place);
+    }
+    const bool chosen = state.extraction.place == ExtractionChoices::Place::chosenFolder;
+    m_extractionFolder->setVisible(chosen);
+    m_extractionFolder->setText(chosen ? state.extraction.folder : QString());
+    m_openAfterwards->setText(state._t(QStringLiteral("openAfterwards")));
+    m_openAfterwards->setChecked(state.extraction.openAfterwards);
+    m_policyTitle->setText(state._t(QStringLiteral("conflict")));
+    for (int i = 0; i < m_policies.size(); ++i) {
+        m_policies[i]->setText(state._t(QLatin1String(policyChoices[i].key)));
+        m_policies[i]->setChecked(policyChoices[i].policy == state.extraction.policy);
+    }
+}
 
 SettingsPage::SettingsPage(ArchiveAppState &state, QWidget *parent)
     : QWidget(parent), m_state(&state), m_title(new QLabel), m_language(new QComboBox), m_privacy(new QLabel),
@@ -96,6 +201,7 @@ SettingsPage::SettingsPage(ArchiveAppState &state, QWidget *parent)
     layout->setSpacing(14);
     layout->addWidget(m_title);
     layout->addWidget(m_language, 0, Qt::AlignLeft);
+    layout->addWidget(extractionSection());
     layout->addWidget(privacyCard);
     m_accountSlot->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(m_accountSlot);
@@ -143,6 +249,7 @@ void SettingsPage::refresh() {
     m_accountLine->setText(account && account->isSignedIn() ? *account->username()
                                                             : state._t(QStringLiteral("accountOptional")));
     m_cache->setText(state._t(QStringLiteral("cache")));
+    refreshExtraction();
 }
 
 } // namespace vorodorez

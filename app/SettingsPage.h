@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -12,7 +13,7 @@ namespace vorodorez {
 
 class ArchiveAppState;
 
-// The language, the privacy statement, and clearing the preview folders.
+// The language, where extraction goes, the privacy statement, and clearing the preview folders.
 class SettingsPage : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +24,8 @@ public:
 
 private:
     void refresh();
+    QWidget *extractionSection();
+    void refreshExtraction();
 
     QPointer<ArchiveAppState> m_state;
     QLabel *m_title;
@@ -34,6 +37,12 @@ private:
     QLabel *m_accountTitle;
     QLabel *m_accountLine;
     QPushButton *m_cache;
+    QLabel *m_extractionTitle = nullptr;
+    QList<QPushButton *> m_places; // in the order of ExtractionChoices::Place
+    QLabel *m_extractionFolder = nullptr;
+    QCheckBox *m_openAfterwards = nullptr;
+    QLabel *m_policyTitle = nullptr;
+    QList<QPushButton *> m_policies;
 };
 
 } // namespace vorodorez

@@ -119,15 +119,22 @@ void ProgressLine::refresh() {
     setVisible(state.busy);
     if (!state.busy)
         return;
+    QString text;
     if (state.progress) {
         m_bar->setRange(0, progressSteps);
         m_bar->setValue(int(std::lround(std::clamp(*state.progress, 0.0, 1.0) * progressSteps)));
-        m_text->setText(displaytext::percentage(*state.progress));
+        text = displaytext::percentage(*state.progress);
     } else {
         // An empty range makes the bar run back and forth.
         m_bar->setRange(0, 0);
-        m_text->setText(state._t(QStringLiteral("working")));
+        text = state._t(QStringLiteral("working"));
     }
+    // A batch says which archive of how many runs.
+    if (const auto &batch = state.batchPosition)
+        text = state._t(QStringLiteral("batchPosition"))
+                   .arg(QString::number(batch->index), QString::number(batch->count), batch->name) +
+               QStringLiteral(" · ") + text;
+    m_text->setText(text);
     m_cancel->setText(state._t(QStringLiteral("cancel")));
 }
 

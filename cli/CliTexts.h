@@ -9,10 +9,10 @@ inline const QString usage = QStringLiteral(
     "Usage: vorodorez-archive-cli inspect [--encoding KEY] [--password-stdin] ARCHIVE\n"
     "       vorodorez-archive-cli extract [--to DIR] [--select PATH] [--policy skip|replace|keepBoth|newer]\n"
     "                                     [--encoding KEY] [--password-stdin] [--accept-risks]\n"
-    "                                     [--keep-intact] ARCHIVE\n"
+    "                                     [--keep-intact] ARCHIVE...\n"
     "       vorodorez-archive-cli create [--format zip|7z|tar|tar.gz|tar.xz|tar.zst]\n"
     "                                    [--preset fastest|balanced|smallest|longterm] [--password-stdin]\n"
-    "                                    SOURCE OUTPUT\n"
+    "                                    [--volume-size SIZE] SOURCE... OUTPUT\n"
     "       vorodorez-archive-cli test [--password-stdin] ARCHIVE\n"
     "       vorodorez-archive-cli add [--into FOLDER] [--policy skip|replace|keepBoth|newer]\n"
     "                                 [--password-stdin] ARCHIVE PATH...\n"
@@ -23,8 +23,11 @@ inline const QString usage = QStringLiteral(
     "\n"
     "  inspect   List an archive's members and its safety check as one JSON object.\n"
     "  extract   Check an archive, then write it whole or the selected member or folder, and print\n"
-    "            each file written on its own line.\n"
-    "  create    Put a folder or a file into a new archive and print the archive's path.\n"
+    "            each file written on its own line. Several archives are extracted one after another;\n"
+    "            one that fails or is refused does not stop the rest, and the exit status is the\n"
+    "            highest of theirs.\n"
+    "  create    Put folders and files of one folder into a new archive and print the archive's path\n"
+    "            (with volumes, the first volume's).\n"
     "  test      Check that every member of an archive can be read, writing nothing.\n"
     "  add       Put files and folders into an archive (zip, 7z, tar, tar.gz, tar.xz, tar.zst).\n"
     "  delete    Take members out of an archive; a folder goes with everything in it.\n"
@@ -54,6 +57,8 @@ inline const QString usage = QStringLiteral(
     "  --verbose          Log each tool run, its exit status and the cause of a failure to standard error\n"
     "                     (passwords never).\n"
     "  --preset PRESET    Compression: fastest, balanced (default), smallest or longterm.\n"
+    "  --volume-size SIZE Split a ZIP or 7z archive into volumes OUTPUT.001, OUTPUT.002, ... of SIZE\n"
+    "                     bytes, or with a k, m or g suffix (binary multiples), e.g. 700m.\n"
     "\n"
     "Exit status: 0 success, 1 unexpected error, 2 archive failure, 3 risks not accepted, 64 usage error.\n");
 
@@ -79,7 +84,14 @@ inline const QString archiveAndPaths = QStringLiteral("Give the archive and at l
 inline const QString archiveAndMembers =
     QStringLiteral("Give the archive and at least one member to delete.");
 inline const QString archiveMemberAndName = QStringLiteral("Give the archive, the member and its new name.");
-inline const QString sourceAndOutput = QStringLiteral("Give one source and one output.");
+inline const QString sourceAndOutput = QStringLiteral("Give at least one source and one output.");
+inline QString unknownVolumeSize(const QString &text) {
+    return QStringLiteral("Not a volume size: %1 (bytes, or a number with k, m or g)").arg(text);
+}
+inline const QString selectNeedsOneArchive = QStringLiteral("--select takes one archive only.");
+inline QString batchArchive(qsizetype index, qsizetype count, const QString &archive) {
+    return QStringLiteral("Archive %1 of %2: %3").arg(index).arg(count).arg(archive);
+}
 inline QString unknownPreset(const QString &name) {
     return QStringLiteral("Unknown preset: %1").arg(name);
 }

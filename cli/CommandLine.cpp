@@ -2,6 +2,7 @@
 
 #include "cli/CliTexts.h"
 #include "engine/CreationChoices.h"
+#include "engine/VolumeSize.h"
 
 #include <QHash>
 #include <QSet>
@@ -101,10 +102,13 @@ Request parseExtract(const QStringList &arguments) {
     if (const auto *error = std::get_if<UsageError>(&parsed))
         return *error;
     const Options &options = std::get<Options>(parsed);
-    if (const auto error = notOneArchive(options))
-        return *error;
+    if (options.operands.isEmpty())
+        return UsageError{texts::missingArchive};
+    // A member path means something in one archive only.
+    if (options.values.contains(select) && options.operands.size() > 1)
+        return UsageError{texts::selectNeedsOneArchive};
     ExtractRequest request;
-    request.archive = options.operands.constFirst();
+    request.archives = options.operands;
     if (options.values.contains(to))
         request.destination = options.values.value(to);
     if (options.values.contains(select))
@@ -125,17 +129,24 @@ Request parseExtract(const QStringList &arguments) {
 Request parseCreate(const QStringList &arguments) {
     const QString format = QStringLiteral("--format");
     const QString preset = QStringLiteral("--preset");
-    const Parsed parsed = readOptions(arguments, {format, preset}, {passwordOption});
+    const QString volumeSize = QStringLiteral("--volume-size");
+    const Parsed parsed = readOptions(arguments, {format, preset, volumeSize}, {passwordOption});
     if (const auto *help = std::get_if<HelpRequest>(&parsed))
         return *help;
     if (const auto *error = std::get_if<UsageError>(&parsed))
         return *error;
     const Options &options = std::get<Options>(parsed);
-    if (options.operands.size() != 2)
+    if (options.operands.size() < 2)
         return UsageError{texts::sourceAndOutput};
     CreateRequest request;
-    request.source = options.operands.at(0);
-    request.output = options.operands.at(1);
+    request.sources = options.operands.mid(0, options.operands.size() - 1);
+    request.output = options.operands.constLast();
+    if (options.values.contains(volumeSize)) {
+        const std::optional<qint64> bytes = volumesize::fromText(options.values.value(volumeSize));
+        if (!bytes)
+            return UsageError{texts::unknownVolumeSize(options.values.value(volumeSize))};
+        request.volumeBytes = *bytes;
+    }
     request.format = options.values.value(format, request.format);
     request.preset = options.values.value(preset, request.preset);
     // The engine takes any unknown preset as the middle one; a typing mistake should not pass unnoticed here.

@@ -17,9 +17,10 @@ struct InspectRequest {
     bool passwordFromStdin = false;
 };
 
-// What "extract" was asked to do. Paths are still as the user typed them.
+// What "extract" was asked to do. Paths are still as the user typed them; several archives are extracted
+// one after another, each as if it had been given alone.
 struct ExtractRequest {
-    QString archive;
+    QStringList archives;
     std::optional<QString> destination;
     std::optional<QString> selection;
     ConflictPolicy policy = ConflictPolicy::keepBoth;
@@ -31,8 +32,9 @@ struct ExtractRequest {
 
 // What "create" was asked to do; the paths are still as typed. The format is left to the engine to judge.
 struct CreateRequest {
-    QString source;
+    QStringList sources;
     QString output;
+    qint64 volumeBytes = 0; // 0: one file
     QString format = QStringLiteral("zip");
     QString preset = QStringLiteral("balanced");
     bool passwordFromStdin = false;

@@ -23,15 +23,18 @@ QCoro::Task<int> create(CreateRequest request) {
             throw UsageFailure(texts::emptyPassword);
     }
     const QString output = QDir::cleanPath(QDir::current().absoluteFilePath(request.output));
+    QStringList sources;
+    for (const QString &source : std::as_const(request.sources))
+        sources.append(QDir::current().absoluteFilePath(source));
     ArchiveCore engine;
     // An interrupted creation still removes its intermediate tar.
     CancelOnSignal interrupt([&engine] { engine.cancel(); });
     {
         ProgressLine progress;
-        co_await engine.create(QDir::current().absoluteFilePath(request.source), output, request.format,
-                               progress.callback(), password, request.preset);
+        co_await engine.create(sources, output, request.format, progress.callback(), password, request.preset,
+                               archiveoutput::Existing::refuse, request.volumeBytes);
     }
-    console::printLine(output);
+    console::printLine(request.volumeBytes > 0 ? output + QStringLiteral(".001") : output);
     co_return exitstatus::success;
 }
 

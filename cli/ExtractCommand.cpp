@@ -12,6 +12,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -38,33 +39,30 @@ void printWritten(const QStringList &paths) {
         throw std::runtime_error(texts::outputFailed.toStdString());
 }
 
-QCoro::Task<int> extract(ExtractRequest request) {
-    std::optional<QString> password;
-    if (request.passwordFromStdin)
-        password = console::readPasswordLine();
-    ArchiveCore engine;
-    CancelOnSignal interrupt([&engine] { engine.cancel(); });
-    const QString archive = QDir::current().absoluteFilePath(request.archive);
-    const ArchiveScan scan = co_await engine.inspect(archive, request.encoding, password);
+// One archive of the request, its password already read.
+QCoro::Task<int> extract(ArchiveCore *engine, ExtractRequest request, QString archivePath,
+                         std::optional<QString> password) {
+    const QString archive = QDir::current().absoluteFilePath(archivePath);
+    const ArchiveScan scan = co_await engine->inspect(archive, request.encoding, password);
     if (const std::optional<int> status = refusal(scan, request))
         co_return *status;
 
     std::optional<QString> chosen;
     if (request.destination)
         chosen = QDir::current().absoluteFilePath(*request.destination);
-    const QString destination = engine.extractionDirectory(archive, chosen);
+    const QString destination = engine->extractionDirectory(archive, chosen);
     IntactExtraction result;
     {
         ProgressLine progress;
         const ProgressCallback onProgress = progress.callback();
         if (request.keepIntact)
             result =
-                co_await engine.extractIntact(archive, destination, request.encoding, onProgress, password,
-                                              request.policy, scan, request.selection, request.acceptRisks);
+                co_await engine->extractIntact(archive, destination, request.encoding, onProgress, password,
+                                               request.policy, scan, request.selection, request.acceptRisks);
         else
             result.placed =
-                co_await engine.extract(archive, destination, request.encoding, onProgress, password,
-                                        request.policy, scan, request.selection, request.acceptRisks);
+                co_await engine->extract(archive, destination, request.encoding, onProgress, password,
+                                         request.policy, scan, request.selection, request.acceptRisks);
     }
     printWritten(result.placed);
     if (result.damaged.isEmpty())
@@ -73,10 +71,35 @@ QCoro::Task<int> extract(ExtractRequest request) {
     co_return exitstatus::archiveFailure;
 }
 
+// Each archive has its own outcome, printed as it ends; an interrupt stops the running one and the rest,
+// since every later one would be cancelled the same way.
+QCoro::Task<int> extractEach(ExtractRequest request) {
+    std::optional<QString> password;
+    if (request.passwordFromStdin)
+        password = console::readPasswordLine();
+    ArchiveCore engine;
+    bool interrupted = false;
+    CancelOnSignal interrupt([&engine, &interrupted] {
+        interrupted = true;
+        engine.cancel();
+    });
+    int worst = exitstatus::success;
+    const qsizetype count = request.archives.size();
+    for (qsizetype i = 0; i < count && !interrupted; ++i) {
+        const QString archive = request.archives.at(i);
+        if (count > 1)
+            console::printError(texts::batchArchive(i + 1, count, archive));
+        QCoro::Task<int> one = exitStatusOf(extract(&engine, request, archive, password));
+        const int status = co_await std::move(one);
+        worst = std::max(worst, status);
+    }
+    co_return worst;
+}
+
 } // namespace
 
 QCoro::Task<int> runExtract(ExtractRequest request) {
-    return exitStatusOf(extract(std::move(request)));
+    return extractEach(std::move(request));
 }
 
 } // namespace vorodorez::cli

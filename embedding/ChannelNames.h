@@ -10,5 +10,9 @@ inline const QString accountVault = QStringLiteral("net.vorodorez.archive/accoun
 
 inline const QString takePendingFilesMethod = QStringLiteral("takePendingFiles");
 inline const QString openFileMethod = QStringLiteral("openFile");
+// A file manager's action (embedding/FileRequest.h), as a list of text; and those that came before the App
+// was ready, all in one list.
+inline const QString fileRequestMethod = QStringLiteral("fileRequest");
+inline const QString takePendingRequestsMethod = QStringLiteral("takePendingRequests");
 
 } // namespace vorodorez::channels

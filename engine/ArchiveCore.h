@@ -108,6 +108,11 @@ public:
     QCoro::Task<> create(QString source, QString output, QString format, ProgressCallback onProgress,
                          std::optional<QString> password, QString preset,
                          archiveoutput::Existing existing = archiveoutput::Existing::refuse);
+    // Several files and folders of one parent folder, each under its own name. With volumeBytes, a ZIP or
+    // 7z archive is written as volumes of that size: output.001, output.002, ... all placed, or none.
+    QCoro::Task<> create(QStringList sources, QString output, QString format, ProgressCallback onProgress,
+                         std::optional<QString> password, QString preset, archiveoutput::Existing existing,
+                         qint64 volumeBytes = 0);
 
     // Changes to an archive that exists. Each works on a copy in a hidden folder beside the archive, tests
     // the changed copy and only then renames it over the original, keeping its permissions: a failure or a

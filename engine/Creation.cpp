@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace vorodorez {
@@ -42,28 +43,48 @@ std::optional<CreationFormat> creationFormat(const QString &format) {
     return *found;
 }
 
-// The archivers run in the source's parent folder so that member paths begin with the source's own name.
-// Both paths are made absolute first: the archiver's working folder is not ours, and an absolute output can
+// The archivers run in the sources' parent folder so that member paths begin with each source's own name.
+// All paths are made absolute first: the archiver's working folder is not ours, and an absolute output can
 // never be mistaken for a switch.
 struct CreationPaths {
     QString workingFolder;
-    QString sourceName;
+    QStringList sourceNames;
     QString output;
 };
 
-CreationPaths pathsFor(const QString &source, const QString &output) {
-    const QFileInfo cleanSource(QDir::cleanPath(QDir::current().absoluteFilePath(source)));
-    return {cleanSource.absolutePath(), cleanSource.fileName(),
-            QDir::cleanPath(QDir::current().absoluteFilePath(output))};
+QFileInfo cleanInfo(const QString &path) {
+    return QFileInfo(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
 }
 
-QString sourcePath(const CreationPaths &paths) {
-    return paths.workingFolder + QLatin1Char('/') + paths.sourceName;
+// None when the sources do not share one parent folder: each would lose the path that tells it apart.
+std::optional<CreationPaths> pathsFor(const QStringList &sources, const QString &output) {
+    CreationPaths paths{cleanInfo(sources.constFirst()).absolutePath(),
+                        {},
+                        QDir::cleanPath(QDir::current().absoluteFilePath(output))};
+    for (const QString &source : sources) {
+        const QFileInfo info = cleanInfo(source);
+        if (info.absolutePath() != paths.workingFolder)
+            return std::nullopt;
+        paths.sourceNames.append(info.fileName());
+    }
+    paths.sourceNames.removeDuplicates();
+    return paths;
+}
+
+QStringList sourcePaths(const CreationPaths &paths) {
+    QStringList result;
+    for (const QString &name : paths.sourceNames)
+        result.append(paths.workingFolder + QLatin1Char('/') + name);
+    return result;
 }
 
 bool sourcePresent(const QString &source) {
     const QFileInfo info(source);
     return info.isDir() || info.isFile();
+}
+
+bool allPresent(const QStringList &sources) {
+    return std::all_of(sources.cbegin(), sources.cend(), sourcePresent);
 }
 
 void makeParentFolder(const QString &output) {
@@ -87,10 +108,13 @@ QString innerTarPath(const QString &stageFolder, const QString &output) {
            QLatin1String(".tar");
 }
 
-// An output inside the source would put the stage folder, half-built archive and all, into the archive.
+// An output inside a source would put the stage folder, half-built archive and all, into the archive.
 QStringList stageExclusion(const CreationPaths &paths, const QString &stage) {
-    const QString source = sourcePath(paths) + QLatin1Char('/');
-    if (!stage.startsWith(source))
+    const QStringList sources = sourcePaths(paths);
+    const bool inside = std::any_of(sources.cbegin(), sources.cend(), [&stage](const QString &source) {
+        return stage.startsWith(source + QLatin1Char('/'));
+    });
+    if (!inside)
         return {};
     return {QStringLiteral("-xr!") + QFileInfo(stage).fileName()};
 }
@@ -104,7 +128,8 @@ struct BuildRequest {
     ProgressCallback onProgress;
     CreationPaths paths;
     QString stage;
-    QStringList sourcePlaces; // what the archiving steps read: the source and where its links lead
+    QStringList sourcePlaces; // what the archiving steps read: the sources and where their links lead
+    qint64 volumeBytes = 0;   // 0: one file
 };
 
 QStringList singleStepArguments(const BuildRequest &request) {
@@ -123,9 +148,11 @@ QStringList singleStepArguments(const BuildRequest &request) {
     // The bare switch makes the archiver ask; the runner answers on standard input.
     if (encrypted)
         arguments << QStringLiteral("-p");
+    if (request.volumeBytes > 0)
+        arguments << QStringLiteral("-v%1b").arg(request.volumeBytes);
     arguments << stageExclusion(request.paths, request.stage);
     arguments << request.stage + QLatin1Char('/') + singleStepName(request.type) << QStringLiteral("--")
-              << request.paths.sourceName;
+              << request.paths.sourceNames;
     return arguments;
 }
 
@@ -135,8 +162,19 @@ void stopIfCancelled(const ArchiveCore &engine) {
         throw ArchiveFailure(texts::cancelled);
 }
 
-// Answers the finished archive in the stage folder.
-QCoro::Task<QString> buildSingleStep(ArchiveCore *engine, BuildRequest request) {
+// The volumes the archiver wrote beside the name it was given ("archive.7z.001", ...), in order.
+QStringList builtVolumes(const QString &stage, const QString &name) {
+    const QDir folder(stage);
+    const QStringList found =
+        folder.entryList({name + QStringLiteral(".[0-9][0-9][0-9]*")}, QDir::Files, QDir::Name);
+    QStringList volumes;
+    for (const QString &volume : found)
+        volumes.append(folder.filePath(volume));
+    return volumes;
+}
+
+// Answers the finished archive, or its volumes, in the stage folder.
+QCoro::Task<QStringList> buildSingleStep(ArchiveCore *engine, BuildRequest request) {
     ToolRun run;
     run.arguments = singleStepArguments(request);
     run.workingDirectory = request.paths.workingFolder;
@@ -145,17 +183,19 @@ QCoro::Task<QString> buildSingleStep(ArchiveCore *engine, BuildRequest request) 
     run.password = std::move(request.password);
     run.onProgress = std::move(request.onProgress);
     co_await engine->_run(std::move(run));
-    co_return request.stage + QLatin1Char('/') + singleStepName(request.type);
+    if (request.volumeBytes > 0)
+        co_return builtVolumes(request.stage, singleStepName(request.type));
+    co_return QStringList{request.stage + QLatin1Char('/') + singleStepName(request.type)};
 }
 
 // Builds the tar in the stage folder, so the intermediate file stays on the destination volume, then
 // compresses it beside itself. Answers the compressed file.
-QCoro::Task<QString> buildCompressedTar(ArchiveCore *engine, BuildRequest request) {
+QCoro::Task<QStringList> buildCompressedTar(ArchiveCore *engine, BuildRequest request) {
     const QString innerTar = innerTarPath(request.stage, request.paths.output);
     ToolRun tar;
     tar.arguments = QStringList{QStringLiteral("a"), QStringLiteral("-ttar"), QStringLiteral("-sccUTF-8")} +
                     stageExclusion(request.paths, request.stage) +
-                    QStringList{innerTar, QStringLiteral("--"), request.paths.sourceName};
+                    QStringList{innerTar, QStringLiteral("--")} + request.paths.sourceNames;
     tar.workingDirectory = request.paths.workingFolder;
     tar.readablePaths = request.sourcePlaces;
     tar.writableFolders = {request.stage};
@@ -166,13 +206,48 @@ QCoro::Task<QString> buildCompressedTar(ArchiveCore *engine, BuildRequest reques
         compression::compressionRun(*engine, request.type.compressor, request.level, innerTar, compressed);
     compression.writableFolders = {request.stage};
     co_await engine->_run(std::move(compression));
-    co_return compressed;
+    co_return QStringList{compressed};
 }
 
-QCoro::Task<QString> build(ArchiveCore *engine, BuildRequest request) {
+QCoro::Task<QStringList> build(ArchiveCore *engine, BuildRequest request) {
     if (request.type.compressor == Compressor::none)
         co_return co_await buildSingleStep(engine, std::move(request));
     co_return co_await buildCompressedTar(engine, std::move(request));
+}
+
+// Where each built file goes: the archive to the output path, each volume to that path with its number.
+// A volume keeps the number the archiver gave it after the name it was told to write.
+QStringList placesFor(const QStringList &built, const QString &builtName, const QString &output,
+                      qint64 volumeBytes) {
+    if (volumeBytes <= 0)
+        return {output};
+    QStringList places;
+    for (const QString &volume : built)
+        places.append(output + volume.mid(builtName.size()));
+    return places;
+}
+
+// Every file reaches its place or none stays: when one cannot be placed, those placed before it go again,
+// so a half set never looks like an archive.
+void placeAll(const QStringList &built, const QStringList &places, archiveoutput::Existing existing) {
+    for (qsizetype i = 0; i < built.size(); ++i) {
+        try {
+            archiveoutput::moveIntoPlace(built.at(i), places.at(i), existing);
+        } catch (...) {
+            for (qsizetype placed = 0; placed < i; ++placed)
+                QFile::remove(places.at(placed));
+            throw;
+        }
+    }
+}
+
+// The first name the build will take: the archive, or its first volume.
+QString firstPlace(const CreationPaths &paths, qint64 volumeBytes) {
+    return volumeBytes > 0 ? paths.output + QStringLiteral(".001") : paths.output;
+}
+
+bool splittable(const QString &format) {
+    return format == QLatin1String("zip") || format == QLatin1String("7z");
 }
 
 } // namespace
@@ -180,22 +255,41 @@ QCoro::Task<QString> build(ArchiveCore *engine, BuildRequest request) {
 QCoro::Task<> ArchiveCore::create(QString source, QString output, QString format, ProgressCallback onProgress,
                                   std::optional<QString> password, QString preset,
                                   archiveoutput::Existing existing) {
+    // Not a coroutine itself: the one source is handed on whole, in the list the other form takes.
+    return create(QStringList{std::move(source)}, std::move(output), std::move(format), std::move(onProgress),
+                  std::move(password), std::move(preset), existing);
+}
+
+QCoro::Task<> ArchiveCore::create(QStringList sources, QString output, QString format,
+                                  ProgressCallback onProgress, std::optional<QString> password,
+                                  QString preset, archiveoutput::Existing existing, qint64 volumeBytes) {
     const Operation operation(this);
     const std::optional<CreationFormat> type = creationFormat(format);
     if (!type)
         throw ArchiveFailure(texts::unsupportedCreationFormat);
-    if (!sourcePresent(source))
+    if (sources.isEmpty() || !allPresent(sources))
         throw ArchiveFailure(texts::sourceMissing);
     if (password && format != QLatin1String("zip") && format != QLatin1String("7z"))
         throw ArchiveFailure(texts::encryptionZip7zOnly);
-    const CreationPaths paths = pathsFor(source, output);
-    if (!archiveoutput::mayWrite(paths.output, existing))
+    if (volumeBytes > 0 && !splittable(format))
+        throw ArchiveFailure(texts::volumesZip7zOnly);
+    const std::optional<CreationPaths> found = pathsFor(sources, output);
+    if (!found)
+        throw ArchiveFailure(texts::sourcesInDifferentFolders);
+    const CreationPaths paths = *found;
+    if (!archiveoutput::mayWrite(firstPlace(paths, volumeBytes), existing))
         throw ArchiveFailure(texts::outputExists);
     makeParentFolder(paths.output);
-    QStringList sourcePlaces{sourcePath(paths)};
+    QStringList sourcePlaces = sourcePaths(paths);
     // Only a confined archiver needs to be told where the links lead; it would read there either way.
     if (ChildSandbox::state().confines()) {
-        auto findLinks = [source = sourcePath(paths)] { return sourcelinks::placesOutside(source); };
+        auto findLinks = [sources = sourcePlaces] {
+            QStringList places;
+            for (const QString &source : sources)
+                places += sourcelinks::placesOutside(source);
+            places.removeDuplicates();
+            return places;
+        };
         sourcePlaces += co_await offThread(std::move(findLinks));
     }
 
@@ -203,14 +297,21 @@ QCoro::Task<> ArchiveCore::create(QString source, QString output, QString format
     // rename: the archiver can neither choose another name nor leave half a file there.
     const QString stage = temporaryfolder::make(QFileInfo(paths.output).absolutePath() +
                                                 QStringLiteral("/.vorodorez-create-XXXXXX"));
-    BuildRequest request{
-        format, *type,       compression::levelOf(preset), std::move(password), std::move(onProgress), paths,
-        stage,  sourcePlaces};
+    BuildRequest request{format,
+                         *type,
+                         compression::levelOf(preset),
+                         std::move(password),
+                         std::move(onProgress),
+                         paths,
+                         stage,
+                         sourcePlaces,
+                         volumeBytes};
     std::exception_ptr failure;
     try {
-        const QString built = co_await build(this, std::move(request));
+        const QStringList built = co_await build(this, std::move(request));
         stopIfCancelled(*this);
-        archiveoutput::moveIntoPlace(built, paths.output, existing);
+        const QString builtName = stage + QLatin1Char('/') + singleStepName(*type);
+        placeAll(built, placesFor(built, builtName, paths.output, volumeBytes), existing);
     } catch (...) {
         failure = std::current_exception();
     }

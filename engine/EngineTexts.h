@@ -46,6 +46,11 @@ inline const FailureText unsupportedCreationFormat{FailureCategory::unsupported,
                                                    QStringLiteral("Unsupported creation format.")};
 inline const FailureText sourceMissing{FailureCategory::absent,
                                        QStringLiteral("Source file or folder does not exist.")};
+inline const FailureText sourcesInDifferentFolders{
+    FailureCategory::unsupported,
+    QStringLiteral("Files and folders for one archive must all be in the same folder.")};
+inline const FailureText volumesZip7zOnly{FailureCategory::unsupported,
+                                          QStringLiteral("Split volumes are supported only for ZIP and 7z.")};
 inline const FailureText encryptionZip7zOnly{FailureCategory::unsupported,
                                              QStringLiteral("Encryption is supported only for ZIP and 7z.")};
 inline const FailureText outputExists{FailureCategory::exists,

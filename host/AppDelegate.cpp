@@ -15,6 +15,18 @@ void AppDelegate::openFiles(const QStringList &paths) {
         receiveArchive(path);
 }
 
+void AppDelegate::request(const filerequest::FileRequest &request) {
+    if (request.action == filerequest::Action::open) {
+        openFiles(request.paths);
+        return;
+    }
+    if (m_openReceiverReady && m_onFileRequest)
+        m_onFileRequest(request);
+    else
+        m_pendingRequests.append(request);
+    activate();
+}
+
 QList<QUrl> AppDelegate::openUrls(const QList<QUrl> &urls) {
     QList<QUrl> others;
     for (const QUrl &url : urls) {
@@ -29,6 +41,8 @@ QList<QUrl> AppDelegate::openUrls(const QList<QUrl> &urls) {
 void AppDelegate::handleOpenFileCall(const MethodCall &call, const MethodResult &result) {
     if (call.method == channels::takePendingFilesMethod)
         result.success(takePendingFiles());
+    else if (call.method == channels::takePendingRequestsMethod)
+        result.success(filerequest::toList(takePendingRequests()));
     else
         result.notImplemented();
 }
@@ -37,6 +51,10 @@ QStringList AppDelegate::takePendingFiles() {
     QStringList taken = std::exchange(m_pendingArchivePaths, {});
     m_openReceiverReady = true;
     return taken;
+}
+
+QList<filerequest::FileRequest> AppDelegate::takePendingRequests() {
+    return std::exchange(m_pendingRequests, {});
 }
 
 void AppDelegate::activate() {

@@ -20,24 +20,26 @@ HostProgram::HostProgram() {
 
 HostProgram::~HostProgram() = default;
 
-bool HostProgram::handOff(const QStringList &arguments) {
+bool HostProgram::handOff(const filerequest::FileRequest &request) {
 #ifdef Q_OS_MACOS
     // The system itself keeps one instance and sends it the files.
-    Q_UNUSED(arguments);
+    Q_UNUSED(request);
     return false;
 #else
     // The running instance has another working folder, so it gets absolute paths.
-    QStringList paths;
-    for (const QString &argument : arguments)
-        paths.append(QFileInfo(argument).absoluteFilePath());
+    filerequest::FileRequest absolute{request.action, {}};
+    for (const QString &path : request.paths)
+        absolute.paths.append(QFileInfo(path).absoluteFilePath());
     m_instance = std::make_unique<SingleInstance>();
     QObject::connect(m_instance.get(), &SingleInstance::pathsReceived, &m_delegate,
                      [this](const QStringList &received) {
-                         m_delegate.openFiles(received);
-                         if (received.isEmpty())
+                         const QList<filerequest::FileRequest> requests = filerequest::fromList(received);
+                         for (const filerequest::FileRequest &each : requests)
+                             m_delegate.request(each);
+                         if (requests.isEmpty())
                              m_delegate.activate();
                      });
-    return m_instance->handOffOrServe(paths);
+    return m_instance->handOffOrServe(filerequest::toList({absolute}));
 #endif
 }
 

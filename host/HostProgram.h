@@ -1,5 +1,6 @@
 #pragma once
 
+#include "embedding/FileRequest.h"
 #include "host/AppDelegate.h"
 
 #include <QStringList>
@@ -20,8 +21,8 @@ public:
     HostProgram(const HostProgram &) = delete;
     HostProgram &operator=(const HostProgram &) = delete;
 
-    // True when an instance that runs already took the arguments; this process then ends with 0.
-    bool handOff(const QStringList &arguments);
+    // True when an instance that runs already took the request; this process then ends with 0.
+    bool handOff(const filerequest::FileRequest &request);
     // Creates the window, loads the App with the arguments as its command line and shows it.
     void start(const QStringList &arguments);
 

@@ -35,6 +35,9 @@ void MainWindow::setUp(AppDelegate &delegate) {
     const MethodChannel openFile(&m_view->messenger(), channels::openFile);
     delegate.setOnArchiveFile(
         [openFile](const QString &path) { openFile.invokeMethod(channels::openFileMethod, path); });
+    delegate.setOnFileRequest([openFile](const filerequest::FileRequest &request) {
+        openFile.invokeMethod(channels::fileRequestMethod, filerequest::toList({request}));
+    });
     const QPointer<AppDelegate> receiver(&delegate);
     openFile.setMethodCallHandler([receiver](MethodCall call, MethodResult result) {
         if (receiver)

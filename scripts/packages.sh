@@ -29,3 +29,6 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # permission suites unprivileged under root, ccache for rebuilds, and the fuzz packages for its fuzzing stage.
 TEST_PACKAGES=(python3 binutils gzip xz-utils bzip2 openssl desktop-file-utils dbus gnome-keyring
     libgcr-base-3-1 util-linux ccache "${FUZZ_PACKAGES[@]}")
+# What the package command needs beyond building: the icon renderer for the fixed icon sizes, and
+# dpkg-shlibdeps (dpkg-dev) that declares the dependencies from the linked libraries.
+PACKAGE_PACKAGES=(librsvg2-bin dpkg-dev)

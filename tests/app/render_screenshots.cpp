@@ -202,7 +202,7 @@ bool renderLanguage(const QString &language, const QString &archive, const QStri
     state._selectRow(QStringLiteral("Documents"));
     ok &= save(windowImage(harness), output, QStringLiteral("browse-") + language);
 
-    state.createSource = source;
+    state.createSources = QStringList{source};
     state._showPage(2);
     ok &= save(windowImage(harness), output, QStringLiteral("create-") + language);
 

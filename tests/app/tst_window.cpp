@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
@@ -372,7 +374,7 @@ private Q_SLOTS:
         QVERIFY(app.run(state._open(archive)));
         QTemporaryDir work;
         state.destinationOverride = work.filePath(QStringLiteral("out"));
-        state.createSource = m_fixtures.path() + QStringLiteral("/extra");
+        state.createSources = QStringList{m_fixtures.path() + QStringLiteral("/extra")};
         app.dialogs->saveAnswers = {work.filePath(QStringLiteral("made.zip"))};
         runDetached(state._test());
         QTRY_VERIFY(state.engine.runningProcess());
@@ -485,7 +487,7 @@ private Q_SLOTS:
         AppHarness app;
         ArchiveAppState &state = *app.state;
         const QString archive = work.filePath(QStringLiteral("Trip.7z"));
-        state.createSource = work.filePath(QStringLiteral("Trip"));
+        state.createSources = QStringList{work.filePath(QStringLiteral("Trip"))};
         state._chooseFormat(QStringLiteral("7z"));
         app.dialogs->saveAnswers = {archive};
         QVERIFY(app.run(state._create()));
@@ -1069,7 +1071,222 @@ open(sys.argv[1], 'wb').write(data)
         const CommandResult listing = runCommand(
             sevenZip(), {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ppw"), output});
         QVERIFY(listing.output.contains("Encrypted = +"));
-        QCOMPARE(state.createSource, std::optional<QString>(work.filePath(QStringLiteral("Photos"))));
+        QCOMPARE(state.createSources, QStringList{work.filePath(QStringLiteral("Photos"))});
+    }
+
+    // Three archives from the file manager's "Extract here": the normal one lands beside itself, the unsafe
+    // one writes nothing and is listed as skipped, the encrypted one fails with its reason; the summary
+    // offers the folder and no stage folder is left. "Extract to" asks for one folder and puts every archive
+    // there.
+    void batchExtraction_data() {
+        QTest::addColumn<bool>("toFolder");
+        QTest::newRow("extract here") << false;
+        QTest::newRow("extract to a chosen folder") << true;
+    }
+    void batchExtraction() {
+        QFETCH(bool, toFolder);
+        QTemporaryDir work;
+        const QString source = work.filePath(QStringLiteral("src"));
+        writeFile(source + QStringLiteral("/docs/a.txt"), "hello");
+        const QString normal = work.filePath(QStringLiteral("normal.zip"));
+        const QString locked = work.filePath(QStringLiteral("locked.7z"));
+        const QString unsafe = work.filePath(QStringLiteral("unsafe.tar"));
+        QCOMPARE(runCommand(sevenZip(), {"a", "-tzip", "--", normal, "docs"}, {}, source).exitCode, 0);
+        QCOMPARE(
+            runCommand(sevenZip(), {"a", "-t7z", "-mhe=on", "-pswordfish", "--", locked, "docs"}, {}, source)
+                .exitCode,
+            0);
+        QVERIFY(!pythonTar(unsafe, {"ok.txt", "../../escaped.txt"}).isEmpty());
+        const QString chosen = work.filePath(QStringLiteral("chosen"));
+        QDir().mkpath(chosen);
+        const QString destination = toFolder ? chosen : work.path();
+        const QStringList before = filesUnder(destination);
+
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        app.dialogs->folderAnswers = {chosen};
+        const filerequest::FileRequest request{toFolder ? filerequest::Action::extractTo
+                                                        : filerequest::Action::extractHere,
+                                               {normal, unsafe, locked}};
+        QVERIFY(app.run(state._runFileRequest(request)));
+        QVERIFY(!state.busy && !state.batchPosition);
+        QCOMPARE(app.dialogs->folderRequests.size(), toFolder ? 1 : 0);
+
+        QCOMPARE(readFile(destination + QStringLiteral("/docs/a.txt")), QByteArray("hello"));
+        QStringList after = before + QStringList{QStringLiteral("docs")};
+        after.sort(Qt::CaseInsensitive);
+        QCOMPARE(filesUnder(destination), after);
+        QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("escaped.txt"))));
+        QVERIFY(!QFileInfo::exists(QFileInfo(work.path()).absolutePath() + QStringLiteral("/escaped.txt")));
+        const QString expected = t(state, "batchDone").arg(1).arg(3) + QLatin1Char('\n') +
+                                 t(state, "batchSkipped") + QStringLiteral(": unsafe.tar\n") +
+                                 t(state, "batchFailed") + QStringLiteral(": locked.7z: ") +
+                                 state.words.failure(texts::passwordRequired.category);
+        QCOMPARE(state.notice, std::optional<QString>(expected));
+        QVERIFY(!state.noticeIsFailure);
+        auto *openFolder = app.find<QPushButton>(QStringLiteral("openFolderButton"));
+        QVERIFY(openFolder->isVisible());
+        QTest::mouseClick(openFolder, Qt::LeftButton);
+        QCOMPARE(app.opened, QStringList{destination});
+    }
+
+    // The settings page's extraction choices are stored in the support folder and steer "Extract here":
+    // a chosen folder takes the archive, "ask each time" asks, and the result opens when asked to.
+    void extractionPreferencesSteerExtractHere_data() {
+        QTest::addColumn<QString>("place"); // the chip clicked on the settings page
+        QTest::addColumn<bool>("openAfterwards");
+        QTest::newRow("a chosen folder, opened afterwards") << "placeChosen" << true;
+        QTest::newRow("ask each time") << "placeAsk" << false;
+        QTest::newRow("back beside the archive") << "placeBeside" << true;
+    }
+    void extractionPreferencesSteerExtractHere() {
+        QFETCH(QString, place);
+        QFETCH(bool, openAfterwards);
+        // The choices live in the suite's support folder: no later test may start with them.
+        struct RemovedAtEnd {
+            QString file = ExtractionChoices::defaultFile();
+            ~RemovedAtEnd() { QFile::remove(file); }
+        } stored;
+        QTemporaryDir work;
+        writeFile(work.filePath(QStringLiteral("src/docs/a.txt")), "hello");
+        const QString archive = work.filePath(QStringLiteral("one.zip"));
+        QCOMPARE(
+            runCommand(sevenZip(), {"a", "-tzip", "--", archive, "docs"}, {}, work.filePath("src")).exitCode,
+            0);
+        const QString chosen = work.filePath(QStringLiteral("chosen"));
+        const QString asked = work.filePath(QStringLiteral("asked"));
+        QDir().mkpath(chosen);
+        QDir().mkpath(asked);
+
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        state._showPage(3);
+        // A folder is chosen once; the other places keep it for later.
+        app.dialogs->folderAnswers = {chosen};
+        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("place-placeChosen")), Qt::LeftButton);
+        QTRY_COMPARE(state.extraction.place, ExtractionChoices::Place::chosenFolder);
+        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("place-") + place), Qt::LeftButton);
+        auto *open = app.find<QCheckBox>(QStringLiteral("openAfterwardsBox"));
+        if (open->isChecked() != openAfterwards)
+            open->click();
+        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("policy-replace")), Qt::LeftButton);
+        QCOMPARE(state.conflictPolicy, ConflictPolicy::replace);
+        QTRY_COMPARE(finish(ExtractionChoices::load(state.extractionFile)).value,
+                     std::optional(state.extraction));
+        QCOMPARE(state.extraction.folder, chosen);
+        QCOMPARE(state.extraction.openAfterwards, openAfterwards);
+
+        app.dialogs->folderAnswers = {asked};
+        app.opened.clear();
+        QVERIFY(app.run(state._runFileRequest({filerequest::Action::extractHere, {archive}})));
+        const QString expected = place == QLatin1String("placeChosen") ? chosen
+                                 : place == QLatin1String("placeAsk")  ? asked
+                                                                       : work.path();
+        QCOMPARE(readFile(expected + QStringLiteral("/docs/a.txt")), QByteArray("hello"));
+        QCOMPARE(app.opened, openAfterwards ? QStringList{expected} : QStringList());
+        // A later start reads the same choices back.
+        AppHarness later;
+        QTRY_COMPARE(later.state->extraction, state.extraction);
+        QCOMPARE(later.state->conflictPolicy, ConflictPolicy::replace);
+    }
+
+    // Cancelling during a batch stops the running archive and every later one; each is named in the summary.
+    void batchCancelEndsTheRest() {
+        QTemporaryDir work;
+        const QString source = work.filePath(QStringLiteral("src"));
+        writeFile(source + QStringLiteral("/docs/a.txt"), "hello");
+        QStringList archives;
+        for (const char *name : {"one.zip", "two.zip", "three.zip"}) {
+            archives.append(work.filePath(QString::fromLatin1(name)));
+            QCOMPARE(runCommand(sevenZip(), {"a", "-tzip", "--", archives.constLast(), "docs"}, {}, source)
+                         .exitCode,
+                     0);
+        }
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QStringList shown;
+        auto *progressText = app.find<QLabel>(QStringLiteral("progressText"));
+        connect(&state, &ArchiveAppState::changed, &state, [&state, &shown, progressText] {
+            if (!state.batchPosition)
+                return;
+            const QString text = progressText->text();
+            if (shown.isEmpty() || shown.constLast() != text)
+                shown.append(text);
+            // The first archive is under way: cancel.
+            if (state.batchPosition->index == 1)
+                state._cancelTask();
+        });
+        QVERIFY(app.run(state._runFileRequest({filerequest::Action::extractHere, archives})));
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(shown.constFirst().startsWith(
+                     t(state, "batchPosition").arg(1).arg(3).arg(QStringLiteral("one.zip")) +
+                     QStringLiteral(" · ")),
+                 qPrintable(shown.constFirst()));
+        const QString cancelled = state.words.failure(FailureCategory::cancelled);
+        QCOMPARE(state.notice,
+                 std::optional<QString>(t(state, "batchDone").arg(0).arg(3) + QLatin1Char('\n') +
+                                        t(state, "batchFailed") + QStringLiteral(": one.zip: ") + cancelled +
+                                        QStringLiteral("; two.zip: ") + t(state, "cancelled") +
+                                        QStringLiteral("; three.zip: ") + t(state, "cancelled")));
+        QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("docs"))));
+        QCOMPARE(filesUnder(work.path()), (QStringList{"one.zip", "src", "three.zip", "two.zip"}));
+    }
+
+    // A selection of one folder goes into one archive named after that folder and offered inside it (a name
+    // that looks like a placeholder stays as it is); a typed volume size splits it into numbered volumes, and
+    // the chips and the typed size show one choice at a time.
+    void createFromSeveralSourcesInVolumes() {
+        QTemporaryDir work;
+        QByteArray noise(20000, Qt::Uninitialized);
+        QRandomGenerator(9).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        writeFile(work.filePath(QStringLiteral("Pick/noise %2.bin")), noise);
+        writeFile(work.filePath(QStringLiteral("Pick/Folder/b.txt")), "b");
+        writeFile(work.filePath(QStringLiteral("Pick/left out.txt")), "no");
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        Q_EMIT app.drop->dropped({work.filePath(QStringLiteral("Pick/noise %2.bin")),
+                                  work.filePath(QStringLiteral("Pick/Folder"))});
+        QCOMPARE(state.page, 2);
+        drainEvents();
+        auto *sourceButton = app.find<QPushButton>(QStringLiteral("sourceFolderButton"));
+        QCOMPARE(sourceButton->text(),
+                 t(state, "sourcesMore").arg(QStringLiteral("noise %2.bin"), QStringLiteral("1")));
+
+        state._chooseFormat(QStringLiteral("tar"));
+        auto *typed = app.find<QLineEdit>(QStringLiteral("volumeSizeField"));
+        QVERIFY(!typed->isVisible());
+        state._chooseFormat(QStringLiteral("7z"));
+        QVERIFY(typed->isVisible());
+        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("volume-104857600")), Qt::LeftButton);
+        QCOMPARE(state.createVolumeBytes, 100 * 1024 * 1024);
+        QTest::keyClicks(typed, QStringLiteral("k"));
+        QCOMPARE(state.createVolumeBytes, 100 * 1024 * 1024); // not a size yet: the last choice stands
+        typed->clear();
+        QTest::keyClicks(typed, QStringLiteral("8k"));
+        QCOMPARE(state.createVolumeBytes, 8 * 1024);
+        QVERIFY(!app.find<QPushButton>(QStringLiteral("volume-104857600"))->isChecked());
+        QVERIFY(!app.find<QPushButton>(QStringLiteral("volume-0"))->isChecked());
+
+        const QString output = work.filePath(QStringLiteral("out.7z"));
+        app.dialogs->saveAnswers = {output};
+        QVERIFY(app.run(state._create()));
+        QCOMPARE(app.dialogs->saveRequests,
+                 QStringList{t(state, "save") + QLatin1Char('|') +
+                             work.filePath(QStringLiteral("Pick/Pick.7z")) + QStringLiteral("|7z")});
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": ") + output +
+                                                      QStringLiteral(".001")));
+        QCOMPARE(QDir(work.path()).entryList({QStringLiteral("out.7z*")}, QDir::Files),
+                 (QStringList{"out.7z.001", "out.7z.002", "out.7z.003"}));
+        const CommandResult listing =
+            runCommand(sevenZip(), {QStringLiteral("l"), QStringLiteral("-ba"), QStringLiteral("-slt"),
+                                    output + QStringLiteral(".001")});
+        QVERIFY(listing.output.contains("Path = noise %2.bin\n"));
+        QVERIFY(listing.output.contains("Path = Folder/b.txt\n"));
+        QVERIFY(!listing.output.contains("left out"));
+
+        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("volume-0")), Qt::LeftButton);
+        QCOMPARE(state.createVolumeBytes, 0);
+        QVERIFY(typed->text().isEmpty());
     }
 
     // What the save dialog answers is where the archive goes, with the format's ending; a file there is
@@ -1111,7 +1328,7 @@ open(sys.argv[1], 'wb').write(data)
             writeFile(work.filePath(existing), old);
         AppHarness app;
         ArchiveAppState &state = *app.state;
-        state.createSource = work.filePath(QStringLiteral("Photos"));
+        state.createSources = QStringList{work.filePath(QStringLiteral("Photos"))};
         state._chooseFormat(format);
         state._editPassword(password);
         app.dialogs->saveAnswers = {work.filePath(answer)};
@@ -1164,7 +1381,7 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(fileButton->text(), t(state, "sourceFile"));
 
         // Where the save dialog starts for a file: its folder, with the format's extension added.
-        state.createSource = work.filePath(QStringLiteral("notes.txt"));
+        state.createSources = QStringList{work.filePath(QStringLiteral("notes.txt"))};
         app.dialogs->saveAnswers = {QString()};
         QVERIFY(app.run(state._create()));
         QCOMPARE(app.dialogs->saveRequests.last(), t(state, "save") + u'|' +
@@ -1318,16 +1535,20 @@ open(sys.argv[1], 'wb').write(data)
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("busy");
         QTest::addColumn<bool>("folderFirst");
+        QTest::addColumn<int>("count");        // how many of the three paths are dropped
         QTest::addColumn<QString>("expected"); // "opened", "source" or "ignored"
-        QTest::newRow("archive on home, three dropped") << 0 << false << false << "opened";
-        QTest::newRow("folder on browse") << 1 << false << true << "source";
-        QTest::newRow("archive on create") << 2 << false << false << "source";
-        QTest::newRow("while busy") << 0 << true << false << "ignored";
+        QTest::newRow("one archive on home") << 0 << false << false << 1 << "opened";
+        // A selection of several files is something to put into one archive, archives or not.
+        QTest::newRow("three archives on home") << 0 << false << false << 3 << "source";
+        QTest::newRow("folder on browse") << 1 << false << true << 3 << "source";
+        QTest::newRow("archive on create") << 2 << false << false << 1 << "source";
+        QTest::newRow("while busy") << 0 << true << false << 3 << "ignored";
     }
     void drops() {
         QFETCH(int, page);
         QFETCH(bool, busy);
         QFETCH(bool, folderFirst);
+        QFETCH(int, count);
         QFETCH(QString, expected);
         AppHarness app;
         ArchiveAppState &state = *app.state;
@@ -1335,7 +1556,8 @@ open(sys.argv[1], 'wb').write(data)
         state._showPage(page);
         state.busy = busy;
         const QString first = folderFirst ? m_fixtures.path() : m_plain;
-        Q_EMIT app.drop->dropped({first, m_risky, m_mixed});
+        const QStringList dropped = QStringList{first, m_risky, m_mixed}.mid(0, count);
+        Q_EMIT app.drop->dropped(dropped);
         if (expected == QStringLiteral("opened")) {
             QTRY_COMPARE(app.openedArchives, QStringList{m_plain});
             QTRY_VERIFY(!state.busy);
@@ -1343,11 +1565,13 @@ open(sys.argv[1], 'wb').write(data)
             QVERIFY(!state.busy && !state.queuedPath);
             QCOMPARE(app.openedArchives, QStringList{m_plain});
         } else if (expected == QStringLiteral("source")) {
-            QCOMPARE(state.createSource, std::optional<QString>(first));
+            QCOMPARE(state.createSources, dropped);
             QCOMPARE(state.page, 2);
+            drainEvents();
+            QVERIFY(app.openedArchives.isEmpty());
         } else {
             drainEvents();
-            QVERIFY(!state.createSource && !state.queuedPath && app.openedArchives.isEmpty());
+            QVERIFY(state.createSources.isEmpty() && !state.queuedPath && app.openedArchives.isEmpty());
             QCOMPARE(state.page, page);
         }
     }

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,7 +99,13 @@ private Q_SLOTS:
         QTest::newRow("no password on the command line")
             << QStringList{"inspect", "--password", "x", "a.zip"};
         QTest::newRow("create without output") << QStringList{"create", "src"};
-        QTest::newRow("create with three paths") << QStringList{"create", "a", "b", "c"};
+        QTest::newRow("create, volume size with an unknown suffix")
+            << QStringList{"create", "--volume-size", "10t", "src", "x.zip"};
+        QTest::newRow("create, volume size zero") << QStringList{"create", "--volume-size=0", "src", "x.zip"};
+        QTest::newRow("create, volume size past 64 bits")
+            << QStringList{"create", "--volume-size", "99999999999999g", "src", "x.zip"};
+        QTest::newRow("create, volume size without a number")
+            << QStringList{"create", "--volume-size", "m", "src", "x.zip"};
         QTest::newRow("create, unknown preset") << QStringList{"create", "--preset", "fast", "src", "x.zip"};
         QTest::newRow("create, format without value") << QStringList{"create", "src", "x.zip", "--format"};
         QTest::newRow("create, no password on the command line")
@@ -367,6 +374,12 @@ private Q_SLOTS:
             << QByteArray("pw\n") << texts::encryptionZip7zOnly.message;
         QTest::newRow("existing output")
             << QStringList{"create", "src/docs", "plain.tar"} << QByteArray() << texts::outputExists.message;
+        QTest::newRow("sources of two folders")
+            << QStringList{"create", "src/docs", "src/docs/a.txt", "two.zip"} << QByteArray()
+            << texts::sourcesInDifferentFolders.message;
+        QTest::newRow("volumes of a tar")
+            << QStringList{"create", "--format", "tar", "--volume-size", "1m", "src/docs", "v.tar"}
+            << QByteArray() << texts::volumesZip7zOnly.message;
         QTest::newRow("test, missing archive")
             << QStringList{"test", "absent.7z"} << QByteArray() << texts::archiveMissing.message;
         QTest::newRow("test, password needed")
@@ -382,6 +395,55 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(result.errors), message + QLatin1Char('\n'));
         QVERIFY(result.output.isEmpty());
         QCOMPARE(readFile(at("plain.tar")), before);
+    }
+
+    // Several sources of one folder, each under its own name; with a volume size the set is printed by its
+    // first volume, which the test command opens. Sizes read as 7zz reads its own switch.
+    void createFromSeveralSourcesAndInVolumes_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<int>("volumes");
+        QTest::newRow("one zip") << QStringList{} << "made/several.zip"
+                                 << "made/several.zip" << 0;
+        QTest::newRow("7z in 4k volumes")
+            << QStringList{"--format", "7z", "--volume-size", "4k"} << "made/several.7z"
+            << "made/several.7z.001" << 3;
+        QTest::newRow("zip in volumes of bytes") << QStringList{"--volume-size=5000"} << "made/bytes.zip"
+                                                 << "made/bytes.zip.001" << 3;
+        QTest::newRow("upper-case suffix, one volume is enough")
+            << QStringList{"--format", "7z", "--volume-size", "1M"} << "made/one.7z"
+            << "made/one.7z.001" << 1;
+    }
+    void createFromSeveralSourcesAndInVolumes() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, output);
+        QFETCH(QString, printed);
+        QFETCH(int, volumes);
+        QByteArray noise(10000, Qt::Uninitialized);
+        QRandomGenerator(3).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        writeFile(at("pick/noise.bin"), noise);
+        writeFile(at("pick/folder/b.txt"), "b");
+        writeFile(at("pick/not-picked.txt"), "no");
+        const CommandResult made =
+            cli(QStringList{"create"} + options + QStringList{"pick/noise.bin", "pick/folder", output}, {},
+                m_folder.path());
+        QVERIFY2(made.exitCode == 0, made.errors.constData());
+        QCOMPARE(QString::fromUtf8(made.output), at(printed) + QLatin1Char('\n'));
+        const QString name = QFileInfo(output).fileName();
+        const QStringList parts = QDir(at("made")).entryList({name + "*"}, QDir::Files);
+        QCOMPARE(parts.size(), volumes == 0 ? 1 : volumes);
+
+        const CommandResult tested = cli({"test", printed}, {}, m_folder.path());
+        QCOMPARE(tested.exitCode, 0);
+        const CommandResult listed =
+            runCommand(helperPath(QStringLiteral("7zz")), {"l", "-ba", "-slt", at(printed)});
+        QStringList paths;
+        for (const QString &line : QString::fromUtf8(listed.output).split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("Path = ")))
+                paths.append(line.mid(7));
+        paths.sort();
+        QCOMPARE(paths, (QStringList{"folder", "folder/b.txt", "noise.bin"}));
     }
 
     void passwordsForCreateAndTest() {

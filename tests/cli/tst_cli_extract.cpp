@@ -114,6 +114,8 @@ private Q_SLOTS:
         QTest::newRow("selection twice") << QStringList{"extract", "--select", "a", "--select=b", "a.zip"};
         QTest::newRow("no password on the command line")
             << QStringList{"extract", "--password", "x", "a.zip"};
+        QTest::newRow("a selection with two archives")
+            << QStringList{"extract", "--select", "a", "a.zip", "b.zip"};
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);
@@ -200,6 +202,24 @@ private Q_SLOTS:
         const CommandResult accepted = cli(arguments + QStringList{"--accept-risks", at(archive)});
         QCOMPARE(accepted.exitCode, 0);
         QCOMPARE(lines(accepted.output), under(destination, written));
+    }
+
+    // Several archives, one after another: an unsafe one and one that needs a password fail on their own,
+    // each named before its outcome, the others are written, and the status is the worst of theirs.
+    void severalArchivesOneAfterAnother() {
+        const QString destination = at("batch");
+        const QStringList archives{at("kinds/docs.zip"), at("evil.tar"), at("secret.7z"),
+                                   at("kinds/docs.7z")};
+        const CommandResult result = cli(QStringList{"extract", "--to", destination} + archives);
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(lines(result.output), under("batch", {"docs/a (2).txt", "docs/a.txt"}));
+        const QStringList expectedErrors{
+            "Archive 1 of 4: " + archives.at(0), "Archive 2 of 4: " + archives.at(1),
+            texts::unsafeArchive.message,        "Archive 3 of 4: " + archives.at(2),
+            texts::passwordRequired.message,     "Archive 4 of 4: " + archives.at(3)};
+        QCOMPARE(QString::fromUtf8(result.errors).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 expectedErrors);
+        QCOMPARE(filesBelow(destination), (QStringList{"docs/a (2).txt", "docs/a.txt"}));
     }
 
     void policies() {

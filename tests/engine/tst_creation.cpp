@@ -416,28 +416,39 @@ private Q_SLOTS:
         QCOMPARE(paths.size(), 9);
     }
 
-    // The archiver stores what the source's links point at. Confined, it must still reach the places outside
-    // the source that they lead to, and those that a linked folder's own links lead to, and nothing changes
-    // in what it makes.
+    // The archiver stores what the sources' links point at. Confined, it must still reach the places outside
+    // the sources that they lead to, and those that a linked folder's own links lead to, for every source
+    // of a selection, and nothing changes in what it makes.
     void linksLeadingOutsideTheSource_data() {
         QTest::addColumn<QString>("format");
-        QTest::newRow("zip") << "zip";
-        QTest::newRow("tar.gz, built in two steps") << "tar.gz";
+        QTest::addColumn<bool>("second"); // a second source whose own link leads elsewhere
+        QTest::newRow("zip") << "zip" << false;
+        QTest::newRow("tar.gz, built in two steps") << "tar.gz" << false;
+        QTest::newRow("zip, two sources") << "zip" << true;
+        QTest::newRow("tar.gz, two sources") << "tar.gz" << true;
     }
     void linksLeadingOutsideTheSource() {
         QFETCH(QString, format);
+        QFETCH(bool, second);
         const QString folder = freshFolder(QStringLiteral("linked"));
-        writeFile(folder + QStringLiteral("/source/a.txt"), "inside");
+        writeFile(folder + QStringLiteral("/picked/source/a.txt"), "inside");
         writeFile(folder + QStringLiteral("/elsewhere/b.txt"), "outside");
         writeFile(folder + QStringLiteral("/further/c.txt"), "further");
+        writeFile(folder + QStringLiteral("/apart/d.txt"), "apart");
         const std::filesystem::path root = bytePath(folder);
-        std::filesystem::create_symlink("../elsewhere/b.txt", root / "source/file-link.txt");
-        std::filesystem::create_symlink("../elsewhere", root / "source/folder-link");
+        std::filesystem::create_symlink("../../elsewhere/b.txt", root / "picked/source/file-link.txt");
+        std::filesystem::create_symlink("../../elsewhere", root / "picked/source/folder-link");
         std::filesystem::create_symlink("../further", root / "elsewhere/onward");
+        QStringList sources{folder + QStringLiteral("/picked/source")};
+        if (second) {
+            QDir().mkpath(folder + QStringLiteral("/picked/second"));
+            std::filesystem::create_symlink("../../apart", root / "picked/second/apart-link");
+            sources.append(folder + QStringLiteral("/picked/second"));
+        }
 
         const QString output = folder + QStringLiteral("/made.") + format;
-        const auto made = finish(m_engine.create(folder + QStringLiteral("/source"), output, format, {},
-                                                 std::nullopt, QStringLiteral("fastest")));
+        const auto made = finish(m_engine.create(sources, output, format, {}, std::nullopt,
+                                                 QStringLiteral("fastest"), archiveoutput::Existing::refuse));
         QVERIFY2(!made.error, qPrintable(made.failure()));
         const auto scan = finish(m_engine.inspect(output, QStringLiteral("auto")));
         QVERIFY2(scan.value, qPrintable(scan.failure()));
@@ -451,7 +462,14 @@ private Q_SLOTS:
                                                          {"folder-link/b.txt", "outside"},
                                                          {"folder-link/onward", "<folder>"},
                                                          {"folder-link/onward/c.txt", "further"}};
-        QCOMPARE(treeContents(bytePath(destination + QStringLiteral("/source"))), expected);
+        // Two sources are two items at the top: smart extraction gives them a folder of their own.
+        const QString top = second ? destination + QStringLiteral("/made") : destination;
+        QCOMPARE(treeContents(bytePath(top + QStringLiteral("/source"))), expected);
+        if (second) {
+            const std::map<std::string, QByteArray> secondExpected{{"apart-link", "<folder>"},
+                                                                   {"apart-link/d.txt", "apart"}};
+            QCOMPARE(treeContents(bytePath(top + QStringLiteral("/second"))), secondExpected);
+        }
     }
 
     // Our ZIPs say their names are UTF-8 (flag bit 11) wherever a name is not plain ASCII, so no reader has
@@ -775,6 +793,143 @@ private Q_SLOTS:
         QCOMPARE(stageFoldersIn(outputs), QStringList());
         QVERIFY(!QFileInfo::exists(outputs + QStringLiteral("/big.tar.xz")));
         QVERIFY(!m_engine.runningProcess());
+    }
+
+    // A file-manager selection: folders and a file of one folder, each in the archive under its own name and
+    // nothing else of that folder with them.
+    void severalSourcesOfOneFolder_data() {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("zip") << "zip";
+        QTest::newRow("7z") << "7z";
+        QTest::newRow("tar.gz, built in two steps") << "tar.gz";
+    }
+    void severalSourcesOfOneFolder() {
+        QFETCH(QString, format);
+        const QString folder = freshFolder(QStringLiteral("several"));
+        const QString picked = folder + QStringLiteral("/picked");
+        makeSourceTree(picked + QStringLiteral("/first"));
+        makeSourceTree(picked + QStringLiteral("/-second"));
+        writeFile(picked + QStringLiteral("/note.txt"), "note");
+        writeFile(picked + QStringLiteral("/left out.txt"), "not chosen");
+        const QString output = folder + QStringLiteral("/made.") + format;
+        const QStringList sources{picked + QStringLiteral("/first"), picked + QStringLiteral("/-second/"),
+                                  picked + QStringLiteral("/note.txt")};
+        const auto made = finish(m_engine.create(sources, output, format, {}, std::nullopt,
+                                                 QStringLiteral("fastest"), archiveoutput::Existing::refuse));
+        QVERIFY2(!made.error, qPrintable(made.failure()));
+        QCOMPARE(stageFoldersIn(folder), QStringList());
+
+        const auto scan = finish(m_engine.inspect(output, QStringLiteral("auto")));
+        QVERIFY2(scan.value, qPrintable(scan.failure()));
+        const QString destination = folder + QStringLiteral("/out");
+        const auto written = finish(m_engine.extract(output, destination, QStringLiteral("auto"), {},
+                                                     std::nullopt, ConflictPolicy::keepBoth, *scan.value));
+        QVERIFY2(written.value, qPrintable(written.failure()));
+        const QString top = destination + QStringLiteral("/made");
+        QCOMPARE(QDir(top).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{"-second", "first", "note.txt"}));
+        for (const char *name : {"first", "-second"})
+            QCOMPARE(treeContents(bytePath(top + QLatin1Char('/') + QString::fromLatin1(name))),
+                     treeContents(bytePath(picked + QLatin1Char('/') + QString::fromLatin1(name))));
+        QCOMPARE(readFile(top + QStringLiteral("/note.txt")), QByteArray("note"));
+    }
+
+    // Sources of different folders would lose what tells them apart; they are refused before anything is
+    // written, whatever the order.
+    void sourcesOfDifferentFoldersRefused_data() {
+        QTest::addColumn<QStringList>("sources"); // relative to the test's folder
+        QTest::newRow("a folder and a file inside it") << QStringList{"a", "a/inner.txt"};
+        QTest::newRow("sibling folders' children") << QStringList{"a/inner.txt", "b/inner.txt"};
+        QTest::newRow("same name, other parent") << QStringList{"a", "b/a"};
+    }
+    void sourcesOfDifferentFoldersRefused() {
+        QFETCH(QStringList, sources);
+        const QString folder = freshFolder(QStringLiteral("different-folders"));
+        writeFile(folder + QStringLiteral("/a/inner.txt"), "a");
+        writeFile(folder + QStringLiteral("/b/inner.txt"), "b");
+        writeFile(folder + QStringLiteral("/b/a/x.txt"), "x");
+        QStringList paths;
+        for (const QString &source : sources)
+            paths.append(folder + QLatin1Char('/') + source);
+        const QString output = folder + QStringLiteral("/out/made.zip");
+        const auto made = finish(m_engine.create(paths, output, QStringLiteral("zip"), {}, std::nullopt,
+                                                 QStringLiteral("fastest"), archiveoutput::Existing::refuse));
+        QCOMPARE(made.failure(), texts::sourcesInDifferentFolders.message);
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/out")));
+    }
+
+    // A 30 MB folder that does not compress, at 10 MB volumes: the set opens through its first volume,
+    // passes the test and gives back every byte.
+    void splitVolumesRoundTrip_data() {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("7z") << "7z";
+        QTest::newRow("zip") << "zip";
+    }
+    void splitVolumesRoundTrip() {
+        QFETCH(QString, format);
+        const QString source = m_work.filePath(QStringLiteral("thirty/noise"));
+        if (!QFileInfo::exists(source)) {
+            writeFile(source + QStringLiteral("/one.bin"), randomBytes(18 * 1024 * 1024));
+            writeFile(source + QStringLiteral("/deeper/two.bin"), randomBytes(12 * 1024 * 1024 + 7));
+        }
+        const QString folder = freshFolder(QStringLiteral("split"));
+        const QString output = folder + QStringLiteral("/noise.") + format;
+        const auto made = finish(m_engine.create(QStringList{source}, output, format, {}, std::nullopt,
+                                                 QStringLiteral("fastest"), archiveoutput::Existing::refuse,
+                                                 10 * 1024 * 1024));
+        QVERIFY2(!made.error, qPrintable(made.failure()));
+        const QString name = QStringLiteral("noise.") + format;
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{name + ".001", name + ".002", name + ".003", name + ".004"}));
+        for (const char *full : {".001", ".002", ".003"})
+            QCOMPARE(QFileInfo(output + QString::fromLatin1(full)).size(), 10 * 1024 * 1024);
+
+        const QString first = output + QStringLiteral(".001");
+        const auto scan = finish(m_engine.inspect(first, QStringLiteral("auto")));
+        QVERIFY2(scan.value, qPrintable(scan.failure()));
+        const auto tested = finish(m_engine.test(first));
+        QVERIFY2(!tested.error, qPrintable(tested.failure()));
+        const QString destination = folder + QStringLiteral("/out");
+        const auto written = finish(m_engine.extract(first, destination, QStringLiteral("auto"), {},
+                                                     std::nullopt, ConflictPolicy::keepBoth, *scan.value));
+        QVERIFY2(written.value, qPrintable(written.failure()));
+        QCOMPARE(treeContents(bytePath(destination + QStringLiteral("/noise"))),
+                 treeContents(bytePath(source)));
+    }
+
+    // Every volume is placed or none: a later volume's name already taken leaves the first ones out too and
+    // the file that stood there as it was. Formats that cannot be split are refused before any work.
+    void volumesAllOrNone_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("taken"); // the existing file, after the output's name
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("7z, second volume taken") << "7z"
+                                                 << ".002" << texts::outputExists.message;
+        QTest::newRow("zip, last volume taken") << "zip"
+                                                << ".003" << texts::outputExists.message;
+        QTest::newRow("zip, first volume taken") << "zip"
+                                                 << ".001" << texts::outputExists.message;
+        QTest::newRow("tar cannot be split") << "tar"
+                                             << "-unrelated" << texts::volumesZip7zOnly.message;
+        QTest::newRow("tar.xz cannot be split") << "tar.xz"
+                                                << "-unrelated" << texts::volumesZip7zOnly.message;
+    }
+    void volumesAllOrNone() {
+        QFETCH(QString, format);
+        QFETCH(QString, taken);
+        QFETCH(QString, failure);
+        const QString folder = freshFolder(QStringLiteral("volumes-all-or-none"));
+        writeFile(folder + QStringLiteral("/source/noise.bin"), randomBytes(250 * 1024));
+        const QString output = folder + QStringLiteral("/out/made.") + format;
+        writeFile(output + taken, "keep me");
+        const auto made = finish(m_engine.create(QStringList{folder + QStringLiteral("/source")}, output,
+                                                 format, {}, std::nullopt, QStringLiteral("fastest"),
+                                                 archiveoutput::Existing::refuse, 100 * 1024));
+        QCOMPARE(made.failure(), failure);
+        QCOMPARE(QDir(folder + QStringLiteral("/out"))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(output + taken).fileName()});
+        QCOMPARE(readFile(output + taken), QByteArray("keep me"));
     }
 };
 

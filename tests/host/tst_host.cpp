@@ -1,6 +1,7 @@
 #include "app/ArchiveAppState.h"
 #include "embedding/ChannelNames.h"
 #include "embedding/EmbeddingView.h"
+#include "embedding/FileRequest.h"
 #include "embedding/MethodChannel.h"
 #include "host/AppDelegate.h"
 #include "host/HostProgram.h"
@@ -341,6 +342,101 @@ private Q_SLOTS:
         QCOMPARE(opened.constLast(), absolute);
         QVERIFY(!window->isMinimized());
         QVERIFY(window->isVisible());
+    }
+
+    // The program's arguments: plain paths open, one action option takes the paths after it; anything
+    // else is refused rather than guessed at. What is sent to a running instance reads back the same.
+    void fileRequests_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action"); // -1: refused
+        QTest::addColumn<QStringList>("paths");
+        using filerequest::Action;
+        QTest::newRow("nothing") << QStringList{} << int(Action::open) << QStringList{};
+        QTest::newRow("two paths to open")
+            << QStringList{"/a.zip", "b.7z"} << int(Action::open) << QStringList{"/a.zip", "b.7z"};
+        QTest::newRow("extract here, two archives")
+            << QStringList{"--extract-here", "/a.zip", "/b c.7z"} << int(Action::extractHere)
+            << QStringList{"/a.zip", "/b c.7z"};
+        QTest::newRow("extract to") << QStringList{"--extract-to", "a.zip"} << int(Action::extractTo)
+                                    << QStringList{"a.zip"};
+        QTest::newRow("compress a file and a folder")
+            << QStringList{"--compress", "/p/x.txt", "/p/y"} << int(Action::compress)
+            << QStringList{"/p/x.txt", "/p/y"};
+        QTest::newRow("a file named like an option, after --")
+            << QStringList{"--", "--compress"} << int(Action::open) << QStringList{"--compress"};
+        QTest::newRow("an action without paths") << QStringList{"--compress"} << -1 << QStringList{};
+        QTest::newRow("two actions") << QStringList{"--extract-here", "a.zip", "--compress", "b"} << -1
+                                     << QStringList{};
+        QTest::newRow("an unknown option") << QStringList{"--delete", "a.zip"} << -1 << QStringList{};
+        QTest::newRow("a single-dash action") << QStringList{"-extract-here", "a.zip"} << int(Action::open)
+                                              << QStringList{"-extract-here", "a.zip"};
+    }
+    void fileRequests() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(QStringList, paths);
+        const std::optional<filerequest::FileRequest> request = filerequest::fromArguments(arguments);
+        QCOMPARE(request.has_value(), action >= 0);
+        if (!request)
+            return;
+        QCOMPARE(int(request->action), action);
+        QCOMPARE(request->paths, paths);
+        if (paths.isEmpty() || paths.constFirst().startsWith(QLatin1Char('-')))
+            return; // only absolute paths travel between instances
+        const filerequest::FileRequest other{filerequest::Action::extractHere, {QStringLiteral("/z.zip")}};
+        const QList<filerequest::FileRequest> sent{*request, other};
+        QCOMPARE(filerequest::fromList(filerequest::toList(sent)), sent);
+    }
+
+    // A second start with an action hands it to the running window like a path to open: "Compress" puts
+    // the files, made absolute, on the create page.
+    void secondStartHandsOverAnAction() {
+        QTemporaryDir files;
+        writeFile(files.filePath(QStringLiteral("pick/a.txt")), "a");
+        writeFile(files.filePath(QStringLiteral("pick/sub/b.txt")), "b");
+        HostProgram program;
+        QVERIFY(!program.handOff({}));
+        program.start({});
+        QApplication::setQuitOnLastWindowClosed(false);
+        auto *app = program.window()->findChild<ArchiveAppState *>();
+        QVERIFY(app);
+        QTRY_VERIFY(program.delegate().openReceiverReady());
+
+        QProcess second;
+        second.setWorkingDirectory(files.filePath(QStringLiteral("pick")));
+        second.start(helperPath(QStringLiteral("VORODOREZ_Archive")),
+                     {QStringLiteral("--compress"), QStringLiteral("a.txt"), QStringLiteral("sub")});
+        QVERIFY(second.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_COMPARE(app->createSources, (QStringList{files.filePath(QStringLiteral("pick/a.txt")),
+                                                      files.filePath(QStringLiteral("pick/sub"))}));
+        QCOMPARE(app->page, 2);
+
+        // Arguments it does not take end the program with a usage error; the running one hears nothing.
+        const CommandResult wrong =
+            runCommand(helperPath(QStringLiteral("VORODOREZ_Archive")), {QStringLiteral("--compress")});
+        QCOMPARE(wrong.exitCode, 64);
+        QVERIFY(wrong.errors.contains("--extract-here"));
+    }
+
+    // Actions that came before the App was ready wait in order, then go to it in one list.
+    void actionsBeforeTheAppWait() {
+        AppDelegate delegate;
+        MainWindow window(delegate);
+        QSignalSpy fronts(&delegate, &AppDelegate::activationRequested);
+        const filerequest::FileRequest here{filerequest::Action::extractHere, {QStringLiteral("/a.zip")}};
+        const filerequest::FileRequest compress{filerequest::Action::compress,
+                                                {QStringLiteral("/p/x"), QStringLiteral("/p/y")}};
+        delegate.request(here);
+        delegate.request(compress);
+        QCOMPARE(fronts.size(), 2);
+        const auto reply = replyOf(MethodChannel(&window.view().appMessenger(), channels::openFile),
+                                   channels::takePendingRequestsMethod);
+        QVERIFY(reply && reply->isSuccess());
+        QCOMPARE(filerequest::fromList(listOf(reply->value).value_or(QStringList())),
+                 (QList<filerequest::FileRequest>{here, compress}));
+        QVERIFY(delegate.takePendingRequests().isEmpty());
     }
 
     void staleSocketIsClearedNotObeyed() {

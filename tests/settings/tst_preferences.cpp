@@ -1,5 +1,6 @@
 #include "settings/AccountFailure.h"
 #include "settings/ArchivePreferences.h"
+#include "settings/ExtractionChoices.h"
 #include "settings/SettingsFailure.h"
 #include "tests/settings/SettingsTestTools.h"
 #include "tests/support/TaskResult.h"
@@ -205,6 +206,56 @@ private Q_SLOTS:
         QVERIFY(finish(chosen.load()).done);
         QCOMPARE(chosen.values.value("language"), other);
         QVERIFY(chosen.languageChosen);
+    }
+
+    // The extraction choices are this device's own file beside the synced ones: what is valid in it is
+    // taken, anything else keeps its default, and a save reads back the same.
+    void extractionChoices_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("openAfterwards");
+        QTest::addColumn<int>("policy");
+        using Place = ExtractionChoices::Place;
+        const int beside = int(Place::besideArchive);
+        const int keepBoth = int(ConflictPolicy::keepBoth);
+        QTest::newRow("no file") << absent << beside << QString() << false << keepBoth;
+        QTest::newRow("not JSON") << QByteArray("place=ask") << beside << QString() << false << keepBoth;
+        QTest::newRow("all chosen")
+            << QByteArray(
+                   R"({"place":"chosenFolder","folder":"/srv/in","openAfterwards":true,"policy":"newer"})")
+            << int(Place::chosenFolder) << "/srv/in" << true << int(ConflictPolicy::newer);
+        QTest::newRow("a chosen folder without its folder")
+            << QByteArray(R"({"place":"chosenFolder","policy":"skip"})") << beside << QString() << false
+            << int(ConflictPolicy::skip);
+        QTest::newRow("unknown values")
+            << QByteArray(R"({"place":"elsewhere","openAfterwards":"yes","policy":"overwrite"})") << beside
+            << QString() << false << keepBoth;
+        QTest::newRow("ask each time") << QByteArray(R"({"place":"askEachTime"})") << int(Place::askEachTime)
+                                       << QString() << false << keepBoth;
+    }
+    void extractionChoices() {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, place);
+        QFETCH(QString, folder);
+        QFETCH(bool, openAfterwards);
+        QFETCH(int, policy);
+        const QString file = ExtractionChoices::defaultFile();
+        QCOMPARE(file, m_home->supportFolder() + QStringLiteral("/extraction.json"));
+        store(file, stored);
+        const auto loaded = finish(ExtractionChoices::load(file));
+        QVERIFY(loaded.value);
+        QCOMPARE(int(loaded.value->place), place);
+        QCOMPARE(loaded.value->folder, folder);
+        QCOMPARE(loaded.value->openAfterwards, openAfterwards);
+        QCOMPARE(int(loaded.value->policy), policy);
+
+        QVERIFY(!finish(ExtractionChoices::save(file, *loaded.value)).error);
+        const auto again = finish(ExtractionChoices::load(file));
+        QVERIFY(again.value);
+        QCOMPARE(*again.value, *loaded.value);
+        // The synced preferences are not touched.
+        QVERIFY(!QFileInfo::exists(m_home->preferencesFile()));
     }
 
     void saveKeepsTheFixedOrder() {
