@@ -450,6 +450,8 @@ constexpr AccountRow accountTable[] = {
         .fr = u"Autre taille, p. ex. 250m",
         .th = u"ขนาดอื่น เช่น 250m",
         .de = u"Andere Größe, z. B. 250m",
+    },
+    {
         .key = u"addToArchive",
         .zh = u"添加到压缩包",
         .zh_Hant = u"加入壓縮檔",
