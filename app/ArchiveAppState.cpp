@@ -182,6 +182,7 @@ void ArchiveAppState::_showPage(int number) {
 void ArchiveAppState::_showNotice(QString text, std::optional<QString> folder, QString folderKey) {
     notice = std::move(text);
     noticeIsFailure = false;
+    saveBackOffer.reset();
     lastOutputFolder = std::move(folder);
     outputFolderKey = std::move(folderKey);
     redraw();
@@ -190,6 +191,7 @@ void ArchiveAppState::_showNotice(QString text, std::optional<QString> folder, Q
 void ArchiveAppState::_showFailure(QString text) {
     notice = std::move(text);
     noticeIsFailure = true;
+    saveBackOffer.reset();
     lastOutputFolder.reset();
     redraw();
 }
@@ -199,6 +201,7 @@ void ArchiveAppState::_closeNotice() {
     noticeIsFailure = false;
     expansionRetry = {};
     intactRetry = {};
+    saveBackOffer.reset();
     redraw();
 }
 
@@ -216,6 +219,11 @@ void ArchiveAppState::_cancelTask() {
 void ArchiveAppState::_dropped(const QStringList &paths) {
     if (paths.isEmpty() || busy)
         return;
+    // Dropped on an open archive's page, the files go into its shown folder once the user agrees.
+    if (page == 1 && currentArchive) {
+        runDetached(_addDropped(paths));
+        return;
+    }
     const QString &path = paths.constFirst();
     // One file is an archive to open; several files are a selection to put into one.
     if (page != 2 && paths.size() == 1 && !QFileInfo(path).isDir()) {

@@ -13,6 +13,7 @@
 #include "settings/Words.h"
 #include "vorodorez_export.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -21,6 +22,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QFileSystemWatcher;
 
 namespace vorodorez {
 
@@ -194,6 +197,21 @@ public:
     void _editPassword(const QString &text);
     void _togglePasswordVisible();
 
+    // Changes to the open archive. Each asks first, then changes the archive in place, lists it again and
+    // keeps the page in the folder it showed (or the nearest one above it that is left).
+    QCoro::Task<> _addDropped(QStringList paths);
+    QCoro::Task<> _deleteSelected();
+    QCoro::Task<> _renameSelected();
+    // A previewed member whose file was changed on disk, offered on the banner to be saved back.
+    struct SaveBackOffer {
+        QString archive;
+        QString member;
+        QString file;
+    };
+    std::optional<SaveBackOffer> saveBackOffer;
+    // The banner's "Save back": the edited file in place of the member.
+    QCoro::Task<> _saveBack();
+
     // Settings.
     void _chooseLanguage(const QString &code);
     QCoro::Task<> _clearPreviewFiles();
@@ -249,10 +267,19 @@ private:
                               std::optional<QString> password, QString preset,
                               archiveoutput::Existing existing, qint64 volumeBytes);
     void _framePainted();
+    using ArchiveChange = std::function<QCoro::Task<>(std::optional<QString> password)>;
+    QCoro::Task<bool> _confirmChange(QString objectName, QString title, QString question, QString confirm);
+    QCoro::Task<> _runChange(TaskClaim claim, QString archive, ArchiveChange change);
+    QCoro::Task<> _changeTask(QString archive, std::optional<QString> password, ArchiveChange change);
+    QCoro::Task<> _relist(QString archive, std::optional<QString> password);
+    void _watchPreview(const QString &archive, const QString &member, const QString &file);
+    void _previewChanged(const QString &file);
 
     QPointer<EmbeddingView> m_view;
     QPointer<AppWindow> m_window;
     std::vector<std::function<void()>> m_frameSteps;
+    QFileSystemWatcher *m_previewWatcher = nullptr;
+    QHash<QString, SaveBackOffer> m_previewed; // by the previewed file's path
     bool m_disposed = false;
 };
 

@@ -9,6 +9,7 @@
 #include "app/Symbols.h"
 #include "engine/FilenameEncoding.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -279,7 +280,31 @@ QWidget *BrowsePage::makeArchiveView() {
         if (m_state)
             m_state->_goUp();
     });
+    addChangeActions();
     return view;
+}
+
+// Delete and F2 while the member list has the focus; the actions are the table's own, so a context menu can
+// show them as well.
+void BrowsePage::addChangeActions() {
+    m_deleteAction = new QAction(m_table);
+    m_deleteAction->setObjectName(QStringLiteral("deleteAction"));
+    m_deleteAction->setShortcut(QKeySequence::Delete);
+    m_deleteAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_renameAction = new QAction(m_table);
+    m_renameAction->setObjectName(QStringLiteral("renameAction"));
+    m_renameAction->setShortcut(Qt::Key_F2);
+    m_renameAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_table->addAction(m_deleteAction);
+    m_table->addAction(m_renameAction);
+    connect(m_deleteAction, &QAction::triggered, this, [this] {
+        if (m_state)
+            runDetached(m_state->_deleteSelected());
+    });
+    connect(m_renameAction, &QAction::triggered, this, [this] {
+        if (m_state)
+            runDetached(m_state->_renameSelected());
+    });
 }
 
 void BrowsePage::refresh() {
@@ -330,6 +355,10 @@ void BrowsePage::refreshTexts() {
     m_test->setEnabled(idle);
     m_open->setText(state._t(QStringLiteral("open")));
     m_open->setEnabled(idle);
+    m_deleteAction->setText(state._t(QStringLiteral("deleteMember")));
+    m_deleteAction->setEnabled(idle && selected);
+    m_renameAction->setText(state._t(QStringLiteral("renameMember")));
+    m_renameAction->setEnabled(idle && selected);
 
     m_destination->setFullText(state._t(QStringLiteral("destination")) + QStringLiteral(": ") +
                                state._destination());

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,7 @@ public:
 private:
     QWidget *makeEmptyView();
     QWidget *makeArchiveView();
+    void addChangeActions();
     void refresh();
     void refreshTexts();
     void refreshSelection();
@@ -87,6 +89,8 @@ private:
     BrowseTable *m_table;
     QLineEdit *m_find;
     QLabel *m_selectionText;
+    QAction *m_deleteAction = nullptr;
+    QAction *m_renameAction = nullptr;
 
     std::optional<SelectionState> m_selection;
     // Set while the page puts the controller's selection on the table, so that is not taken back as new.

@@ -135,6 +135,9 @@ QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination
         for (const QString &path : std::as_const(paths))
             if (!(m_view && m_view->launcher().open(path)))
                 throw std::runtime_error(apptexts::launchFailed.toStdString());
+    // One previewed file is watched, so that changes made to it can be saved back into the archive.
+    if (preview && paths.size() == 1 && targets.size() == 1)
+        _watchPreview(archive, targets.constFirst(), paths.constFirst());
     _showNotice(_t(QStringLiteral("done")) + QStringLiteral(": ") + QString::number(paths.size()),
                 destination);
 }

@@ -141,7 +141,8 @@ void ProgressLine::refresh() {
 NoticeBanner::NoticeBanner(ArchiveAppState &state, QWidget *parent)
     : QFrame(parent), m_state(&state), m_symbol(new QLabel(this)), m_text(new QLabel(this)),
       m_openFolder(new QPushButton(this)), m_extractAnyway(new QPushButton(this)),
-      m_extractIntact(new QPushButton(this)), m_close(new QPushButton(this)) {
+      m_extractIntact(new QPushButton(this)), m_saveBack(new QPushButton(this)),
+      m_close(new QPushButton(this)) {
     setObjectName(QStringLiteral("banner"));
     m_symbol->setObjectName(QStringLiteral("noticeSymbol"));
     m_text->setObjectName(QStringLiteral("noticeText"));
@@ -151,6 +152,7 @@ NoticeBanner::NoticeBanner(ArchiveAppState &state, QWidget *parent)
     m_openFolder->setObjectName(QStringLiteral("openFolderButton"));
     m_extractAnyway->setObjectName(QStringLiteral("extractAnywayButton"));
     m_extractIntact->setObjectName(QStringLiteral("extractIntactButton"));
+    m_saveBack->setObjectName(QStringLiteral("saveBackButton"));
     m_close->setObjectName(QStringLiteral("closeNoticeButton"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 10, 10, 10);
@@ -160,6 +162,7 @@ NoticeBanner::NoticeBanner(ArchiveAppState &state, QWidget *parent)
     layout->addWidget(m_openFolder);
     layout->addWidget(m_extractAnyway);
     layout->addWidget(m_extractIntact);
+    layout->addWidget(m_saveBack);
     layout->addWidget(m_close);
     connect(m_openFolder, &QPushButton::clicked, this, [this] {
         if (m_state)
@@ -172,6 +175,10 @@ NoticeBanner::NoticeBanner(ArchiveAppState &state, QWidget *parent)
     connect(m_extractIntact, &QPushButton::clicked, this, [this] {
         if (m_state)
             runDetached(m_state->_extractIntact());
+    });
+    connect(m_saveBack, &QPushButton::clicked, this, [this] {
+        if (m_state)
+            runDetached(m_state->_saveBack());
     });
     connect(m_close, &QPushButton::clicked, this, [this] {
         if (m_state)
@@ -194,6 +201,8 @@ void NoticeBanner::refresh() {
     m_extractAnyway->setText(state._t(QStringLiteral("extractAnyway")));
     m_extractIntact->setVisible(static_cast<bool>(state.intactRetry));
     m_extractIntact->setText(state._t(QStringLiteral("extractIntact")));
+    m_saveBack->setVisible(state.saveBackOffer.has_value());
+    m_saveBack->setText(state._t(QStringLiteral("saveBack")));
     m_close->setText(state._t(QStringLiteral("close")));
 }
 

@@ -57,6 +57,7 @@ private:
     QPushButton *m_openFolder;
     QPushButton *m_extractAnyway;
     QPushButton *m_extractIntact;
+    QPushButton *m_saveBack;
     QPushButton *m_close;
 };
 

@@ -15,6 +15,10 @@ inline const QString usage = QStringLiteral(
     "                                    [--preset fastest|balanced|smallest|longterm] [--password-stdin]\n"
     "                                    [--volume-size SIZE] SOURCE... OUTPUT\n"
     "       vorodorez-archive-cli test [--password-stdin] ARCHIVE\n"
+    "       vorodorez-archive-cli add [--into FOLDER] [--policy skip|replace|keepBoth|newer]\n"
+    "                                 [--password-stdin] ARCHIVE PATH...\n"
+    "       vorodorez-archive-cli delete [--password-stdin] ARCHIVE MEMBER...\n"
+    "       vorodorez-archive-cli rename [--password-stdin] ARCHIVE MEMBER NEW-NAME\n"
     "       vorodorez-archive-cli --version\n"
     "       Before any command: [--error-format text|json] [--verbose]\n"
     "\n"
@@ -26,6 +30,11 @@ inline const QString usage = QStringLiteral(
     "  create    Put folders and files of one folder into a new archive and print the archive's path\n"
     "            (with volumes, the first volume's).\n"
     "  test      Check that every member of an archive can be read, writing nothing.\n"
+    "  add       Put files and folders into an archive (zip, 7z, tar, tar.gz, tar.xz, tar.zst).\n"
+    "  delete    Take members out of an archive; a folder goes with everything in it.\n"
+    "  rename    Give a member or folder a new name in the same folder.\n"
+    "            A change is written beside the archive and tested before it replaces it; the\n"
+    "            archive's path is printed when it is done.\n"
     "  --version Print the version and how the archivers are confined: \"sandbox: Landlock ABI N\", or\n"
     "            \"sandbox: none\" where the kernel cannot confine them.\n"
     "\n"
@@ -35,7 +44,9 @@ inline const QString usage = QStringLiteral(
     "                     ZIP and 7z only).\n"
     "  --to DIR           Destination folder (default: the folder that holds the archive).\n"
     "  --select PATH      A member or folder, exactly as inspect lists it; give it again for more.\n"
-    "  --policy NAME      When a file exists: skip, replace, keepBoth (default) or newer.\n"
+    "  --policy NAME      When a file exists (add: a member of that name): skip, replace, keepBoth\n"
+    "                     (default) or newer.\n"
+    "  --into FOLDER      The archive's folder that add puts the paths into (default: its top).\n"
     "  --accept-risks     Extract although the safety check found risks, and past the expansion limit\n"
     "                     (what the archive writes beyond 1000 times its size, at least 4 GiB). An\n"
     "                     archive with unsafe paths or links is never extracted whole.\n"
@@ -70,6 +81,10 @@ inline QString unknownPolicy(const QString &name) {
 }
 inline const QString risksNotAccepted = QStringLiteral(
     "The safety check found these risks; nothing was written. Add --accept-risks to extract anyway:");
+inline const QString archiveAndPaths = QStringLiteral("Give the archive and at least one path to add.");
+inline const QString archiveAndMembers =
+    QStringLiteral("Give the archive and at least one member to delete.");
+inline const QString archiveMemberAndName = QStringLiteral("Give the archive, the member and its new name.");
 inline const QString sourceAndOutput = QStringLiteral("Give at least one source and one output.");
 inline QString unknownVolumeSize(const QString &text) {
     return QStringLiteral("Not a volume size: %1 (bytes, or a number with k, m or g)").arg(text);

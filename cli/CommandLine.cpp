@@ -172,6 +172,59 @@ Request parseTest(const QStringList &arguments) {
     return TestRequest{options.operands.constFirst(), options.flags.contains(passwordOption)};
 }
 
+std::variant<ConflictPolicy, UsageError> policyOf(const Options &options, ConflictPolicy fallback) {
+    const QString policy = QStringLiteral("--policy");
+    if (!options.values.contains(policy))
+        return fallback;
+    const std::optional<ConflictPolicy> chosen = conflictPolicyFromName(options.values.value(policy));
+    if (!chosen)
+        return UsageError{texts::unknownPolicy(options.values.value(policy))};
+    return *chosen;
+}
+
+Request parseAdd(const QStringList &arguments) {
+    const QString into = QStringLiteral("--into");
+    const Parsed parsed = readOptions(arguments, {into, QStringLiteral("--policy")}, {passwordOption});
+    if (const auto *help = std::get_if<HelpRequest>(&parsed))
+        return *help;
+    if (const auto *error = std::get_if<UsageError>(&parsed))
+        return *error;
+    const Options &options = std::get<Options>(parsed);
+    if (options.operands.size() < 2)
+        return UsageError{texts::archiveAndPaths};
+    const auto policy = policyOf(options, ConflictPolicy::keepBoth);
+    if (const auto *error = std::get_if<UsageError>(&policy))
+        return *error;
+    return AddRequest{options.operands.constFirst(), options.operands.mid(1), options.values.value(into),
+                      std::get<ConflictPolicy>(policy), options.flags.contains(passwordOption)};
+}
+
+Request parseDelete(const QStringList &arguments) {
+    const Parsed parsed = readOptions(arguments, {}, {passwordOption});
+    if (const auto *help = std::get_if<HelpRequest>(&parsed))
+        return *help;
+    if (const auto *error = std::get_if<UsageError>(&parsed))
+        return *error;
+    const Options &options = std::get<Options>(parsed);
+    if (options.operands.size() < 2)
+        return UsageError{texts::archiveAndMembers};
+    return DeleteRequest{options.operands.constFirst(), options.operands.mid(1),
+                         options.flags.contains(passwordOption)};
+}
+
+Request parseRename(const QStringList &arguments) {
+    const Parsed parsed = readOptions(arguments, {}, {passwordOption});
+    if (const auto *help = std::get_if<HelpRequest>(&parsed))
+        return *help;
+    if (const auto *error = std::get_if<UsageError>(&parsed))
+        return *error;
+    const Options &options = std::get<Options>(parsed);
+    if (options.operands.size() != 3)
+        return UsageError{texts::archiveMemberAndName};
+    return RenameRequest{options.operands.at(0), options.operands.at(1), options.operands.at(2),
+                         options.flags.contains(passwordOption)};
+}
+
 } // namespace
 
 std::variant<GlobalOptions, UsageError> takeGlobalOptions(QStringList &arguments) {
@@ -221,6 +274,12 @@ Request parseCommandLine(const QStringList &arguments) {
         return parseCreate(arguments.mid(1));
     if (command == QLatin1String("test"))
         return parseTest(arguments.mid(1));
+    if (command == QLatin1String("add"))
+        return parseAdd(arguments.mid(1));
+    if (command == QLatin1String("delete"))
+        return parseDelete(arguments.mid(1));
+    if (command == QLatin1String("rename"))
+        return parseRename(arguments.mid(1));
     return UsageError{texts::unknownCommand(command)};
 }
 

@@ -46,6 +46,30 @@ struct TestRequest {
     bool passwordFromStdin = false;
 };
 
+// What "add" was asked to do: the paths go into the archive's folder "into" (empty: its top).
+struct AddRequest {
+    QString archive;
+    QStringList paths;
+    QString into;
+    ConflictPolicy policy = ConflictPolicy::keepBoth;
+    bool passwordFromStdin = false;
+};
+
+// What "delete" was asked to do; members are named exactly as inspect lists them.
+struct DeleteRequest {
+    QString archive;
+    QStringList members;
+    bool passwordFromStdin = false;
+};
+
+// What "rename" was asked to do: the member keeps its folder and takes the new name.
+struct RenameRequest {
+    QString archive;
+    QString member;
+    QString newName;
+    bool passwordFromStdin = false;
+};
+
 struct HelpRequest {};
 
 // "--version": the program's version and how it confines the archivers.
@@ -56,8 +80,8 @@ struct UsageError {
     QString reason;
 };
 
-using Request = std::variant<InspectRequest, ExtractRequest, CreateRequest, TestRequest, HelpRequest,
-                             VersionRequest, UsageError>;
+using Request = std::variant<InspectRequest, ExtractRequest, CreateRequest, TestRequest, AddRequest,
+                             DeleteRequest, RenameRequest, HelpRequest, VersionRequest, UsageError>;
 
 // The options before the command, for every command.
 struct GlobalOptions {

@@ -1,4 +1,5 @@
 // vorodorez-archive-cli: the engine from the command line.
+#include "cli/ChangeCommand.h"
 #include "cli/CliTexts.h"
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
@@ -26,6 +27,12 @@ QCoro::Task<int> runCommand(Request request) {
         co_return co_await runCreate(std::move(*create));
     if (auto *test = std::get_if<TestRequest>(&request))
         co_return co_await runTest(std::move(*test));
+    if (auto *add = std::get_if<AddRequest>(&request))
+        co_return co_await runAdd(std::move(*add));
+    if (auto *deletion = std::get_if<DeleteRequest>(&request))
+        co_return co_await runDelete(std::move(*deletion));
+    if (auto *rename = std::get_if<RenameRequest>(&request))
+        co_return co_await runRename(std::move(*rename));
     co_return co_await runInspect(std::get<InspectRequest>(std::move(request)));
 }
 

@@ -37,6 +37,9 @@ struct ToolRun {
     std::optional<QString> executable;       // default: binaryPath()
     std::optional<QString> workingDirectory; // default: the program's current folder
     std::optional<QString> password;         // written to standard input, then one line feed
+    // How often the child asks for the password: each time it gets it again. Updating an archive whose
+    // names are encrypted asks once to open it and once for what it writes.
+    int passwordPrompts = 1;
     ProgressCallback onProgress;
     std::optional<QProcessEnvironment> environment; // default: the program's own, unchanged
     // When set, standard output goes here as raw chunks instead of into the result; only the lines
@@ -112,6 +115,29 @@ public:
     QCoro::Task<> create(QStringList sources, QString output, QString format, ProgressCallback onProgress,
                          std::optional<QString> password, QString preset, archiveoutput::Existing existing,
                          qint64 volumeBytes = 0);
+
+    // Changes to an archive that exists. Each works on a copy in a hidden folder beside the archive, tests
+    // the changed copy and only then renames it over the original, keeping its permissions: a failure or a
+    // cancel leaves the original as it was and nothing beside it. Split sets, ar and the formats the
+    // archiver only reads are refused before anything starts. The password is the archive's own; an
+    // encrypted ZIP or 7z needs it, and what is added is encrypted with it.
+
+    // Adds files and folders into a folder of the archive (empty: its top). A source whose name is taken
+    // there is settled by the policy: replaced, added under a free "name (n)", skipped, or replaced only
+    // when newer. Links, special files and names the path rules refuse are never added.
+    QCoro::Task<> addToArchive(QString archivePath, QStringList sources, QString intoFolder,
+                               ConflictPolicy policy, std::optional<QString> password,
+                               ProgressCallback onProgress = {});
+    // Deletes members; a folder goes with everything below it.
+    QCoro::Task<> deleteFromArchive(QString archivePath, QStringList members,
+                                    std::optional<QString> password);
+    // Gives a member or folder a new name in the same folder.
+    QCoro::Task<> renameInArchive(QString archivePath, QString member, QString newName,
+                                  std::optional<QString> password);
+    // Puts the content of a file in place of one member's.
+    QCoro::Task<> replaceInArchive(QString archivePath, QString member, QString file,
+                                   std::optional<QString> password);
+
     QString extractionDirectory(const QString &archivePath,
                                 const std::optional<QString> &chosen = std::nullopt) const;
     // Whether extract would take this selection out of an archive with unsafe entries: a harmless file,
@@ -140,11 +166,18 @@ public:
     ToolFeed _tarStreamFeed(const QString &path, bool withProgress) const;
     // A gzip stream whose stored name ends in ".ar": the ar reader needs that inner file on disk.
     static bool _holdsArPayload(const QString &path);
-    // Writes the inner file out; no file of it may grow past sizeLimit when one is given.
-    QCoro::Task<TarStage> _materializeTar(QString path, std::optional<qint64> sizeLimit = std::nullopt);
+    // Writes the inner file out, in a new folder under parentFolder (default: the temporary folder); no file
+    // of it may grow past sizeLimit when one is given.
+    QCoro::Task<TarStage> _materializeTar(QString path, std::optional<qint64> sizeLimit = std::nullopt,
+                                          QString parentFolder = {});
 
     // The ar reader: a complete scan for a file that starts with the ar signature, none otherwise.
     QCoro::Task<std::optional<ArchiveScan>> _inspectAr(QString file);
+
+    // Listing and testing an archive whose first volume is resolved, inside an operation already begun.
+    QCoro::Task<ArchiveScan> _inspectResolved(QString resolved, QString encoding,
+                                              std::optional<QString> password);
+    QCoro::Task<QString> _testResolved(QString resolved, std::optional<QString> password);
 
     // Listing.
     QCoro::Task<ArchiveScan> _inspectSingle(QString path, QString encoding, std::optional<QString> password);

@@ -21,16 +21,30 @@ bool occupied(const fs::path &path) {
 
 } // namespace
 
-fs::path availableName(const fs::path &target) {
-    const std::string name = target.filename().native();
+std::string numberedName(const std::string &name, int n) {
     // A leading dot starts a hidden name, not an extension: .env becomes ".env (2)".
     const size_t dot = name.rfind('.');
     const bool hasExtension = dot != std::string::npos && dot > 0;
     const std::string stem = hasExtension ? name.substr(0, dot) : name;
     const std::string extension = hasExtension ? name.substr(dot) : std::string();
+    return stem + " (" + std::to_string(n) + ")" + extension;
+}
+
+fs::path availableName(const fs::path &target) {
+    const std::string name = target.filename().native();
     for (int n = 2; n <= 9999; ++n) {
-        fs::path candidate = target.parent_path() / (stem + " (" + std::to_string(n) + ")" + extension);
+        fs::path candidate = target.parent_path() / numberedName(name, n);
         if (!occupied(candidate))
+            return candidate;
+    }
+    throw ArchiveFailure(texts::noAvailableName);
+}
+
+QString availableMemberName(const QString &name, const std::function<bool(const QString &)> &taken) {
+    const std::string bytes = name.toStdString();
+    for (int n = 2; n <= 9999; ++n) {
+        QString candidate = QString::fromStdString(numberedName(bytes, n));
+        if (!taken(candidate))
             return candidate;
     }
     throw ArchiveFailure(texts::noAvailableName);

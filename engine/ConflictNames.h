@@ -2,7 +2,10 @@
 
 #include "engine/ArchiveModel.h"
 
+#include <QString>
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 // What a conflict policy makes of a target that already holds a file. Blocking forms, for work that
@@ -11,6 +14,12 @@ namespace vorodorez::conflicts {
 
 // The first free "stem (n).ext" beside target, n from 2 to 9999.
 std::filesystem::path availableName(const std::filesystem::path &target);
+
+// The same rule for a name inside an archive: the first "stem (n).ext" that taken refuses, n from 2 to 9999.
+QString availableMemberName(const QString &name, const std::function<bool(const QString &)> &taken);
+
+// "name (n)" by the rule above: the numbering goes before the extension, never into a leading dot.
+std::string numberedName(const std::string &name, int n);
 
 // Where the staged file goes: target itself, another free name, or none when the policy keeps what is
 // there. Target is known not to be a link.

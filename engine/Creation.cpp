@@ -1,3 +1,4 @@
+#include "engine/ArchiveCompression.h"
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/ArchiveOutput.h"
@@ -20,8 +21,7 @@ namespace vorodorez {
 
 namespace {
 
-// What follows the archiver's tar run for the compressed-tar formats.
-enum class Compressor { none, gzip, xz, zstd };
+using compression::Compressor;
 
 struct CreationFormat {
     QString archiverType;
@@ -41,17 +41,6 @@ std::optional<CreationFormat> creationFormat(const QString &format) {
     if (found == formats.cend())
         return std::nullopt;
     return *found;
-}
-
-// One digit, read by 7zz as "-mx=" level and by zstd as "-" level; unknown presets get the middle one.
-QString levelOf(const QString &preset) {
-    if (preset == QLatin1String("fastest"))
-        return QStringLiteral("1");
-    if (preset == QLatin1String("smallest"))
-        return QStringLiteral("9");
-    if (preset == QLatin1String("longterm"))
-        return QStringLiteral("7");
-    return QStringLiteral("5");
 }
 
 // The archivers run in the sources' parent folder so that member paths begin with each source's own name.
@@ -119,20 +108,6 @@ QString innerTarPath(const QString &stageFolder, const QString &output) {
            QLatin1String(".tar");
 }
 
-QString compressedName(const QString &innerTar, Compressor compressor) {
-    switch (compressor) {
-    case Compressor::gzip:
-        return innerTar + QLatin1String(".gz");
-    case Compressor::xz:
-        return innerTar + QLatin1String(".xz");
-    case Compressor::zstd:
-        return innerTar + QLatin1String(".zst");
-    case Compressor::none:
-        break;
-    }
-    return innerTar;
-}
-
 // An output inside a source would put the stage folder, half-built archive and all, into the archive.
 QStringList stageExclusion(const CreationPaths &paths, const QString &stage) {
     const QStringList sources = sourcePaths(paths);
@@ -181,26 +156,6 @@ QStringList singleStepArguments(const BuildRequest &request) {
     return arguments;
 }
 
-ToolRun compressionRun(ArchiveCore *engine, Compressor compressor, const QString &level,
-                       const QString &innerTar, const QString &compressed) {
-    ToolRun run;
-    if (compressor == Compressor::zstd) {
-        run.executable = engine->zstdPath();
-        run.arguments = {QStringLiteral("-q"),     QStringLiteral("-f"),
-                         QLatin1Char('-') + level, innerTar,
-                         QStringLiteral("-o"),     compressed};
-        return run;
-    }
-    const QString type = compressor == Compressor::gzip ? QStringLiteral("gzip") : QStringLiteral("xz");
-    run.arguments = {QStringLiteral("a"),
-                     QStringLiteral("-t") + type,
-                     QStringLiteral("-mx=") + level,
-                     QStringLiteral("-sccUTF-8"),
-                     compressed,
-                     innerTar};
-    return run;
-}
-
 // A cancel that comes while no child runs is seen at the next step, not lost.
 void stopIfCancelled(const ArchiveCore &engine) {
     if (engine.cancelRequested())
@@ -246,9 +201,9 @@ QCoro::Task<QStringList> buildCompressedTar(ArchiveCore *engine, BuildRequest re
     tar.writableFolders = {request.stage};
     co_await engine->_run(std::move(tar));
     stopIfCancelled(*engine);
-    const QString compressed = compressedName(innerTar, request.type.compressor);
+    const QString compressed = compression::compressedName(innerTar, request.type.compressor);
     ToolRun compression =
-        compressionRun(engine, request.type.compressor, request.level, innerTar, compressed);
+        compression::compressionRun(*engine, request.type.compressor, request.level, innerTar, compressed);
     compression.writableFolders = {request.stage};
     co_await engine->_run(std::move(compression));
     co_return QStringList{compressed};
@@ -342,8 +297,15 @@ QCoro::Task<> ArchiveCore::create(QStringList sources, QString output, QString f
     // rename: the archiver can neither choose another name nor leave half a file there.
     const QString stage = temporaryfolder::make(QFileInfo(paths.output).absolutePath() +
                                                 QStringLiteral("/.vorodorez-create-XXXXXX"));
-    BuildRequest request{format, *type, levelOf(preset), std::move(password), std::move(onProgress),
-                         paths,  stage, sourcePlaces,    volumeBytes};
+    BuildRequest request{format,
+                         *type,
+                         compression::levelOf(preset),
+                         std::move(password),
+                         std::move(onProgress),
+                         paths,
+                         stage,
+                         sourcePlaces,
+                         volumeBytes};
     std::exception_ptr failure;
     try {
         const QStringList built = co_await build(this, std::move(request));

@@ -84,6 +84,20 @@ inline const FailureText expansionStopped{
 inline const FailureText destinationUnavailable{FailureCategory::failed,
                                                 QStringLiteral("Destination folder is unavailable.")};
 
+// Changing an archive in place.
+inline const FailureText formatUnchangeable{FailureCategory::unsupported,
+                                            QStringLiteral("Archives of this format cannot be changed.")};
+inline const FailureText splitSetUnchangeable{FailureCategory::unsupported,
+                                              QStringLiteral("A split archive cannot be changed.")};
+inline const FailureText addedNameUnsafe{FailureCategory::unsafe,
+                                         QStringLiteral("This name cannot be put into an archive safely.")};
+inline const FailureText addedLink{FailureCategory::unsafe,
+                                   QStringLiteral("Links and special files cannot be added to an archive.")};
+inline const FailureText memberNameTaken{FailureCategory::exists,
+                                         QStringLiteral("The archive already has a member with this name.")};
+inline const FailureText memberIsFolder{FailureCategory::unsupported,
+                                        QStringLiteral("A folder's content cannot be replaced by a file.")};
+
 // What the tools report about the data, and what the system refuses while files are written.
 inline const FailureText notArchive{
     FailureCategory::notArchive,

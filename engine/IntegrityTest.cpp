@@ -24,6 +24,10 @@ ToolRun testRun(const QString &archive, QStringList files, std::optional<QString
 QCoro::Task<QString> ArchiveCore::test(QString archivePath, std::optional<QString> password) {
     const Operation operation(this);
     const QString resolved = co_await _resolveFirstVolume(archivePath);
+    co_return co_await _testResolved(resolved, std::move(password));
+}
+
+QCoro::Task<QString> ArchiveCore::_testResolved(QString resolved, std::optional<QString> password) {
     // Reading every ar header completely is the whole test: members carry no checksums.
     if (formats::isAr(resolved)) {
         const std::optional<ArchiveScan> members = co_await _inspectAr(resolved);

@@ -102,6 +102,11 @@ QCoro::Task<ArchiveScan> ArchiveCore::inspect(QString archivePath, QString encod
                                               std::optional<QString> password) {
     const Operation operation(this);
     const QString resolved = co_await _resolveFirstVolume(archivePath);
+    co_return co_await _inspectResolved(resolved, encoding, password);
+}
+
+QCoro::Task<ArchiveScan> ArchiveCore::_inspectResolved(QString resolved, QString encoding,
+                                                       std::optional<QString> password) {
     if (!_isTarStream(resolved))
         co_return co_await _inspectSingle(resolved, encoding, password);
 

@@ -89,8 +89,10 @@ bool ArchiveCore::_holdsArPayload(const QString &path) {
     return name && name->toLower().endsWith(".ar");
 }
 
-QCoro::Task<TarStage> ArchiveCore::_materializeTar(QString path, std::optional<qint64> sizeLimit) {
-    const QString folder = temporaryfolder::make(QDir::tempPath() + QStringLiteral("/vorodorez-tar-XXXXXX"));
+QCoro::Task<TarStage> ArchiveCore::_materializeTar(QString path, std::optional<qint64> sizeLimit,
+                                                   QString parentFolder) {
+    const QString parent = parentFolder.isEmpty() ? QDir::tempPath() : parentFolder;
+    const QString folder = temporaryfolder::make(parent + QStringLiteral("/vorodorez-tar-XXXXXX"));
     std::exception_ptr failure;
     try {
         ToolRun run;

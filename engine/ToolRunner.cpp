@@ -271,7 +271,7 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     }
 
     if (run.password && !feeder)
-        child->write(run.password->toUtf8() + '\n');
+        child->write((run.password->toUtf8() + '\n').repeated(run.passwordPrompts));
     if (!feeder)
         child->closeWriteChannel();
 

@@ -13,6 +13,7 @@
 #include "tests/support/TaskResult.h"
 #include "tests/support/TestTools.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -2011,6 +2012,118 @@ open(sys.argv[1], 'wb').write(data)
             QVERIFY(state.createSources.isEmpty() && !state.queuedPath && app.openedArchives.isEmpty());
             QCOMPARE(state.page, page);
         }
+    }
+
+    // ---- Changing the open archive ----
+
+    // A drop adds to the shown folder once the dialog naming the archive is confirmed; F2 renames and
+    // Delete deletes the selected row. After each change the archive is listed again in the same folder.
+    void changesFromTheBrowsePage() {
+        const QString archive = m_fixtures.path() + QStringLiteral("/changes/plain copy.zip");
+        QDir().mkpath(QFileInfo(archive).path());
+        QFile::remove(archive);
+        QVERIFY(QFile::copy(m_plain, archive));
+        writeFile(m_fixtures.path() + QStringLiteral("/changes-src/new.txt"), "dropped");
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        // The keys are shortcuts of the window, which takes them only while it is shown and active.
+        QWidget *window = app.root->window();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        auto *model = qobject_cast<BrowseModel *>(table->model());
+        doubleClickRow(table, 0);
+        QCOMPARE(state.currentFolder, QStringLiteral("a/"));
+        const auto rows = [model] {
+            QStringList paths;
+            for (int row = 0; row < model->rowCount(); ++row)
+                paths << model->pathAt(row);
+            return paths;
+        };
+
+        // Cancelled, the drop changes nothing.
+        app.answerDialogs({clickButton(QStringLiteral("cancelButton"))});
+        const QByteArray before = readFile(archive);
+        Q_EMIT app.drop->dropped({m_fixtures.path() + QStringLiteral("/changes-src/new.txt")});
+        QTRY_VERIFY(app.dialogsAnswered() && !state.busy);
+        QCOMPARE(readFile(archive), before);
+        QCOMPARE(app.shownDialogs.constLast(),
+                 t(state, "addToArchive") + u'|' +
+                     t(state, "addConfirm").arg(QStringLiteral("plain copy.zip")));
+
+        app.answerDialogs({clickButton(QStringLiteral("confirmButton"))});
+        Q_EMIT app.drop->dropped({m_fixtures.path() + QStringLiteral("/changes-src/new.txt")});
+        QTRY_COMPARE(rows(), (QStringList{"a/b", "a/new.txt"}));
+        QTRY_VERIFY(!state.busy);
+        QCOMPARE(state.currentFolder, QStringLiteral("a/"));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "archiveChanged")));
+
+        // A closed dialog leaves no window active under the offscreen platform: the keys need one.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        table->setFocus();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 1).center());
+        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("a/new.txt")});
+        app.answerDialogs({[](QDialog *dialog) {
+            auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("newName"));
+            QCOMPARE(field->text(), QStringLiteral("new.txt"));
+            field->setText(QStringLiteral("renamed.txt"));
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("confirmButton")),
+                              Qt::LeftButton);
+        }});
+        QTest::keyClick(table, Qt::Key_F2);
+        QTRY_COMPARE(rows(), (QStringList{"a/b", "a/renamed.txt"}));
+        QTRY_VERIFY(!state.busy);
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 0).center());
+        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("a/b")});
+        app.answerDialogs({clickButton(QStringLiteral("confirmButton"))});
+        QTest::keyClick(table, Qt::Key_Delete);
+        QTRY_COMPARE(rows(), QStringList{"a/renamed.txt"});
+        QTRY_VERIFY(!state.busy);
+        QCOMPARE(state.currentFolder, QStringLiteral("a/"));
+        const CommandResult listing =
+            runCommand(sevenZip(), {QStringLiteral("l"), QStringLiteral("-ba"), archive});
+        QVERIFY(listing.output.contains("a/renamed.txt") && !listing.output.contains("c.txt"));
+    }
+
+    // A previewed file edited on disk is offered back; saving it writes it into the archive, which then
+    // lists the new size.
+    void editedPreviewIsSavedBack() {
+        const QString archive = m_fixtures.path() + QStringLiteral("/saveback/plain.zip");
+        QDir().mkpath(QFileInfo(archive).path());
+        QFile::remove(archive);
+        QVERIFY(QFile::copy(m_plain, archive));
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        doubleClickRow(table, 1);
+        QTRY_COMPARE(app.opened.size(), 1);
+        QTRY_VERIFY(!state.busy);
+        QVERIFY(!state.saveBackOffer);
+        const QByteArray edited("top, edited and longer");
+        writeFile(app.opened.constFirst(), edited);
+        QTRY_VERIFY(state.saveBackOffer.has_value());
+        QCOMPARE(state.notice,
+                 std::optional<QString>(t(state, "saveBackAsk").arg(QStringLiteral("plain.zip"))));
+        auto *button = app.find<QPushButton>(QStringLiteral("saveBackButton"));
+        QTRY_VERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE(state.notice, std::optional<QString>(t(state, "archiveChanged")));
+        qint64 listedSize = -1;
+        for (const ArchiveEntry &entry : state.currentScan->entries)
+            if (entry.path == QLatin1String("top.txt"))
+                listedSize = entry.size;
+        QCOMPARE(listedSize, qint64(edited.size()));
+        QCOMPARE(runCommand(sevenZip(),
+                            {QStringLiteral("x"), QStringLiteral("-so"), archive, QStringLiteral("top.txt")})
+                     .output,
+                 edited);
     }
 
     void closingStopsTheTaskAndDeletesPreviews() {

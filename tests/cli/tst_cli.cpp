@@ -114,6 +114,12 @@ private Q_SLOTS:
         QTest::newRow("test, two archives") << QStringList{"test", "a.zip", "b.zip"};
         QTest::newRow("test, encoding is not its option")
             << QStringList{"test", "--encoding", "utf8", "a.zip"};
+        QTest::newRow("add without a path") << QStringList{"add", "a.zip"};
+        QTest::newRow("add, unknown policy") << QStringList{"add", "--policy", "merge", "a.zip", "x"};
+        QTest::newRow("add, into without value") << QStringList{"add", "a.zip", "x", "--into"};
+        QTest::newRow("delete without a member") << QStringList{"delete", "a.zip"};
+        QTest::newRow("rename without a new name") << QStringList{"rename", "a.zip", "x"};
+        QTest::newRow("rename, four operands") << QStringList{"rename", "a.zip", "x", "y", "z"};
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);
@@ -495,6 +501,60 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(process.readAllStandardError()), texts::cancelled.message + '\n');
         QCOMPARE(QDir(at("stopped")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
+    }
+
+    // Relative paths are taken from the current folder; each change prints the archive's absolute path and
+    // leaves nothing beside it.
+    void changesInPlace() {
+        const QString archive = at("changed/docs.zip");
+        QCOMPARE(cli({"create", "src/docs", archive}, {}, m_folder.path()).exitCode, 0);
+        writeFile(at("more/new.txt"), "new");
+        const QList<QStringList> changes{{"add", "--into", "docs", "changed/docs.zip", "more/new.txt"},
+                                         {"rename", "changed/docs.zip", "docs/a.txt", "b.txt"},
+                                         {"add", "--into", "docs/", "changed/docs.zip", "more/new.txt"},
+                                         {"delete", "changed/docs.zip", "docs/new.txt"}};
+        for (const QStringList &change : changes) {
+            const CommandResult result = cli(change, {}, m_folder.path());
+            QVERIFY2(result.exitCode == 0, result.errors.constData());
+            QCOMPARE(QString::fromUtf8(result.output), archive + QLatin1Char('\n'));
+        }
+        QCOMPARE(pathsOf(scanOf(cli({"inspect", archive}))),
+                 (QStringList{"docs", "docs/b.txt", "docs/new (2).txt"}));
+        QCOMPARE(QDir(at("changed")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"docs.zip"});
+    }
+
+    // A refused change exits with 2 and its message, and leaves the archive as it was.
+    void changeFailures_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("add to a missing archive")
+            << QStringList{"add", "absent.zip", "src/docs"} << QByteArray() << texts::archiveMissing.message;
+        QTest::newRow("add to an encrypted 7z without its password")
+            << QStringList{"add", "secret.7z", "src/docs"} << QByteArray() << texts::passwordRequired.message;
+        QTest::newRow("add with a wrong password")
+            << QStringList{"add", "--password-stdin", "secret.7z", "src/docs"} << QByteArray("carp\n")
+            << texts::wrongPassword.message;
+        QTest::newRow("delete an absent member")
+            << QStringList{"delete", "plain.tar", "docs/none.txt"} << QByteArray()
+            << ArchiveFailure(texts::selectionMissing, QStringLiteral("docs/none.txt")).message();
+        QTest::newRow("rename into another folder")
+            << QStringList{"rename", "plain.tar", "docs/a.txt", "../a.txt"} << QByteArray()
+            << ArchiveFailure(texts::addedNameUnsafe, QStringLiteral("../a.txt")).message();
+    }
+    void changeFailures() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, message);
+        const QByteArray tar = readFile(at("plain.tar"));
+        const QByteArray secret = readFile(at("secret.7z"));
+        const CommandResult result = cli(arguments, input, m_folder.path());
+        QCOMPARE(QString::fromUtf8(result.errors), message + QLatin1Char('\n'));
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY(result.output.isEmpty());
+        QCOMPARE(readFile(at("plain.tar")), tar);
+        QCOMPARE(readFile(at("secret.7z")), secret);
     }
 
     void unwritableOutputIsAnOtherError() {

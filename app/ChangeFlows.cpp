@@ -1,0 +1,209 @@
+#include "app/ArchiveAppState.h"
+#include "app/ChangeDialogs.h"
+#include "app/DisplayText.h"
+#include "app/FolderIndex.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLineEdit>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcoro/qcorofuture.h>
+
+#include <algorithm>
+
+namespace vorodorez {
+
+namespace {
+
+bool anyEncrypted(const ArchiveScan &scan) {
+    return std::any_of(scan.entries.cbegin(), scan.entries.cend(),
+                       [](const ArchiveEntry &entry) { return entry.encrypted; });
+}
+
+QString shownArchiveName(const QString &archive) {
+    return displaytext::visibleName(QFileInfo(archive).fileName());
+}
+
+QString lastName(const QString &member) {
+    return member.section(QLatin1Char('/'), -1);
+}
+
+// The folder the page showed, or the nearest one above it that the changed archive still has.
+QString survivingFolder(QString folder, const ArchiveScan &scan) {
+    while (!folder.isEmpty()) {
+        const bool present =
+            std::any_of(scan.entries.cbegin(), scan.entries.cend(), [&folder](const auto &entry) {
+                return entry.path.startsWith(folder) || entry.path + QLatin1Char('/') == folder;
+            });
+        if (present)
+            break;
+        const QString rest = folder.chopped(1);
+        const qsizetype slash = rest.lastIndexOf(u'/');
+        folder = slash >= 0 ? rest.left(slash + 1) : QString();
+    }
+    return folder;
+}
+
+} // namespace
+
+QCoro::Task<bool> ArchiveAppState::_confirmChange(QString objectName, QString title, QString question,
+                                                  QString confirm) {
+    const QPointer<ArchiveAppState> self(this);
+    QDialog *dialog = makeChangeConfirmDialog(words, objectName, title, question, confirm);
+    const int answer = co_await dialogHost.show(dialog);
+    co_return !gone(self) && answer == QDialog::Accepted;
+}
+
+QCoro::Task<> ArchiveAppState::_addDropped(QStringList paths) {
+    const QPointer<ArchiveAppState> self(this);
+    if (!currentArchive || !currentScan || paths.isEmpty())
+        co_return;
+    TaskClaim claim(*this);
+    if (!claim.held())
+        co_return;
+    const QString archive = *currentArchive;
+    // Named outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+    const QString objectName = QStringLiteral("addDialog");
+    const QString title = _t(QStringLiteral("addToArchive"));
+    const QString question = _t(QStringLiteral("addConfirm")).arg(shownArchiveName(archive));
+    const bool confirmed = co_await _confirmChange(objectName, title, question, title);
+    if (!confirmed)
+        co_return;
+    ArchiveChange change = [this, archive, paths, into = currentFolder,
+                            policy = conflictPolicy](std::optional<QString> password) {
+        return engine.addToArchive(archive, paths, into, policy, password, progressCallback());
+    };
+    co_await _runChange(std::move(claim), archive, std::move(change));
+}
+
+QCoro::Task<> ArchiveAppState::_deleteSelected() {
+    const QPointer<ArchiveAppState> self(this);
+    if (!currentArchive || !currentScan || selectedPaths.isEmpty())
+        co_return;
+    TaskClaim claim(*this);
+    if (!claim.held())
+        co_return;
+    const QString archive = *currentArchive;
+    const QStringList members = selectedPaths;
+    QString named = displaytext::visibleName(lastName(members.constFirst()));
+    if (members.size() > 1)
+        named = _t(QStringLiteral("sourcesMore")).arg(named, QString::number(members.size() - 1));
+    const QString question = _t(QStringLiteral("deleteConfirm")).arg(named, shownArchiveName(archive));
+    const QString objectName = QStringLiteral("deleteDialog");
+    const QString title = _t(QStringLiteral("deleteMember"));
+    const bool confirmed = co_await _confirmChange(objectName, title, question, title);
+    if (!confirmed)
+        co_return;
+    ArchiveChange change = [this, archive, members](std::optional<QString> password) {
+        return engine.deleteFromArchive(archive, members, password);
+    };
+    co_await _runChange(std::move(claim), archive, std::move(change));
+}
+
+QCoro::Task<> ArchiveAppState::_renameSelected() {
+    const QPointer<ArchiveAppState> self(this);
+    // A rename names one member; with several selected it would be a guess which one.
+    if (!currentArchive || !currentScan || selectedPaths.size() != 1)
+        co_return;
+    TaskClaim claim(*this);
+    if (!claim.held())
+        co_return;
+    const QString archive = *currentArchive;
+    const QString member = selectedPaths.constFirst();
+    QDialog *dialog = makeRenameDialog(words, lastName(member));
+    const QPointer<QLineEdit> field = dialog->findChild<QLineEdit *>(QStringLiteral("newName"));
+    QString newName;
+    // Read before the dialog goes: the host deletes it once it is closed.
+    connect(dialog, &QDialog::accepted, this, [field, &newName] {
+        if (field)
+            newName = field->text();
+    });
+    const int answer = co_await dialogHost.show(dialog);
+    if (gone(self) || answer != QDialog::Accepted || newName.isEmpty() || newName == lastName(member))
+        co_return;
+    ArchiveChange change = [this, archive, member, newName](std::optional<QString> password) {
+        return engine.renameInArchive(archive, member, newName, password);
+    };
+    co_await _runChange(std::move(claim), archive, std::move(change));
+}
+
+QCoro::Task<> ArchiveAppState::_saveBack() {
+    if (!saveBackOffer)
+        co_return;
+    TaskClaim claim(*this);
+    if (!claim.held())
+        co_return;
+    const SaveBackOffer offer = *std::exchange(saveBackOffer, std::nullopt);
+    ArchiveChange change = [this, offer](std::optional<QString> password) {
+        return engine.replaceInArchive(offer.archive, offer.member, offer.file, password);
+    };
+    co_await _runChange(std::move(claim), offer.archive, std::move(change));
+}
+
+QCoro::Task<> ArchiveAppState::_runChange(TaskClaim claim, QString archive, ArchiveChange change) {
+    const QPointer<ArchiveAppState> self(this);
+    std::optional<QString> password;
+    // An encrypted archive takes what is added under its own password, asked for each change.
+    if (currentScan && currentArchive == archive && anyEncrypted(*currentScan)) {
+        password = co_await _passwordDialog(archive);
+        if (gone(self) || !password)
+            co_return;
+    }
+    std::function<QCoro::Task<>()> task = [this, archive, password, change] {
+        return _changeTask(archive, password, change);
+    };
+    co_await _work(std::move(claim), std::move(task));
+}
+
+QCoro::Task<> ArchiveAppState::_changeTask(QString archive, std::optional<QString> password,
+                                           ArchiveChange change) {
+    const QPointer<ArchiveAppState> self(this);
+    co_await change(password);
+    if (gone(self))
+        co_return;
+    co_await _relist(archive, password);
+    if (!gone(self))
+        _showNotice(_t(QStringLiteral("archiveChanged")));
+}
+
+QCoro::Task<> ArchiveAppState::_relist(QString archive, std::optional<QString> password) {
+    const QPointer<ArchiveAppState> self(this);
+    ArchiveScan scan = co_await engine.inspect(archive, filenameEncoding, password);
+    if (gone(self))
+        co_return;
+    QFuture<std::shared_ptr<const FolderIndex>> indexing = QtConcurrent::run(&FolderIndex::build, scan);
+    std::shared_ptr<const FolderIndex> index = co_await indexing;
+    if (gone(self) || currentArchive != archive)
+        co_return;
+    currentFolder = survivingFolder(currentFolder, scan);
+    currentScan = std::move(scan);
+    folderIndex = std::move(index);
+    selectedPaths.clear();
+    redraw();
+}
+
+void ArchiveAppState::_watchPreview(const QString &archive, const QString &member, const QString &file) {
+    if (!m_previewWatcher) {
+        m_previewWatcher = new QFileSystemWatcher(this);
+        connect(m_previewWatcher, &QFileSystemWatcher::fileChanged, this, &ArchiveAppState::_previewChanged);
+    }
+    m_previewWatcher->addPath(file);
+    m_previewed.insert(file, SaveBackOffer{archive, member, file});
+}
+
+void ArchiveAppState::_previewChanged(const QString &file) {
+    const auto found = m_previewed.constFind(file);
+    if (found == m_previewed.cend())
+        return;
+    // Editors that save by writing a new file and renaming it over the old one end the watch: renew it.
+    if (QFileInfo::exists(file) && !m_previewWatcher->files().contains(file))
+        m_previewWatcher->addPath(file);
+    if (!QFileInfo::exists(file))
+        return;
+    _showNotice(_t(QStringLiteral("saveBackAsk")).arg(shownArchiveName(found->archive)));
+    saveBackOffer = *found;
+    redraw();
+}
+
+} // namespace vorodorez

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Files and folders on their way into an archive. Blocking forms, for work that runs off the event loop.
+namespace vorodorez::changesources {
+
+// One file or folder to add and the member path it takes in the archive.
+struct AddedSource {
+    QString source;
+    QString member;
+};
+
+// Refuses the whole lot when anything in it is a link or a special file, or would take a member path
+// that the path rules refuse; the failure names the file or the member.
+void refuseUnsafe(const QList<AddedSource> &sources);
+
+// Copies every source to its member path below root, byte-exact, without following links; what the first
+// check passed and has since become a link or a special file is refused here all the same.
+void stage(const QList<AddedSource> &sources, const QString &root);
+
+} // namespace vorodorez::changesources

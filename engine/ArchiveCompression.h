@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ArchiveCore.h"
+
+#include <QString>
+
+// How the engine compresses: the level a preset stands for, and the outer stream of a compressed tar.
+// Creation and in-place changes share it, so a changed archive is packed as a new one would be.
+namespace vorodorez::compression {
+
+// What wraps the tar for the compressed-tar formats.
+enum class Compressor { none, gzip, xz, zstd };
+
+// One digit, read by 7zz as "-mx=" level and by zstd as "-" level; unknown presets get the middle one.
+QString levelOf(const QString &preset);
+
+// The compressor that a compressed tar's name calls for (.tar.gz or .tgz, .tar.xz, .tar.zst); none for any
+// other name.
+Compressor compressorOf(const QString &path);
+
+// The name of innerTar compressed by the compressor: its ending added.
+QString compressedName(const QString &innerTar, Compressor compressor);
+
+// The child run that compresses innerTar into compressed.
+ToolRun compressionRun(const ArchiveCore &engine, Compressor compressor, const QString &level,
+                       const QString &innerTar, const QString &compressed);
+
+} // namespace vorodorez::compression

@@ -1,0 +1,469 @@
+#include "engine/ArchiveChangeSources.h"
+#include "engine/ArchiveCompression.h"
+#include "engine/ArchiveCore.h"
+#include "engine/ArchiveFailure.h"
+#include "engine/ArchiveFormats.h"
+#include "engine/BytePaths.h"
+#include "engine/ConflictNames.h"
+#include "engine/EngineTexts.h"
+#include "engine/FileCopy.h"
+#include "engine/OffThread.h"
+#include "engine/SafetyRules.h"
+#include "engine/SplitVolumes.h"
+#include "engine/TemporaryFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorodorez {
+
+namespace {
+
+namespace fs = std::filesystem;
+using compression::Compressor;
+
+// What the archiver changes and what wraps it afterwards.
+struct ChangeFormat {
+    QString archiverType;
+    Compressor compressor = Compressor::none;
+};
+
+std::optional<ChangeFormat> changeFormatOf(const QString &path) {
+    if (formats::isTarStream(path))
+        return ChangeFormat{QStringLiteral("tar"), compression::compressorOf(path)};
+    if (path.endsWith(QLatin1String(".tar"), Qt::CaseInsensitive))
+        return ChangeFormat{QStringLiteral("tar")};
+    if (path.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive))
+        return ChangeFormat{QStringLiteral("7z")};
+    if (formats::isZipFamily(path))
+        return ChangeFormat{QStringLiteral("zip")};
+    return std::nullopt;
+}
+
+bool looksLikeVolume(const QString &path) {
+    static const QRegularExpression numbered(QStringLiteral("\\.\\d{3,}$"));
+    return numbered.match(path).hasMatch();
+}
+
+// Everything a change needs to know before it starts, and where it works once it has.
+struct ChangeContext {
+    QString archive; // the original, absolute, links resolved
+    ChangeFormat format;
+    std::optional<QString> password;
+    bool headerEncrypted = false;
+    QList<ArchiveEntry> entries;
+    QString work;        // the hidden folder beside the original
+    QString workArchive; // what the archiver changes there: a copy of the original, or its inner tar
+};
+
+bool encryptable(const ChangeContext &context) {
+    return context.format.archiverType != QLatin1String("tar");
+}
+
+// Every path the archive holds, the folders that only its members' paths imply included.
+QSet<QString> takenPaths(const QList<ArchiveEntry> &entries) {
+    QSet<QString> taken;
+    for (const ArchiveEntry &entry : entries) {
+        QString path = entry.path;
+        while (path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        for (qsizetype slash = path.indexOf(QLatin1Char('/')); slash > 0;
+             slash = path.indexOf(QLatin1Char('/'), slash + 1))
+            taken.insert(path.left(slash));
+        taken.insert(path);
+    }
+    return taken;
+}
+
+const ArchiveEntry *entryAt(const QList<ArchiveEntry> &entries, const QString &path) {
+    for (const ArchiveEntry &entry : entries)
+        if (entry.path == path)
+            return &entry;
+    return nullptr;
+}
+
+QString withoutEdgeSlashes(QString path) {
+    while (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+QString parentOf(const QString &member) {
+    const qsizetype slash = member.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : member.left(slash + 1);
+}
+
+QString topOf(const QString &member) {
+    return member.section(QLatin1Char('/'), 0, 0);
+}
+
+void stopIfCancelled(const ArchiveCore &engine) {
+    if (engine.cancelRequested())
+        throw ArchiveFailure(texts::cancelled);
+}
+
+// Split sets, ar and every format the archiver cannot write are refused before anything is read.
+QCoro::Task<ChangeFormat> changeableFormat(ArchiveCore *engine, QString archive) {
+    const QString first = co_await engine->_resolveFirstVolume(archive);
+    const QStringList volumeFiles = co_await volumes::setFiles(first);
+    if (volumeFiles.size() > 1 || looksLikeVolume(archive))
+        throw ArchiveFailure(texts::splitSetUnchangeable);
+    const std::optional<ChangeFormat> format = changeFormatOf(archive);
+    if (!format || formats::isAr(archive) || ArchiveCore::_holdsArPayload(archive))
+        throw ArchiveFailure(texts::formatUnchangeable);
+    co_return *format;
+}
+
+// Lists without the password first: a 7z whose names need it is header-encrypted, and its change must
+// keep the names hidden.
+QCoro::Task<> listForChange(ArchiveCore *engine, ChangeContext *context) {
+    // Named outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+    const QString encoding = QStringLiteral("auto");
+    const std::optional<QString> noPassword;
+    bool namesHidden = false;
+    try {
+        ArchiveScan open = co_await engine->_inspectResolved(context->archive, encoding, noPassword);
+        context->entries = std::move(open.entries);
+    } catch (const ArchiveFailure &failure) {
+        if (failure.category() != FailureCategory::passwordRequired || !context->password)
+            throw;
+        namesHidden = true;
+    }
+    if (namesHidden) {
+        ArchiveScan hidden = co_await engine->_inspectResolved(context->archive, encoding, context->password);
+        context->entries = std::move(hidden.entries);
+        context->headerEncrypted = true;
+    }
+    const bool anyEncrypted = std::any_of(context->entries.cbegin(), context->entries.cend(),
+                                          [](const ArchiveEntry &entry) { return entry.encrypted; });
+    // Without the password, what is added would go in unencrypted beside encrypted members.
+    if (anyEncrypted && !context->password)
+        throw ArchiveFailure(texts::passwordRequired);
+}
+
+QCoro::Task<ChangeContext> prepareChange(ArchiveCore *engine, QString archivePath,
+                                         std::optional<QString> password) {
+    const QFileInfo info(archivePath);
+    if (!info.isFile())
+        throw ArchiveFailure(texts::archiveMissing);
+    ChangeContext context;
+    // A link to the archive stays a link: the changed archive replaces the file it leads to.
+    context.archive = info.canonicalFilePath();
+    context.format = co_await changeableFormat(engine, context.archive);
+    if (password && encryptable(context))
+        context.password = std::move(password);
+    co_await listForChange(engine, &context);
+    co_return context;
+}
+
+// The original's name keeps its ending, so the archiver and the test read the copy as they read it.
+QString workName(const ChangeContext &context) {
+    return context.work + QLatin1Char('/') + QFileInfo(context.archive).fileName();
+}
+
+QCoro::Task<> copyOriginal(ChangeContext *context) {
+    context->workArchive = workName(*context);
+    auto copy = [from = context->archive, to = context->workArchive] {
+        const fs::path source = bytepaths::fromText(from);
+        // The kernel's copy reports a full disk as such; the library's says only that it fell short.
+        filecopy::copyRange(source, 0, qint64(fs::file_size(source)), bytepaths::fromText(to));
+    };
+    co_await offThread(std::move(copy));
+}
+
+// The inner tar is written out beside the original, bounded by the expansion limit like every other
+// unpacking of it.
+QCoro::Task<> unpackInnerTar(ArchiveCore *engine, ChangeContext *context) {
+    const std::optional<qint64> limit = engine->_expansionLimit(QFileInfo(context->archive).size());
+    const TarStage stage = co_await engine->_materializeTar(context->archive, limit, context->work);
+    context->workArchive = context->work + QStringLiteral("/inner.tar");
+    auto move = [from = stage.tarFile, to = context->workArchive] {
+        fs::rename(bytepaths::fromText(from), bytepaths::fromText(to));
+    };
+    co_await offThread(std::move(move));
+}
+
+// Makes the hidden work folder beside the original and puts there what the archiver will change.
+QCoro::Task<> beginChange(ArchiveCore *engine, ChangeContext *context) {
+    context->work = temporaryfolder::make(QFileInfo(context->archive).absolutePath() +
+                                          QStringLiteral("/.vorodorez-change-XXXXXX"));
+    if (context->format.compressor == Compressor::none)
+        co_await copyOriginal(context);
+    else
+        co_await unpackInnerTar(engine, context);
+    stopIfCancelled(*engine);
+}
+
+// One archiver command on the work archive; names are given after "--" and taken literally.
+ToolRun changeRun(const ChangeContext &context, const QString &command, const QStringList &names) {
+    ToolRun run;
+    run.arguments = {command, QStringLiteral("-t") + context.format.archiverType,
+                     QStringLiteral("-sccUTF-8")};
+    if (command == QLatin1String("a"))
+        run.arguments << QStringLiteral("-mx=") + compression::levelOf(QStringLiteral("balanced"))
+                      << QStringLiteral("-bsp1");
+    if (context.password) {
+        if (context.headerEncrypted) {
+            run.arguments << QStringLiteral("-mhe=on");
+            run.passwordPrompts = 2;
+        }
+        if (context.format.archiverType == QLatin1String("zip"))
+            run.arguments << QStringLiteral("-mem=AES256");
+        // The bare switch makes the archiver ask; the runner answers on standard input.
+        run.arguments << QStringLiteral("-p");
+        run.password = context.password;
+    }
+    run.arguments << context.workArchive << QStringLiteral("--") << names;
+    run.writableFolders = {context.work};
+    return run;
+}
+
+QCoro::Task<> runChange(ArchiveCore *engine, ToolRun run) {
+    co_await engine->_run(std::move(run));
+    stopIfCancelled(*engine);
+}
+
+// The finished archive in the work folder: the work archive itself, or the inner tar compressed again.
+QCoro::Task<QString> finishedArchive(ArchiveCore *engine, ChangeContext context) {
+    if (context.format.compressor == Compressor::none)
+        co_return context.workArchive;
+    const QString compressed = workName(context);
+    ToolRun run = compression::compressionRun(*engine, context.format.compressor,
+                                              compression::levelOf(QStringLiteral("balanced")),
+                                              context.workArchive, compressed);
+    run.readablePaths = {context.workArchive};
+    run.writableFolders = {context.work};
+    co_await runChange(engine, std::move(run));
+    co_return compressed;
+}
+
+// The changed archive takes the original's permission bits and, where allowed, its owner.
+void takeOverAttributes(const QString &original, const QString &changed) {
+    struct stat status {};
+    const QByteArray from = QFile::encodeName(original);
+    const QByteArray to = QFile::encodeName(changed);
+    if (::stat(from.constData(), &status) != 0)
+        throw fs::filesystem_error("stat", bytepaths::fromText(original),
+                                   std::error_code(errno, std::generic_category()));
+    if (::chmod(to.constData(), status.st_mode & 07777) != 0)
+        throw fs::filesystem_error("chmod", bytepaths::fromText(changed),
+                                   std::error_code(errno, std::generic_category()));
+    // Only a privileged process may give a file away; for anyone else it is theirs already.
+    if (::geteuid() == 0 && ::chown(to.constData(), status.st_uid, status.st_gid) != 0)
+        throw fs::filesystem_error("chown", bytepaths::fromText(changed),
+                                   std::error_code(errno, std::generic_category()));
+}
+
+// Tests the changed archive and renames it over the original: one step that the original survives
+// whole if anything before it failed.
+QCoro::Task<> commitChange(ArchiveCore *engine, ChangeContext context) {
+    const QString finished = co_await finishedArchive(engine, context);
+    co_await engine->_testResolved(finished, context.password);
+    stopIfCancelled(*engine);
+    auto replace = [finished, original = context.archive] {
+        takeOverAttributes(original, finished);
+        fs::rename(bytepaths::fromText(finished), bytepaths::fromText(original));
+    };
+    co_await offThread(std::move(replace));
+}
+
+using ChangeSteps = std::function<QCoro::Task<>(ArchiveCore *, const ChangeContext &)>;
+
+// Begins, changes and commits; whatever happens, the work folder goes.
+QCoro::Task<> carryOut(ArchiveCore *engine, ChangeContext context, ChangeSteps steps) {
+    std::exception_ptr failure;
+    try {
+        co_await beginChange(engine, &context);
+        co_await steps(engine, context);
+        co_await commitChange(engine, context);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!context.work.isEmpty()) {
+        auto removal = [folder = context.work] { temporaryfolder::remove(folder); };
+        co_await offThread(std::move(removal));
+    }
+    if (failure)
+        std::rethrow_exception(withSystemCause(failure));
+}
+
+// What an addition does once the policy has settled each name.
+struct AdditionPlan {
+    QList<changesources::AddedSource> added;
+    QStringList replaced; // members deleted first, so a folder never merges with what replaces it
+    ProgressCallback onProgress;
+};
+
+bool sourceIsNewer(const QString &source, const ArchiveEntry *entry) {
+    if (!entry || !entry->modified)
+        return true;
+    return QFileInfo(source).lastModified() > *entry->modified;
+}
+
+AdditionPlan planAddition(const QStringList &sources, const QString &into, ConflictPolicy policy,
+                          const QList<ArchiveEntry> &entries) {
+    QSet<QString> taken = takenPaths(entries);
+    AdditionPlan plan;
+    for (const QString &source : sources) {
+        const QString name = QFileInfo(source).fileName();
+        QString member = into.isEmpty() ? name : into + QLatin1Char('/') + name;
+        if (taken.contains(member)) {
+            const bool replace =
+                policy == ConflictPolicy::replace ||
+                (policy == ConflictPolicy::newer && sourceIsNewer(source, entryAt(entries, member)));
+            if (policy == ConflictPolicy::keepBoth) {
+                const QString folder = parentOf(member);
+                member = folder +
+                         conflicts::availableMemberName(name, [&taken, &folder](const QString &candidate) {
+                             return taken.contains(folder + candidate);
+                         });
+            } else if (replace) {
+                plan.replaced << member;
+            } else {
+                continue;
+            }
+        }
+        taken.insert(member);
+        plan.added.append({source, member});
+    }
+    return plan;
+}
+
+// Adds the staged tree by its top names from inside the staging folder, so member paths are exactly
+// the staged paths.
+QCoro::Task<> addStaged(ArchiveCore *engine, ChangeContext context, QList<changesources::AddedSource> added,
+                        ProgressCallback onProgress) {
+    const QString root = context.work + QStringLiteral("/added");
+    auto staging = [added, root] { changesources::stage(added, root); };
+    co_await offThread(std::move(staging));
+    stopIfCancelled(*engine);
+    QStringList tops;
+    for (const changesources::AddedSource &source : added)
+        if (!tops.contains(topOf(source.member)))
+            tops << topOf(source.member);
+    ToolRun run = changeRun(context, QStringLiteral("a"), tops);
+    run.workingDirectory = root;
+    run.readablePaths = {root};
+    run.onProgress = std::move(onProgress);
+    co_await runChange(engine, std::move(run));
+}
+
+QCoro::Task<> applyAddition(ArchiveCore *engine, ChangeContext context, AdditionPlan plan) {
+    if (!plan.replaced.isEmpty()) {
+        ToolRun deletion = changeRun(context, QStringLiteral("d"), plan.replaced);
+        co_await runChange(engine, std::move(deletion));
+    }
+    co_await addStaged(engine, context, plan.added, plan.onProgress);
+}
+
+void refuseAbsentMember(const QSet<QString> &taken, const QString &member) {
+    if (member.isEmpty() || !taken.contains(member))
+        throw ArchiveFailure(texts::selectionMissing, member);
+}
+
+QStringList absoluteSources(const QStringList &sources) {
+    QStringList absolute;
+    for (const QString &source : sources) {
+        const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(source));
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(bytepaths::fromText(path), error)))
+            throw ArchiveFailure(texts::sourceMissing, source);
+        absolute << path;
+    }
+    return absolute;
+}
+
+} // namespace
+
+QCoro::Task<> ArchiveCore::addToArchive(QString archivePath, QStringList sources, QString intoFolder,
+                                        ConflictPolicy policy, std::optional<QString> password,
+                                        ProgressCallback onProgress) {
+    const Operation operation(this);
+    const QString into = withoutEdgeSlashes(intoFolder);
+    if (!into.isEmpty() && !_safePath(into))
+        throw ArchiveFailure(texts::addedNameUnsafe, intoFolder);
+    const QStringList absolute = absoluteSources(sources);
+    QList<changesources::AddedSource> asGiven;
+    for (const QString &source : absolute) {
+        const QString name = QFileInfo(source).fileName();
+        asGiven.append({source, into.isEmpty() ? name : into + QLatin1Char('/') + name});
+    }
+    auto check = [asGiven] { changesources::refuseUnsafe(asGiven); };
+    co_await offThread(std::move(check));
+
+    ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
+    AdditionPlan plan = planAddition(absolute, into, policy, context.entries);
+    if (plan.added.isEmpty())
+        co_return;
+    plan.onProgress = std::move(onProgress);
+    ChangeSteps steps = [plan](ArchiveCore *engine, const ChangeContext &ready) {
+        return applyAddition(engine, ready, plan);
+    };
+    co_await carryOut(this, std::move(context), std::move(steps));
+}
+
+QCoro::Task<> ArchiveCore::deleteFromArchive(QString archivePath, QStringList members,
+                                             std::optional<QString> password) {
+    const Operation operation(this);
+    ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
+    const QSet<QString> taken = takenPaths(context.entries);
+    QStringList names;
+    for (const QString &member : members) {
+        names << withoutEdgeSlashes(member);
+        refuseAbsentMember(taken, names.last());
+    }
+    ChangeSteps steps = [names](ArchiveCore *engine, const ChangeContext &ready) {
+        return runChange(engine, changeRun(ready, QStringLiteral("d"), names));
+    };
+    co_await carryOut(this, std::move(context), std::move(steps));
+}
+
+QCoro::Task<> ArchiveCore::renameInArchive(QString archivePath, QString member, QString newName,
+                                           std::optional<QString> password) {
+    const Operation operation(this);
+    // One name in the same folder: moving a member elsewhere is not what a rename does here.
+    if (newName.contains(QLatin1Char('/')) || newName == QLatin1String(".") || !_safePath(newName))
+        throw ArchiveFailure(texts::addedNameUnsafe, newName);
+    ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
+    const QSet<QString> taken = takenPaths(context.entries);
+    const QString from = withoutEdgeSlashes(member);
+    refuseAbsentMember(taken, from);
+    const QString to = parentOf(from) + newName;
+    if (taken.contains(to))
+        throw ArchiveFailure(texts::memberNameTaken, to);
+    ChangeSteps steps = [from, to](ArchiveCore *engine, const ChangeContext &ready) {
+        return runChange(engine, changeRun(ready, QStringLiteral("rn"), {from, to}));
+    };
+    co_await carryOut(this, std::move(context), std::move(steps));
+}
+
+QCoro::Task<> ArchiveCore::replaceInArchive(QString archivePath, QString member, QString file,
+                                            std::optional<QString> password) {
+    const Operation operation(this);
+    const QString target = withoutEdgeSlashes(member);
+    const QList<changesources::AddedSource> replacement{{absoluteSources({file}).first(), target}};
+    auto check = [replacement] { changesources::refuseUnsafe(replacement); };
+    co_await offThread(std::move(check));
+    if (QFileInfo(replacement.first().source).isDir())
+        throw ArchiveFailure(texts::memberIsFolder, target);
+    ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
+    const ArchiveEntry *entry = entryAt(context.entries, target);
+    if (!entry)
+        refuseAbsentMember(takenPaths(context.entries), target);
+    if (!entry || entry->isFolder)
+        throw ArchiveFailure(texts::memberIsFolder, target);
+    ChangeSteps steps = [replacement](ArchiveCore *engine, const ChangeContext &ready) {
+        return addStaged(engine, ready, replacement, {});
+    };
+    co_await carryOut(this, std::move(context), std::move(steps));
+}
+
+} // namespace vorodorez
