@@ -358,7 +358,7 @@ void BrowsePage::refreshTexts() {
     m_deleteAction->setText(state._t(QStringLiteral("deleteMember")));
     m_deleteAction->setEnabled(idle && selected);
     m_renameAction->setText(state._t(QStringLiteral("renameMember")));
-    m_renameAction->setEnabled(idle && selected);
+    m_renameAction->setEnabled(idle && state.selectedPaths.size() == 1);
 
     m_destination->setFullText(state._t(QStringLiteral("destination")) + QStringLiteral(": ") +
                                state._destination());
@@ -462,6 +462,10 @@ void BrowsePage::showRowMenu(const QPoint &position) {
     add("openRowsAction", "openWithDefault", files, [this] { runDetached(m_state->_extract(true, true)); });
     menu->addSeparator();
     add("copyPathAction", "copyPath", true, [this] { copySelectedPaths(); });
+    // The table's own actions, so the menu shows the keys that reach them.
+    menu->addSeparator();
+    menu->addAction(m_deleteAction);
+    menu->addAction(m_renameAction);
     menu->popup(m_table->viewport()->mapToGlobal(position));
 }
 

@@ -626,6 +626,16 @@ private Q_SLOTS:
         QCOMPARE(action("extractRowsAction")->text(), t(state, "selected"));
         QCOMPARE(action("openRowsAction")->text(), t(state, "openWithDefault"));
         QVERIFY(action("previewRowsAction")->isEnabled() && action("openRowsAction")->isEnabled());
+        // Delete and Rename are the table's own actions, shown with their keys.
+        const auto listed = [&](const char *name) -> QAction * {
+            for (QAction *entry : menu->actions())
+                if (entry->objectName() == QLatin1String(name))
+                    return entry;
+            return nullptr;
+        };
+        QVERIFY(listed("deleteAction") && listed("deleteAction")->isEnabled());
+        QVERIFY(listed("renameAction") && listed("renameAction")->isEnabled());
+        QCOMPARE(listed("renameAction")->shortcut(), QKeySequence(Qt::Key_F2));
         action("copyPathAction")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("top.txt"));
         action("openRowsAction")->trigger();
