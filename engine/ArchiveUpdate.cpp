@@ -122,6 +122,13 @@ QCoro::Task<ChangeFormat> changeableFormat(ArchiveCore *engine, QString archive)
     co_return *format;
 }
 
+// Names shown re-read from a legacy code page are not the names 7zz matches when it deletes or renames:
+// the change would match nothing, and the unchanged copy would pass its test as if it had worked.
+void refuseLegacyNames(const ArchiveScan &scan) {
+    if (scan.encoding != QLatin1String("auto"))
+        throw ArchiveFailure(texts::legacyNamesUnchangeable);
+}
+
 // Lists without the password first: a 7z whose names need it is header-encrypted, and its change must
 // keep the names hidden.
 QCoro::Task<> listForChange(ArchiveCore *engine, ChangeContext *context) {
@@ -131,6 +138,7 @@ QCoro::Task<> listForChange(ArchiveCore *engine, ChangeContext *context) {
     bool namesHidden = false;
     try {
         ArchiveScan open = co_await engine->_inspectResolved(context->archive, encoding, noPassword);
+        refuseLegacyNames(open);
         context->entries = std::move(open.entries);
     } catch (const ArchiveFailure &failure) {
         if (failure.category() != FailureCategory::passwordRequired || !context->password)
@@ -139,6 +147,7 @@ QCoro::Task<> listForChange(ArchiveCore *engine, ChangeContext *context) {
     }
     if (namesHidden) {
         ArchiveScan hidden = co_await engine->_inspectResolved(context->archive, encoding, context->password);
+        refuseLegacyNames(hidden);
         context->entries = std::move(hidden.entries);
         context->headerEncrypted = true;
     }

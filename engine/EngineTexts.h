@@ -89,6 +89,9 @@ inline const FailureText formatUnchangeable{FailureCategory::unsupported,
                                             QStringLiteral("Archives of this format cannot be changed.")};
 inline const FailureText splitSetUnchangeable{FailureCategory::unsupported,
                                               QStringLiteral("A split archive cannot be changed.")};
+inline const FailureText legacyNamesUnchangeable{
+    FailureCategory::unsupported,
+    QStringLiteral("This archive's names are in a legacy code page; it cannot be changed in place.")};
 inline const FailureText addedNameUnsafe{FailureCategory::unsafe,
                                          QStringLiteral("This name cannot be put into an archive safely.")};
 inline const FailureText addedLink{FailureCategory::unsafe,

@@ -1,5 +1,6 @@
 #include "engine/ArchiveCore.h"
 #include "engine/EngineTexts.h"
+#include "tests/engine/ListingFixtures.h"
 #include "tests/support/TaskResult.h"
 #include "tests/support/TestTools.h"
 
@@ -323,6 +324,11 @@ private Q_SLOTS:
                              << "delete"
                              << "keep.txt"
                              << "unsupported";
+        // Names the listing re-read from a legacy code page are not the ones the archiver would match.
+        QTest::newRow("names in a legacy code page") << "legacy.zip"
+                                                     << "delete"
+                                                     << "Отчёт за квартал.txt"
+                                                     << "unsupported";
         QTest::newRow("added into a folder above") << "base.zip"
                                                    << "add into"
                                                    << "base/../.."
@@ -370,6 +376,11 @@ private Q_SLOTS:
             QCOMPARE(
                 runCommand("/usr/bin/ar", {"rc", box + "/lib.ar", folder + "/src/base/keep.txt"}).exitCode,
                 0);
+        } else if (archiveName == QLatin1String("legacy.zip")) {
+            QVERIFY(!rawNameZip(box + QStringLiteral("/legacy.zip"), QStringLiteral("cp866"),
+                                {QStringLiteral("Отчёт за квартал.txt"),
+                                 QStringLiteral("Письмо директору.txt"), QStringLiteral("keep.txt")})
+                         .isEmpty());
         } else if (archiveName.endsWith(QLatin1String(".rar"))) {
             writeFile(box + "/old.rar", QByteArray("Rar!\x1a\x07\x01\x00", 8) + QByteArray(64, '\0'));
         }
