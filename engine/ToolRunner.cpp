@@ -261,12 +261,17 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     RunningProcessReset feedReset(this, m_feedingProcess);
     if (feeder && !co_await started(feeder.get())) {
         child->kill();
+        if (!self || *m_cancelRequested)
+            throw ArchiveFailure(texts::cancelled);
         throw ToolStartError(
             QStringLiteral("%1: %2").arg(run.feed->executable, feeder->errorString()).toStdString());
     }
     if (!co_await started(child)) {
         if (feeder)
             feeder->kill();
+        // A cancel that kills the child while it is still starting is a cancel, not a failure to start.
+        if (!self || *m_cancelRequested)
+            throw ArchiveFailure(texts::cancelled);
         throw ToolStartError(QStringLiteral("%1: %2").arg(executable, child->errorString()).toStdString());
     }
 
