@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/ArchiveAccount.h"
+#include "app/BatchAnswers.h"
 #include "app/DetachedTask.h"
 #include "app/DialogHost.h"
 #include "app/FolderIndex.h"
@@ -261,6 +262,16 @@ private:
                                      ArchiveScan scan, QStringList targets, bool expansionAccepted);
     QCoro::Task<> _testTask(QString archive, std::optional<QString> password);
     QCoro::Task<> _extractBatchTask(QStringList archives, std::optional<QString> folder);
+    // The answers of the running batch, none outside one.
+    BatchAnswers batchAnswers;
+    QCoro::Task<BatchItem> _extractBatchItem(QString archive, std::optional<QString> folder);
+    QCoro::Task<BatchScan> _inspectBatchItem(QString archive);
+    QCoro::Task<BatchUnlock> _extractBatchArchive(QString archive, QString destination, ArchiveScan scan,
+                                                  BatchUnlock unlock);
+    QCoro::Task<BatchUnlock> _batchPassword(QString archive, BatchUnlock unlock);
+    QCoro::Task<int> _batchConsent(ArchiveScan scan);
+    // The risks of a scan as the consent dialog words them.
+    QString _riskText(const ArchiveScan &scan) const;
     QCoro::Task<> _loadExtractionChoices();
     QCoro::Task<> _storeExtractionChoices();
     QCoro::Task<> _createTask(QStringList sources, QString output, QString format,

@@ -1,10 +1,14 @@
 #include "app/ArchiveAppState.h"
+#include "app/BatchAnswers.h"
 #include "app/DisplayText.h"
+#include "app/PasswordDialog.h"
+#include "app/SafetyDialogs.h"
 #include "embedding/EmbeddingView.h"
 #include "embedding/FileDialogs.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 
 namespace vorodorez {
@@ -14,13 +18,43 @@ namespace {
 // What became of each archive of a batch, by name, for the summary.
 struct BatchSummary {
     QStringList done;
-    QStringList skipped; // unsafe or needing consent: nothing was written
+    QStringList skipped; // with why: nothing was written
     QStringList failed;  // with the reason
     std::optional<QString> lastFolder;
 };
 
 QString nameOf(const QString &archive) {
     return displaytext::visibleName(QFileInfo(archive).fileName());
+}
+
+bool anyEncrypted(const ArchiveScan &scan) {
+    return std::any_of(scan.entries.cbegin(), scan.entries.cend(),
+                       [](const ArchiveEntry &entry) { return entry.encrypted; });
+}
+
+// Whether the failure calls for asking the user a password: none was tried, or the one an earlier archive
+// left was refused, which is then not tried again on this archive. A password the user typed and the
+// archive refused is the archive's failure.
+bool asksPassword(const ArchiveFailure &failure, BatchUnlock &unlock) {
+    if (failure.category() == FailureCategory::passwordRequired)
+        return !unlock.password;
+    if (failure.category() != FailureCategory::wrongPassword || !unlock.remembered)
+        return false;
+    unlock.password.reset();
+    unlock.remembered = false;
+    unlock.rememberedRefused = true;
+    return true;
+}
+
+BatchItem skippedItem(QString reason) {
+    return BatchItem{BatchItem::Result::skipped, std::move(reason), {}};
+}
+
+// An archive the user left unopened in a dialog: skipped, or the batch stopped at it.
+BatchItem unansweredItem(int answer, QString reason) {
+    if (answer == stopBatchResult)
+        return BatchItem{BatchItem::Result::stopped, {}, {}};
+    return skippedItem(std::move(reason));
 }
 
 } // namespace
@@ -80,12 +114,14 @@ QCoro::Task<> ArchiveAppState::_extractBatch(QStringList archives, std::optional
     co_await _work(std::move(claim), std::move(task));
 }
 
-// One archive after another under one claim. An unsafe archive, or one whose risks would need the user's
-// consent, is skipped before anything is written; a failure ends only its own archive; a cancel ends the
-// running one and the rest.
+// One archive after another under one claim. An unsafe archive is skipped before anything is written; a
+// flagged one goes ahead with consent and an encrypted one with a password, each asked of the user unless
+// an earlier answer was given for the rest; a failure ends only its own archive; a cancel, or "Stop the
+// batch" in a dialog, ends the running one and the rest.
 QCoro::Task<> ArchiveAppState::_extractBatchTask(QStringList archives, std::optional<QString> folder) {
     const QPointer<ArchiveAppState> self(this);
     BatchSummary summary;
+    batchAnswers = {};
     const int count = int(archives.size());
     for (int i = 0; i < count; ++i) {
         const QString archive = archives.at(i);
@@ -97,23 +133,23 @@ QCoro::Task<> ArchiveAppState::_extractBatchTask(QStringList archives, std::opti
         progress.reset();
         redraw();
         try {
-            const ArchiveScan scan = co_await engine.inspect(archive, filenameEncoding);
+            const BatchItem item = co_await self->_extractBatchItem(archive, folder);
             if (gone(self))
                 co_return;
-            // A cancel that came between the engine's steps is seen here, before anything is written.
-            if (batchCancelled)
-                throw ArchiveFailure(texts::cancelled);
-            if (scan.unsafe() || !scan.risks.isEmpty()) {
-                summary.skipped.append(nameOf(archive));
-                continue;
+            switch (item.result) {
+            case BatchItem::Result::done:
+                summary.done.append(nameOf(archive));
+                summary.lastFolder = item.destination;
+                break;
+            case BatchItem::Result::skipped:
+                summary.skipped.append(nameOf(archive) + QStringLiteral(": ") + item.reason);
+                break;
+            case BatchItem::Result::stopped:
+                batchCancelled = true;
+                summary.failed.append(nameOf(archive) + QStringLiteral(": ") +
+                                      _t(QStringLiteral("cancelled")));
+                break;
             }
-            const QString destination = engine.extractionDirectory(archive, folder);
-            co_await engine.extract(archive, destination, filenameEncoding, progressCallback(), std::nullopt,
-                                    conflictPolicy, scan);
-            if (gone(self))
-                co_return;
-            summary.done.append(nameOf(archive));
-            summary.lastFolder = destination;
         } catch (const ArchiveFailure &failure) {
             if (gone(self))
                 co_return;
@@ -122,17 +158,137 @@ QCoro::Task<> ArchiveAppState::_extractBatchTask(QStringList archives, std::opti
             summary.failed.append(nameOf(archive) + QStringLiteral(": ") + failureText(failure));
         }
     }
+    batchAnswers = {};
     batchPosition.reset();
     QStringList lines{_t(QStringLiteral("batchDone")).arg(summary.done.size()).arg(count)};
     if (!summary.skipped.isEmpty())
         lines.append(_t(QStringLiteral("batchSkipped")) + QStringLiteral(": ") +
-                     summary.skipped.join(QStringLiteral(", ")));
+                     summary.skipped.join(QStringLiteral("; ")));
     if (!summary.failed.isEmpty())
         lines.append(_t(QStringLiteral("batchFailed")) + QStringLiteral(": ") +
                      summary.failed.join(QStringLiteral("; ")));
     _showNotice(lines.join(QLatin1Char('\n')), summary.lastFolder);
     if (extraction.openAfterwards && summary.lastFolder && m_view)
         m_view->launcher().open(*summary.lastFolder);
+}
+
+QCoro::Task<BatchItem> ArchiveAppState::_extractBatchItem(QString archive, std::optional<QString> folder) {
+    const QPointer<ArchiveAppState> self(this);
+    const BatchScan listed = co_await _inspectBatchItem(archive);
+    if (gone(self))
+        co_return BatchItem{};
+    if (!listed.scan)
+        co_return unansweredItem(listed.unlock.answer, _t(QStringLiteral("skippedNoPassword")));
+    const ArchiveScan &scan = *listed.scan;
+    // A cancel that came between the engine's steps is seen here, before anything is written.
+    if (batchCancelled)
+        throw ArchiveFailure(texts::cancelled);
+    if (scan.unsafe())
+        co_return skippedItem(_t(QStringLiteral("skippedUnsafe")));
+    if (!scan.risks.isEmpty()) {
+        const int answer = co_await _batchConsent(scan);
+        if (gone(self))
+            co_return BatchItem{};
+        if (answer != QDialog::Accepted)
+            co_return unansweredItem(answer, _t(QStringLiteral("skippedDeclined")));
+    }
+    const QString destination = engine.extractionDirectory(archive, folder);
+    const BatchUnlock unlock = co_await _extractBatchArchive(archive, destination, scan, listed.unlock);
+    if (gone(self))
+        co_return BatchItem{};
+    if (unlock.answer != QDialog::Accepted)
+        co_return unansweredItem(unlock.answer, _t(QStringLiteral("skippedNoPassword")));
+    co_return BatchItem{BatchItem::Result::done, {}, destination};
+}
+
+// Lists one archive of a batch; one whose listing is encrypted takes a password first.
+QCoro::Task<BatchScan> ArchiveAppState::_inspectBatchItem(QString archive) {
+    const QPointer<ArchiveAppState> self(this);
+    BatchScan listed;
+    for (;;) {
+        bool asks = false;
+        try {
+            listed.scan = co_await engine.inspect(archive, filenameEncoding, listed.unlock.password);
+        } catch (const ArchiveFailure &failure) {
+            if (!asksPassword(failure, listed.unlock))
+                throw;
+            asks = true;
+        }
+        if (gone(self) || !asks)
+            co_return listed;
+        listed.unlock = co_await _batchPassword(archive, listed.unlock);
+        if (gone(self) || listed.unlock.answer != QDialog::Accepted)
+            co_return listed;
+    }
+}
+
+// Extracts one archive of a batch; an encrypted one with the password tried so far, else one asked for.
+QCoro::Task<BatchUnlock> ArchiveAppState::_extractBatchArchive(QString archive, QString destination,
+                                                               ArchiveScan scan, BatchUnlock unlock) {
+    const QPointer<ArchiveAppState> self(this);
+    bool needsPassword = anyEncrypted(scan);
+    for (;;) {
+        if (needsPassword && !unlock.password) {
+            unlock = co_await _batchPassword(archive, unlock);
+            if (gone(self) || unlock.answer != QDialog::Accepted)
+                co_return unlock;
+        }
+        const ProgressCallback onProgress = progressCallback();
+        try {
+            co_await engine.extract(archive, destination, filenameEncoding, onProgress, unlock.password,
+                                    conflictPolicy, scan);
+            co_return unlock;
+        } catch (const ArchiveFailure &failure) {
+            if (!asksPassword(failure, unlock))
+                throw;
+            needsPassword = true;
+        }
+        if (gone(self))
+            co_return unlock;
+    }
+}
+
+// The password for one archive of a batch: the one "Try it for the rest" left, unless this archive refused
+// it, else the user's. The shared field is emptied once it has been read.
+QCoro::Task<BatchUnlock> ArchiveAppState::_batchPassword(QString archive, BatchUnlock unlock) {
+    const QPointer<ArchiveAppState> self(this);
+    if (batchAnswers.password && !unlock.rememberedRefused) {
+        unlock.password = batchAnswers.password;
+        unlock.remembered = true;
+        co_return unlock;
+    }
+    passwordBuffer.clear();
+    passwordVisible = false;
+    redraw();
+    auto *dialog = new PasswordDialog(*this, QFileInfo(archive).fileName(), true);
+    const QPointer<PasswordDialog> asked(dialog);
+    unlock.answer = co_await dialogHost.show(dialog);
+    if (gone(self))
+        co_return unlock;
+    if (unlock.answer == QDialog::Accepted) {
+        unlock.password = passwordBuffer;
+        unlock.remembered = false;
+        if (asked && asked->forRest())
+            batchAnswers.password = passwordBuffer;
+    }
+    passwordBuffer.clear();
+    redraw();
+    co_return unlock;
+}
+
+// Consent to one flagged archive of a batch: the answer "Apply to the rest" left, else the user's.
+QCoro::Task<int> ArchiveAppState::_batchConsent(ArchiveScan scan) {
+    const QPointer<ArchiveAppState> self(this);
+    if (batchAnswers.consent)
+        co_return *batchAnswers.consent ? QDialog::Accepted : QDialog::Rejected;
+    QDialog *dialog = makeBatchConsentDialog(words, _riskText(scan));
+    const QPointer<QCheckBox> forRest = dialog->findChild<QCheckBox *>(QStringLiteral("forRestBox"));
+    const int answer = co_await dialogHost.show(dialog);
+    if (gone(self))
+        co_return QDialog::Rejected;
+    if (answer != stopBatchResult && forRest && forRest->isChecked())
+        batchAnswers.consent = answer == QDialog::Accepted;
+    co_return answer;
 }
 
 } // namespace vorodorez

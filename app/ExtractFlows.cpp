@@ -172,6 +172,12 @@ QCoro::Task<bool> ArchiveAppState::_riskDialog(ArchiveScan scan, QStringList tar
     }
     if (scan.risks.isEmpty())
         co_return true;
+    QDialog *consent = makeConsentDialog(words, _riskText(scan));
+    const int answer = co_await dialogHost.show(consent);
+    co_return answer == QDialog::Accepted;
+}
+
+QString ArchiveAppState::_riskText(const ArchiveScan &scan) const {
     QStringList lines;
     if (scan.unsafe())
         lines.append(_t(QStringLiteral("safeSelection")));
@@ -184,8 +190,7 @@ QCoro::Task<bool> ArchiveAppState::_riskDialog(ArchiveScan scan, QStringList tar
     const QString flagged = flaggedMembers(scan, words);
     if (!flagged.isEmpty())
         lines.append(flagged);
-    const int answer = co_await dialogHost.show(makeConsentDialog(words, lines.join(QStringLiteral("\n\n"))));
-    co_return answer == QDialog::Accepted;
+    return lines.join(QStringLiteral("\n\n"));
 }
 
 QCoro::Task<> ArchiveAppState::_extractIntact() {

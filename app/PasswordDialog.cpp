@@ -1,10 +1,12 @@
 #include "app/PasswordDialog.h"
 #include "app/AppStyle.h"
 #include "app/ArchiveAppState.h"
+#include "app/BatchAnswers.h"
 #include "app/DisplayText.h"
 #include "app/Symbols.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +15,8 @@
 
 namespace vorodorez {
 
-PasswordDialog::PasswordDialog(ArchiveAppState &state, const QString &archiveName, QWidget *parent)
+PasswordDialog::PasswordDialog(ArchiveAppState &state, const QString &archiveName, bool inBatch,
+                               QWidget *parent)
     : QDialog(parent), m_state(&state), m_title(new QLabel(this)), m_archive(new QLabel(this)),
       m_field(new QLineEdit(this)), m_eye(new QAction(this)), m_cancel(new QPushButton(this)),
       m_unlock(new QPushButton(this)) {
@@ -50,6 +53,15 @@ PasswordDialog::PasswordDialog(ArchiveAppState &state, const QString &archiveNam
     m_cancel->setAutoDefault(false);
 
     auto *buttons = new QHBoxLayout;
+    if (inBatch) {
+        m_forRest = new QCheckBox(this);
+        m_forRest->setObjectName(QStringLiteral("forRestBox"));
+        m_stopBatch = new QPushButton(this);
+        m_stopBatch->setObjectName(QStringLiteral("stopBatchButton"));
+        m_stopBatch->setAutoDefault(false);
+        connect(m_stopBatch, &QPushButton::clicked, this, [this] { done(stopBatchResult); });
+        buttons->addWidget(m_stopBatch);
+    }
     buttons->addStretch();
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_unlock);
@@ -59,6 +71,8 @@ PasswordDialog::PasswordDialog(ArchiveAppState &state, const QString &archiveNam
     layout->setSpacing(14);
     layout->addLayout(header);
     layout->addWidget(m_field);
+    if (m_forRest)
+        layout->addWidget(m_forRest);
     layout->addLayout(buttons);
 
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -81,6 +95,10 @@ void PasswordDialog::showEvent(QShowEvent *event) {
     m_field->setFocus();
 }
 
+bool PasswordDialog::forRest() const {
+    return m_forRest && m_forRest->isChecked();
+}
+
 void PasswordDialog::refresh() {
     if (!m_state)
         return;
@@ -89,6 +107,10 @@ void PasswordDialog::refresh() {
     m_title->setText(state._t(QStringLiteral("passwordNeeded")));
     m_cancel->setText(state._t(QStringLiteral("cancel")));
     m_unlock->setText(state._t(QStringLiteral("unlock")));
+    if (m_forRest) {
+        m_forRest->setText(state._t(QStringLiteral("tryForRest")));
+        m_stopBatch->setText(state._t(QStringLiteral("stopBatch")));
+    }
     if (m_field->text() != state.passwordBuffer)
         m_field->setText(state.passwordBuffer);
     m_field->setEchoMode(state.passwordVisible ? QLineEdit::Normal : QLineEdit::Password);

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,8 +18,13 @@ class ArchiveAppState;
 class PasswordDialog : public QDialog {
     Q_OBJECT
 public:
-    // archiveName is the file whose password is asked for, shown under the title.
-    PasswordDialog(ArchiveAppState &state, const QString &archiveName, QWidget *parent = nullptr);
+    // archiveName is the file whose password is asked for, shown under the title. Asked for one archive of
+    // a batch, it also offers "Try it for the rest" and "Stop the batch" (closing with stopBatchResult).
+    PasswordDialog(ArchiveAppState &state, const QString &archiveName, bool inBatch = false,
+                   QWidget *parent = nullptr);
+
+    // Whether the password is to be tried first on the batch's later archives.
+    bool forRest() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -33,6 +39,8 @@ private:
     QAction *m_eye;
     QPushButton *m_cancel;
     QPushButton *m_unlock;
+    QCheckBox *m_forRest = nullptr;
+    QPushButton *m_stopBatch = nullptr;
 };
 
 } // namespace vorodorez

@@ -1,8 +1,10 @@
 #include "app/SafetyDialogs.h"
 #include "app/AppStyle.h"
+#include "app/BatchAnswers.h"
 #include "app/Symbols.h"
 #include "settings/Words.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -19,14 +21,15 @@ struct Choice {
     QString text;
     // The safe choice: drawn as the main button and taken by Enter.
     bool primary;
-    QDialog::DialogCode code;
+    int code;
 };
 
 // Long enough for any sensible name; a longer one is shortened in its middle, so both ends still show.
 constexpr int longestShownName = 480;
 
+// With an option text, a check box (forRestBox) above the buttons carries the answer over to what follows.
 QDialog *makeSafetyDialog(const QString &objectName, const QString &title, const QString &text,
-                          const QList<Choice> &choices) {
+                          const QList<Choice> &choices, const QString &option = {}) {
     auto *dialog = new QDialog;
     dialog->setObjectName(objectName);
     dialog->setStyleSheet(appstyle::styleSheet());
@@ -65,7 +68,7 @@ QDialog *makeSafetyDialog(const QString &objectName, const QString &title, const
         } else {
             button->setAutoDefault(false);
         }
-        const QDialog::DialogCode code = choice.code;
+        const int code = choice.code;
         QObject::connect(button, &QPushButton::clicked, dialog, [dialog, code] { dialog->done(code); });
         buttons->addWidget(button);
     }
@@ -74,6 +77,11 @@ QDialog *makeSafetyDialog(const QString &objectName, const QString &title, const
     layout->setContentsMargins(22, 20, 22, 18);
     layout->setSpacing(18);
     layout->addLayout(body);
+    if (!option.isEmpty()) {
+        auto *box = new QCheckBox(option, dialog);
+        box->setObjectName(QStringLiteral("forRestBox"));
+        layout->addWidget(box);
+    }
     layout->addLayout(buttons);
     return dialog;
 }
@@ -93,6 +101,15 @@ QDialog *makeConsentDialog(const Words &words, const QString &text) {
         {{QStringLiteral("cancelButton"), words.get(QStringLiteral("cancel")), true, QDialog::Rejected},
          {QStringLiteral("continueButton"), words.get(QStringLiteral("continue")), false,
           QDialog::Accepted}});
+}
+
+QDialog *makeBatchConsentDialog(const Words &words, const QString &text) {
+    return makeSafetyDialog(
+        QStringLiteral("consentDialog"), words.get(QStringLiteral("risks")), text,
+        {{QStringLiteral("stopBatchButton"), words.get(QStringLiteral("stopBatch")), false, stopBatchResult},
+         {QStringLiteral("cancelButton"), words.get(QStringLiteral("cancel")), true, QDialog::Rejected},
+         {QStringLiteral("continueButton"), words.get(QStringLiteral("continue")), false, QDialog::Accepted}},
+        words.get(QStringLiteral("applyToRest")));
 }
 
 QDialog *makeRefusedMemberDialog(const Words &words, const QString &member) {

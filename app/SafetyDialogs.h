@@ -15,5 +15,8 @@ QDialog *makeRefusedMemberDialog(const Words &words, const QString &member);
 // The request for consent to the risks found; accepted only through "I understand, continue". Cancel is
 // the default: Enter and Escape both take the safe choice.
 QDialog *makeConsentDialog(const Words &words, const QString &text);
+// The same request for one archive of a batch: Cancel skips it, "Stop the batch" closes with
+// stopBatchResult, and the check box forRestBox gives the same answer for the batch's later archives.
+QDialog *makeBatchConsentDialog(const Words &words, const QString &text);
 
 } // namespace vorodorez

@@ -1451,9 +1451,9 @@ open(sys.argv[1], 'wb').write(data)
     }
 
     // Three archives from the file manager's "Extract here": the normal one lands beside itself, the unsafe
-    // one writes nothing and is listed as skipped, the encrypted one fails with its reason; the summary
-    // offers the folder and no stage folder is left. "Extract to" asks for one folder and puts every archive
-    // there.
+    // one writes nothing and is listed as skipped, the encrypted one is skipped once its password is not
+    // given; the summary offers the folder and no stage folder is left. "Extract to" asks for one folder and
+    // puts every archive there.
     void batchExtraction_data() {
         QTest::addColumn<bool>("toFolder");
         QTest::newRow("extract here") << false;
@@ -1481,12 +1481,14 @@ open(sys.argv[1], 'wb').write(data)
         AppHarness app;
         ArchiveAppState &state = *app.state;
         app.dialogs->folderAnswers = {chosen};
+        app.answerDialogs({clickButton(QStringLiteral("cancelButton"))});
         const filerequest::FileRequest request{toFolder ? filerequest::Action::extractTo
                                                         : filerequest::Action::extractHere,
                                                {normal, unsafe, locked}};
         QVERIFY(app.run(state._runFileRequest(request)));
         QVERIFY(!state.busy && !state.batchPosition);
         QCOMPARE(app.dialogs->folderRequests.size(), toFolder ? 1 : 0);
+        QCOMPARE(app.shownDialogs, QStringList{t(state, "passwordNeeded")});
 
         QCOMPARE(readFile(destination + QStringLiteral("/docs/a.txt")), QByteArray("hello"));
         QStringList after = before + QStringList{QStringLiteral("docs")};
@@ -1495,15 +1497,158 @@ open(sys.argv[1], 'wb').write(data)
         QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("escaped.txt"))));
         QVERIFY(!QFileInfo::exists(QFileInfo(work.path()).absolutePath() + QStringLiteral("/escaped.txt")));
         const QString expected = t(state, "batchDone").arg(1).arg(3) + QLatin1Char('\n') +
-                                 t(state, "batchSkipped") + QStringLiteral(": unsafe.tar\n") +
-                                 t(state, "batchFailed") + QStringLiteral(": locked.7z: ") +
-                                 state.words.failure(texts::passwordRequired.category);
+                                 t(state, "batchSkipped") + QStringLiteral(": unsafe.tar: ") +
+                                 t(state, "skippedUnsafe") + QStringLiteral("; locked.7z: ") +
+                                 t(state, "skippedNoPassword");
         QCOMPARE(state.notice, std::optional<QString>(expected));
         QVERIFY(!state.noticeIsFailure);
         auto *openFolder = app.find<QPushButton>(QStringLiteral("openFolderButton"));
         QVERIFY(openFolder->isVisible());
         QTest::mouseClick(openFolder, Qt::LeftButton);
         QCOMPARE(app.opened, QStringList{destination});
+    }
+
+    // Flagged and encrypted archives of one batch: consent is asked per archive unless "Apply to the rest"
+    // answered it, a password given with "Try it for the rest" is tried first on later archives and only a
+    // refusal asks again, Cancel skips one archive and "Stop the batch" every one after it. Each archive
+    // holds one folder of its own name: whatever was not extracted left nothing behind, staging included.
+    void batchAsksConsentAndPasswords_data() {
+        QTest::addColumn<QStringList>("answers"); // "continue", "cancel", "stop" or "password WORD", "+rest"
+        QTest::addColumn<QStringList>("asked"); // the dialogs shown: "risks" or the archive a password is for
+        QTest::addColumn<QStringList>("done");
+        QTest::addColumn<QStringList>("skipped"); // "archive: catalogue key of the reason"
+        QTest::addColumn<QStringList>(
+            "failed"); // "archive: catalogue key", a failure's category key with "!"
+        QTest::newRow("every answer for the rest")
+            << QStringList{"continue +rest", "password swordfish +rest", "password marlin +rest",
+                           "password tuna"}
+            << QStringList{"risks", "locked1.7z", "otherA.7z", "otherB.zip"}
+            << QStringList{"normal.zip",  "risky1.zip", "locked1.7z", "risky2.zip",
+                           "locked2.zip", "otherA.7z",  "otherB.zip"}
+            << QStringList{"unsafe.tar: skippedUnsafe"} << QStringList();
+        QTest::newRow("refused for the rest, one password not given, one wrong")
+            << QStringList{"cancel +rest", "cancel", "password swordfish", "password wrong", "password tuna"}
+            << QStringList{"risks", "locked1.7z", "locked2.zip", "otherA.7z", "otherB.zip"}
+            << QStringList{"normal.zip", "locked2.zip", "otherB.zip"}
+            << QStringList{"unsafe.tar: skippedUnsafe", "risky1.zip: skippedDeclined",
+                           "locked1.7z: skippedNoPassword", "risky2.zip: skippedDeclined"}
+            << QStringList{"otherA.7z: !wrongPassword"};
+        QTest::newRow("consent asked again, then the batch stopped there")
+            << QStringList{"continue", "cancel", "stop"} << QStringList{"risks", "locked1.7z", "risks"}
+            << QStringList{"normal.zip", "risky1.zip"}
+            << QStringList{"unsafe.tar: skippedUnsafe", "locked1.7z: skippedNoPassword"}
+            << QStringList{"risky2.zip: cancelled", "locked2.zip: cancelled", "otherA.7z: cancelled",
+                           "otherB.zip: cancelled"};
+        QTest::newRow("the batch stopped at a password")
+            << QStringList{"continue +rest", "stop"} << QStringList{"risks", "locked1.7z"}
+            << QStringList{"normal.zip", "risky1.zip"} << QStringList{"unsafe.tar: skippedUnsafe"}
+            << QStringList{"locked1.7z: cancelled", "risky2.zip: cancelled", "locked2.zip: cancelled",
+                           "otherA.7z: cancelled", "otherB.zip: cancelled"};
+    }
+    void batchAsksConsentAndPasswords() {
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, done);
+        QFETCH(QStringList, skipped);
+        QFETCH(QStringList, failed);
+        QTemporaryDir work;
+        const QString source = work.filePath(QStringLiteral("src"));
+        // Each archive's folder, its file and the switches that make it.
+        const QList<std::pair<QString, QStringList>> made{
+            {QStringLiteral("normal.zip"), {"-tzip"}},
+            {QStringLiteral("risky1.zip"), {"-tzip"}},
+            {QStringLiteral("locked1.7z"), {"-t7z", "-mhe=on", "-pswordfish"}},
+            {QStringLiteral("risky2.zip"), {"-tzip"}},
+            {QStringLiteral("locked2.zip"), {"-tzip", "-mem=AES256", "-pswordfish"}},
+            {QStringLiteral("otherA.7z"), {"-t7z", "-mhe=on", "-pmarlin"}},
+            {QStringLiteral("otherB.zip"), {"-tzip", "-mem=AES256", "-ptuna"}},
+        };
+        QStringList archives;
+        for (const auto &[name, switches] : made) {
+            const QString folder = QFileInfo(name).completeBaseName();
+            const QString file = name.startsWith(QLatin1String("risky")) ? QStringLiteral("setup.exe")
+                                                                         : QStringLiteral("a.txt");
+            writeFile(source + QLatin1Char('/') + folder + QLatin1Char('/') + file, name.toUtf8());
+            archives.append(work.filePath(name));
+            QCOMPARE(
+                runCommand(sevenZip(),
+                           QStringList{"a", "-bso0"} + switches + QStringList{"--", archives.last(), folder},
+                           {}, source)
+                    .exitCode,
+                0);
+        }
+        const QString unsafe = work.filePath(QStringLiteral("unsafe.tar"));
+        QVERIFY(!pythonTar(unsafe, {"unsafe/ok.txt", "../../escaped.txt"}).isEmpty());
+        archives.insert(1, unsafe);
+        const QStringList before = filesUnder(work.path());
+
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QStringList shown;
+        std::deque<std::function<void(QDialog *)>> answering;
+        for (const QString &answer : std::as_const(answers))
+            answering.push_back([answer, &shown](QDialog *dialog) {
+                auto *archive = dialog->findChild<QLabel *>(QStringLiteral("passwordArchive"));
+                shown.append(archive ? archive->text() : QStringLiteral("risks"));
+                QStringList words = answer.split(QLatin1Char(' '));
+                if (words.removeAll(QStringLiteral("+rest")) > 0) {
+                    if (auto *box = dialog->findChild<QCheckBox *>(QStringLiteral("forRestBox")))
+                        box->click();
+                    else
+                        shown.append(QStringLiteral("(no box for the rest)"));
+                }
+                const QString verb = words.takeFirst();
+                if (verb == QLatin1String("password"))
+                    return typePassword(words.constFirst())(dialog);
+                clickButton(verb == QLatin1String("continue") ? QStringLiteral("continueButton")
+                            : verb == QLatin1String("stop")   ? QStringLiteral("stopBatchButton")
+                                                              : QStringLiteral("cancelButton"))(dialog);
+            });
+        // A dialog beyond those expected is recorded and stops the batch, so the comparison below fails.
+        answering.push_back([&shown](QDialog *dialog) {
+            shown.append(QStringLiteral("(one dialog more)"));
+            if (auto *stop = dialog->findChild<QPushButton *>(QStringLiteral("stopBatchButton")))
+                QTest::mouseClick(stop, Qt::LeftButton);
+            else
+                dialog->reject();
+        });
+        app.answerDialogs(std::move(answering));
+        QVERIFY(app.run(state._runFileRequest({filerequest::Action::extractHere, archives})));
+        QCOMPARE(shown, asked);
+        QVERIFY(!state.busy && !state.batchPosition);
+        // Nothing of a password stays behind in the shared field.
+        QVERIFY(state.passwordBuffer.isEmpty());
+
+        QStringList after = before;
+        for (const QString &name : std::as_const(done)) {
+            const QString folder = QFileInfo(name).completeBaseName();
+            const QString file = name.startsWith(QLatin1String("risky")) ? QStringLiteral("setup.exe")
+                                                                         : QStringLiteral("a.txt");
+            QCOMPARE(readFile(work.filePath(folder + QLatin1Char('/') + file)), name.toUtf8());
+            after.append(folder);
+        }
+        after.sort(Qt::CaseInsensitive);
+        QCOMPARE(filesUnder(work.path()), after);
+        QVERIFY(!QFileInfo::exists(QFileInfo(work.path()).absolutePath() + QStringLiteral("/escaped.txt")));
+
+        const auto withReasons = [&state](const QStringList &items) {
+            QStringList texts;
+            for (const QString &item : items) {
+                const qsizetype colon = item.indexOf(QStringLiteral(": "));
+                const QString key = item.mid(colon + 2);
+                const QString reason = key.startsWith(QLatin1Char('!'))
+                                           ? state.words.failure(FailureCategory::wrongPassword)
+                                           : state._t(key);
+                texts.append(item.left(colon) + QStringLiteral(": ") + reason);
+            }
+            return texts.join(QStringLiteral("; "));
+        };
+        QStringList lines{t(state, "batchDone").arg(done.size()).arg(archives.size())};
+        if (!skipped.isEmpty())
+            lines.append(t(state, "batchSkipped") + QStringLiteral(": ") + withReasons(skipped));
+        if (!failed.isEmpty())
+            lines.append(t(state, "batchFailed") + QStringLiteral(": ") + withReasons(failed));
+        QCOMPARE(state.notice, std::optional<QString>(lines.join(QLatin1Char('\n'))));
     }
 
     // The settings page's extraction choices are stored in the support folder and steer "Extract here":
