@@ -168,6 +168,10 @@ QCoro::Task<> ArchiveAppState::_extractBatchTask(QStringList archives, std::opti
         lines.append(_t(QStringLiteral("batchFailed")) + QStringLiteral(": ") +
                      summary.failed.join(QStringLiteral("; ")));
     _showNotice(lines.join(QLatin1Char('\n')), summary.lastFolder);
+    // A window in the background shows its banner to no one: the desktop tells the counts. Archive names
+    // stay out of it, where a server that reads markup could take them for some.
+    if (m_view && m_view->notifier() && !m_view->isActiveWindow())
+        m_view->notifier()->notify(_t(QStringLiteral("name")), lines.constFirst());
     if (extraction.openAfterwards && summary.lastFolder && m_view)
         m_view->launcher().open(*summary.lastFolder);
 }

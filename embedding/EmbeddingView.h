@@ -2,6 +2,7 @@
 
 #include "embedding/BinaryMessenger.h"
 #include "embedding/Launcher.h"
+#include "embedding/Notifier.h"
 #include "embedding/PluginRegistry.h"
 #include "vorodorez_export.h"
 
@@ -15,7 +16,7 @@ class QVBoxLayout;
 namespace vorodorez {
 
 // Hosts the App's root widget and owns what the App and the host share: the messenger between them,
-// the plug-in registry and the launcher.
+// the plug-in registry, the launcher and the notifier.
 class VORODOREZ_EXPORT EmbeddingView : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +30,9 @@ public:
 
     Launcher &launcher() { return *m_launcher; }
     void setLauncher(std::unique_ptr<Launcher> launcher);
+    // None until the host gives one: nothing is then told outside the window.
+    Notifier *notifier() const { return m_notifier.get(); }
+    void setNotifier(std::unique_ptr<Notifier> notifier) { m_notifier = std::move(notifier); }
 
     // The view takes the widget over; a previous root is deleted.
     void setRootWidget(QWidget *root);
@@ -38,6 +42,7 @@ private:
     MessageBridge m_bridge;
     PluginRegistry m_registry;
     std::unique_ptr<Launcher> m_launcher;
+    std::unique_ptr<Notifier> m_notifier;
     QVBoxLayout *m_layout;
     QPointer<QWidget> m_root;
 };

@@ -28,6 +28,7 @@ void MainWindow::setUp(AppDelegate &delegate) {
     m_view = new EmbeddingView;
     setCentralWidget(m_view);
     RegisterGeneratedPlugins(m_view->registry());
+    m_view->setNotifier(std::make_unique<DesktopNotifier>());
 
     installAccountVaultHandler(MethodChannel(&m_view->messenger(), channels::accountVault));
 

@@ -47,6 +47,7 @@ AppHarness::AppHarness(const QStringList &arguments, bool show,
     dialogs = scriptedDialogs.get();
     view.registry().registrarForPlugin(FileDialogs::pluginName()).registerPlugin(std::move(scriptedDialogs));
     view.setLauncher(std::make_unique<ScriptedLauncher>(&opened, &launcherStarts));
+    view.setNotifier(std::make_unique<ScriptedNotifier>(&notified));
     if (beforeStart)
         beforeStart(view);
     // What the library's entry point does, with a look at the stored preferences being loaded.

@@ -6,6 +6,7 @@
 #include "embedding/EmbeddingView.h"
 #include "embedding/FileDialogs.h"
 #include "embedding/Launcher.h"
+#include "embedding/Notifier.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -60,6 +61,18 @@ private:
     const bool *m_starts;
 };
 
+// Records each notice as "title|body" instead of telling the desktop.
+class ScriptedNotifier : public Notifier {
+public:
+    explicit ScriptedNotifier(QStringList *notified) : m_notified(notified) {}
+    void notify(const QString &title, const QString &body) override {
+        m_notified->append(title + QLatin1Char('|') + body);
+    }
+
+private:
+    QStringList *m_notified;
+};
+
 // The App in a view of its own, with scripted plug-ins, shown under the offscreen platform. Construction
 // returns once the stored preferences have been loaded.
 class AppHarness {
@@ -76,6 +89,7 @@ public:
     ScriptedDropTarget *drop;
     QStringList opened;
     bool launcherStarts = true;
+    QStringList notified;
     QWidget *root = nullptr;
     ArchiveAppState *state = nullptr;
 

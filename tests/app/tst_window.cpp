@@ -1651,6 +1651,31 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(state.notice, std::optional<QString>(lines.join(QLatin1Char('\n'))));
     }
 
+    // The end of a batch reaches the desktop only while another window is in front; the banner has it either
+    // way.
+    void batchEndIsToldOutsideTheWindow_data() {
+        QTest::addColumn<bool>("behind");
+        QTest::newRow("the window in front") << false;
+        QTest::newRow("another window in front") << true;
+    }
+    void batchEndIsToldOutsideTheWindow() {
+        QFETCH(bool, behind);
+        QTemporaryDir destination;
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QWidget other;
+        QWidget &front = behind ? other : static_cast<QWidget &>(app.view);
+        front.show();
+        front.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&front));
+        QCOMPARE(app.view.isActiveWindow(), !behind);
+        app.dialogs->folderAnswers = {destination.path()};
+        QVERIFY(app.run(state._runFileRequest({filerequest::Action::extractTo, {m_plain}})));
+        const QString summary = t(state, "batchDone").arg(1).arg(1);
+        QCOMPARE(state.notice, std::optional<QString>(summary));
+        QCOMPARE(app.notified, behind ? QStringList{t(state, "name") + u'|' + summary} : QStringList());
+    }
+
     // The settings page's extraction choices are stored in the support folder and steer "Extract here":
     // a chosen folder takes the archive, "ask each time" asks, and the result opens when asked to.
     void extractionPreferencesSteerExtractHere_data() {

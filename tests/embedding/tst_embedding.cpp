@@ -2,16 +2,20 @@
 #include "embedding/GeneratedPlugins.h"
 #include "embedding/MethodChannel.h"
 #include "embedding/MethodCodec.h"
+#include "embedding/Notifier.h"
 #include "embedding/QtDropTarget.h"
 #include "embedding/QtFileDialogs.h"
 #include "tests/support/TaskResult.h"
 #include "tests/support/TestTools.h"
 
+#include <QDBusConnection>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +39,56 @@ std::optional<MethodReply> replyOf(const MethodChannel &channel, const QString &
         return std::nullopt;
     return reply;
 }
+
+// The desktop's notification service as a test stands it up: each Notify call is recorded.
+class NotificationService : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    QStringList received;
+
+public Q_SLOTS:
+    uint Notify(const QString &appName, uint replacesId, const QString &appIcon, const QString &summary,
+                const QString &body, const QStringList &actions, const QVariantMap &hints,
+                int expireTimeout) {
+        received.append(QStringList{
+            appName, QString::number(replacesId), appIcon, summary, body, QString::number(actions.size()),
+            hints.value(QStringLiteral("desktop-entry")).toString(), QString::number(expireTimeout)}
+                            .join(QLatin1Char('|')));
+        return uint(received.size());
+    }
+};
+
+// A bus of the test's own, holding only what the test puts on it: no service is started on demand.
+class PrivateBus {
+public:
+    PrivateBus() {
+        const QString config = m_folder.filePath(QStringLiteral("bus.conf"));
+        writeFile(config, QStringLiteral(
+                              "<busconfig><type>session</type><listen>unix:dir=%1</listen>"
+                              "<auth>EXTERNAL</auth><policy context=\"default\">"
+                              "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                              "<allow own=\"*\"/></policy>"
+                              "</busconfig>")
+                              .arg(m_folder.path())
+                              .toUtf8());
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address=1")});
+        if (m_daemon.waitForStarted() && m_daemon.waitForReadyRead())
+            address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    }
+    ~PrivateBus() {
+        m_daemon.kill();
+        m_daemon.waitForFinished(-1);
+    }
+
+    QString address;
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_daemon;
+};
 
 class ScriptedDialogs : public FileDialogs {
 public:
@@ -375,6 +429,35 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("pwned"))));
         QVERIFY(!QFile::exists(QStringLiteral("pwned2")));
         QVERIFY(!SystemLauncher(folder.filePath(QStringLiteral("missing"))).open(target));
+    }
+
+    // A notice sent while the bus has no notification service breaks nothing: the next one, once the service
+    // is there, arrives with the program's name, its desktop entry and the server's own timeout.
+    void notifierTellsTheDesktopsService() {
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+            QSKIP("dbus-daemon is not installed");
+        PrivateBus bus;
+        QVERIFY(!bus.address.isEmpty());
+        DesktopNotifier notifier(bus.address);
+        notifier.notify(QStringLiteral("lost"), QStringLiteral("no one listens"));
+
+        QDBusConnection desktop = QDBusConnection::connectToBus(bus.address, QStringLiteral("desktop"));
+        QVERIFY(desktop.isConnected());
+        NotificationService service;
+        QVERIFY(desktop.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
+                                       QDBusConnection::ExportAllSlots));
+        QVERIFY(desktop.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        notifier.notify(QStringLiteral("Title"), QStringLiteral("Extracted 2 of 3 archives"));
+        const QString expected = QCoreApplication::applicationName() +
+                                 QStringLiteral("|0|net.vorodorez.archive|Title|Extracted 2 of 3 archives|0|"
+                                                "net.vorodorez.archive|-1");
+        QTRY_VERIFY(service.received.contains(expected));
+        // The first notice may still have been on its way when the service came; nothing else arrives.
+        service.received.removeAll(expected);
+        QVERIFY(service.received.isEmpty() ||
+                service.received.constFirst().contains(QStringLiteral("|lost|")));
+        desktop.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("desktop"));
     }
 };
 
