@@ -143,7 +143,13 @@ public:
     static QString _ratio(const ArchiveScan &scan);
     // The unpacked bytes of the selected rows, a folder's being those of every member below it.
     qint64 _selectedBytes() const;
+    // Where Extract puts the open archive: the folder chosen on the browse page, else the one the
+    // extraction choices name, else beside the archive.
     QString _destination() const;
+    // The browse page's line for it: that folder, or "Ask each time" when the choices say so.
+    QString _destinationText() const;
+    // The folder the extraction choices name; none is beside the archive (or asked, as they say).
+    std::optional<QString> _preferredFolder() const;
     void _selectRow(const QString &path);
     void _selectRows(const QStringList &paths);
     void _enterFolder(const QString &rowPath);
@@ -261,6 +267,10 @@ private:
     QCoro::Task<> _extractIntactTask(QString archive, QString destination, std::optional<QString> password,
                                      ArchiveScan scan, QStringList targets, bool expansionAccepted);
     QCoro::Task<> _testTask(QString archive, std::optional<QString> password);
+    // The browse page's Extract: its destination, asked for when the choices say so; none when not given.
+    QCoro::Task<std::optional<QString>> _extractionFolder(QString archive);
+    // Shows where an extraction went when the choices ask for it.
+    void _openResult(const QString &destination);
     QCoro::Task<> _extractBatchTask(QStringList archives, std::optional<QString> folder);
     // The answers of the running batch, none outside one.
     BatchAnswers batchAnswers;

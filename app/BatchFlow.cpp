@@ -78,9 +78,7 @@ QCoro::Task<> ArchiveAppState::_runFileRequest(filerequest::FileRequest request)
         co_return;
     case filerequest::Action::extractHere: {
         // Smart extraction goes where the settings say: beside each archive, one chosen folder, or asked.
-        std::optional<QString> folder;
-        if (extraction.place == ExtractionChoices::Place::chosenFolder)
-            folder = extraction.folder;
+        std::optional<QString> folder = _preferredFolder();
         if (extraction.place == ExtractionChoices::Place::askEachTime) {
             FileQuestion question = [confirm = _t(QStringLiteral("choose"))](FileDialogs &dialogs) {
                 return dialogs.chooseFolder(confirm, QString());
@@ -172,8 +170,8 @@ QCoro::Task<> ArchiveAppState::_extractBatchTask(QStringList archives, std::opti
     // stay out of it, where a server that reads markup could take them for some.
     if (m_view && m_view->notifier() && !m_view->isActiveWindow())
         m_view->notifier()->notify(_t(QStringLiteral("name")), lines.constFirst());
-    if (extraction.openAfterwards && summary.lastFolder && m_view)
-        m_view->launcher().open(*summary.lastFolder);
+    if (summary.lastFolder)
+        _openResult(*summary.lastFolder);
 }
 
 QCoro::Task<BatchItem> ArchiveAppState::_extractBatchItem(QString archive, std::optional<QString> folder) {

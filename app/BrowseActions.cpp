@@ -29,10 +29,23 @@ qint64 ArchiveAppState::_selectedBytes() const {
     return folderIndex->bytesOf(selectedPaths);
 }
 
+std::optional<QString> ArchiveAppState::_preferredFolder() const {
+    if (extraction.place == ExtractionChoices::Place::chosenFolder && !extraction.folder.isEmpty())
+        return extraction.folder;
+    return std::nullopt;
+}
+
 QString ArchiveAppState::_destination() const {
     if (!currentArchive)
         return {};
-    return engine.extractionDirectory(*currentArchive, destinationOverride);
+    return engine.extractionDirectory(*currentArchive,
+                                      destinationOverride ? destinationOverride : _preferredFolder());
+}
+
+QString ArchiveAppState::_destinationText() const {
+    if (currentArchive && !destinationOverride && extraction.place == ExtractionChoices::Place::askEachTime)
+        return _t(QStringLiteral("placeAsk"));
+    return _destination();
 }
 
 void ArchiveAppState::_selectRow(const QString &path) {

@@ -361,7 +361,7 @@ void BrowsePage::refreshTexts() {
     m_renameAction->setEnabled(idle && state.selectedPaths.size() == 1);
 
     m_destination->setFullText(state._t(QStringLiteral("destination")) + QStringLiteral(": ") +
-                               state._destination());
+                               state._destinationText());
     m_choose->setText(state._t(QStringLiteral("choose")));
     m_choose->setEnabled(idle);
 

@@ -5,6 +5,7 @@
 #include "app/PreviewFolders.h"
 #include "app/SafetyDialogs.h"
 #include "embedding/EmbeddingView.h"
+#include "embedding/FileDialogs.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
 #include "engine/SafetyRules.h"
@@ -101,7 +102,10 @@ QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
         destination = *folder;
         previewFolders.append(destination);
     } else {
-        destination = engine.extractionDirectory(archive, destinationOverride);
+        const std::optional<QString> folder = co_await _extractionFolder(archive);
+        if (gone(self) || !folder)
+            co_return;
+        destination = *folder;
     }
     std::function<QCoro::Task<>()> task = [=, this] {
         return _extractTask(archive, destination, password, scan, targets, preview);
@@ -140,6 +144,24 @@ QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination
         _watchPreview(archive, targets.constFirst(), paths.constFirst());
     _showNotice(_t(QStringLiteral("done")) + QStringLiteral(": ") + QString::number(paths.size()),
                 destination);
+    if (!preview)
+        _openResult(destination);
+}
+
+QCoro::Task<std::optional<QString>> ArchiveAppState::_extractionFolder(QString archive) {
+    if (destinationOverride || extraction.place != ExtractionChoices::Place::askEachTime)
+        co_return std::optional<QString>(_destination());
+    FileQuestion question = [confirm = _t(QStringLiteral("choose")),
+                             initial = engine.extractionDirectory(archive)](FileDialogs &dialogs) {
+        return dialogs.chooseFolder(confirm, initial);
+    };
+    const std::optional<QString> folder = co_await _askFileDialogs(std::move(question));
+    co_return folder;
+}
+
+void ArchiveAppState::_openResult(const QString &destination) {
+    if (extraction.openAfterwards && m_view)
+        m_view->launcher().open(destination);
 }
 
 QCoro::Task<> ArchiveAppState::_extractIntactTask(QString archive, QString destination,
@@ -157,6 +179,7 @@ QCoro::Task<> ArchiveAppState::_extractIntactTask(QString archive, QString desti
     _showNotice(_t(QStringLiteral("intactPlaced"))
                     .arg(QString::number(result.placed.size()), damaged.join(QStringLiteral(", "))),
                 destination);
+    _openResult(destination);
 }
 
 QCoro::Task<bool> ArchiveAppState::_riskDialog(ArchiveScan scan, QStringList targets) {

@@ -1,6 +1,7 @@
 #include "app/ArchiveAppState.h"
 #include "app/BrowseModel.h"
 #include "app/BrowseTable.h"
+#include "app/ElidedLabel.h"
 #include "app/TaskClaim.h"
 #include "embedding/ChannelNames.h"
 #include "embedding/MethodChannel.h"
@@ -1730,6 +1731,28 @@ open(sys.argv[1], 'wb').write(data)
                                                                        : work.path();
         QCOMPARE(readFile(expected + QStringLiteral("/docs/a.txt")), QByteArray("hello"));
         QCOMPARE(app.opened, openAfterwards ? QStringList{expected} : QStringList());
+
+        // The browse page's own Extract follows the same choices, and its line says where it goes.
+        QVERIFY(QDir(expected + QStringLiteral("/docs")).removeRecursively());
+        QVERIFY(app.run(state._open(archive)));
+        QCOMPARE(app.find<ElidedLabel>(QStringLiteral("destinationText"))->fullText(),
+                 t(state, "destination") + QStringLiteral(": ") +
+                     (place == QLatin1String("placeAsk") ? t(state, "placeAsk") : expected));
+        app.opened.clear();
+        app.dialogs->folderRequests.clear();
+        app.dialogs->folderAnswers = {asked};
+        QVERIFY(app.run(state._extract()));
+        QCOMPARE(readFile(expected + QStringLiteral("/docs/a.txt")), QByteArray("hello"));
+        QCOMPARE(app.opened, openAfterwards ? QStringList{expected} : QStringList());
+        QCOMPARE(app.dialogs->folderRequests.size(), place == QLatin1String("placeAsk") ? 1 : 0);
+        // A folder chosen on the page wins over the choices, and nothing is asked.
+        const QString onPage = work.filePath(QStringLiteral("on-page"));
+        QDir().mkpath(onPage);
+        state.destinationOverride = onPage;
+        QVERIFY(app.run(state._extract()));
+        QCOMPARE(readFile(onPage + QStringLiteral("/docs/a.txt")), QByteArray("hello"));
+        QCOMPARE(app.dialogs->folderRequests.size(), place == QLatin1String("placeAsk") ? 1 : 0);
+
         // A later start reads the same choices back.
         AppHarness later;
         QTRY_COMPARE(later.state->extraction, state.extraction);
