@@ -280,6 +280,7 @@ private:
                                                   BatchUnlock unlock);
     QCoro::Task<BatchUnlock> _batchPassword(QString archive, BatchUnlock unlock);
     QCoro::Task<int> _batchConsent(ArchiveScan scan);
+    bool _batchHasRest() const;
     // The risks of a scan as the consent dialog words them.
     QString _riskText(const ArchiveScan &scan) const;
     QCoro::Task<> _loadExtractionChoices();

@@ -262,7 +262,7 @@ QCoro::Task<BatchUnlock> ArchiveAppState::_batchPassword(QString archive, BatchU
     passwordBuffer.clear();
     passwordVisible = false;
     redraw();
-    auto *dialog = new PasswordDialog(*this, QFileInfo(archive).fileName(), true);
+    auto *dialog = new PasswordDialog(*this, QFileInfo(archive).fileName(), _batchHasRest());
     const QPointer<PasswordDialog> asked(dialog);
     unlock.answer = co_await dialogHost.show(dialog);
     if (gone(self))
@@ -278,12 +278,19 @@ QCoro::Task<BatchUnlock> ArchiveAppState::_batchPassword(QString archive, BatchU
     co_return unlock;
 }
 
+// Answers for the rest and a stop of the batch are offered only while archives follow this one.
+bool ArchiveAppState::_batchHasRest() const {
+    return batchPosition && batchPosition->index < batchPosition->count;
+}
+
 // Consent to one flagged archive of a batch: the answer "Apply to the rest" left, else the user's.
 QCoro::Task<int> ArchiveAppState::_batchConsent(ArchiveScan scan) {
     const QPointer<ArchiveAppState> self(this);
     if (batchAnswers.consent)
         co_return *batchAnswers.consent ? QDialog::Accepted : QDialog::Rejected;
-    QDialog *dialog = makeBatchConsentDialog(words, _riskText(scan));
+    const QString risks = _riskText(scan);
+    QDialog *dialog =
+        _batchHasRest() ? makeBatchConsentDialog(words, risks) : makeConsentDialog(words, risks);
     const QPointer<QCheckBox> forRest = dialog->findChild<QCheckBox *>(QStringLiteral("forRestBox"));
     const int answer = co_await dialogHost.show(dialog);
     if (gone(self))

@@ -1483,7 +1483,13 @@ open(sys.argv[1], 'wb').write(data)
         AppHarness app;
         ArchiveAppState &state = *app.state;
         app.dialogs->folderAnswers = {chosen};
-        app.answerDialogs({clickButton(QStringLiteral("cancelButton"))});
+        // The last archive's dialog offers nothing for a rest that is not there.
+        bool offersRest = true;
+        app.answerDialogs({[&offersRest](QDialog *dialog) {
+            offersRest = dialog->findChild<QCheckBox *>(QStringLiteral("forRestBox")) ||
+                         dialog->findChild<QPushButton *>(QStringLiteral("stopBatchButton"));
+            clickButton(QStringLiteral("cancelButton"))(dialog);
+        }});
         const filerequest::FileRequest request{toFolder ? filerequest::Action::extractTo
                                                         : filerequest::Action::extractHere,
                                                {normal, unsafe, locked}};
@@ -1491,6 +1497,7 @@ open(sys.argv[1], 'wb').write(data)
         QVERIFY(!state.busy && !state.batchPosition);
         QCOMPARE(app.dialogs->folderRequests.size(), toFolder ? 1 : 0);
         QCOMPARE(app.shownDialogs, QStringList{t(state, "passwordNeeded")});
+        QVERIFY(!offersRest);
 
         QCOMPARE(readFile(destination + QStringLiteral("/docs/a.txt")), QByteArray("hello"));
         QStringList after = before + QStringList{QStringLiteral("docs")};
