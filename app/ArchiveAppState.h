@@ -5,6 +5,7 @@
 #include "app/DialogHost.h"
 #include "app/FolderIndex.h"
 #include "app/TaskClaim.h"
+#include "app/TaskProgress.h"
 #include "embedding/FileRequest.h"
 #include "embedding/MethodChannel.h"
 #include "engine/ArchiveCore.h"
@@ -56,6 +57,7 @@ public:
     bool busy = false;
     // None while the running task's progress is unknown.
     std::optional<double> progress;
+    TaskProgress taskProgress;
     // The banner: the outcome of the last finished task (or step), kept until the next outcome replaces it.
     std::optional<QString> notice;
     // The banner tells of a failure: its own colour and symbol, never those of a success.
@@ -247,7 +249,8 @@ private:
     // meanwhile all answer nothing.
     using FileQuestion = std::function<QCoro::Task<std::optional<QString>>(FileDialogs &)>;
     QCoro::Task<std::optional<QString>> _askFileDialogs(FileQuestion question);
-    ProgressCallback progressCallback();
+    // Starts the task's measure; totalBytes when the listing tells what the task works through.
+    ProgressCallback progressCallback(std::optional<qint64> totalBytes = std::nullopt);
     void _installOpenFileHandler();
     void _removeOpenFileHandler();
     QCoro::Task<> _answerOpenFile(QString path, MethodResult result);

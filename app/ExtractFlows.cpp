@@ -11,7 +11,9 @@
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QSet>
 
+#include <limits>
 #include <stdexcept>
 
 namespace vorodorez {
@@ -48,6 +50,31 @@ QString flaggedMembers(const ArchiveScan &scan, const Words &words) {
     if (more > 0)
         named.append(words.get(QStringLiteral("andMore")).arg(more));
     return words.get(QStringLiteral("flaggedMembers")) + QLatin1Char('\n') + named.join(QLatin1Char('\n'));
+}
+
+// Whether a member is one of the targets or lies below one.
+bool isTaken(const QString &path, const QSet<QString> &targets) {
+    for (QString at = path;;) {
+        if (targets.contains(at))
+            return true;
+        const qsizetype slash = at.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            return false;
+        at.truncate(slash);
+    }
+}
+
+// The listed bytes an extraction works through: every member's, or those of the targets and what lies below
+// them. Only the progress line reads it, so a size an archive states falsely can only make it read wrong.
+qint64 listedBytes(const ArchiveScan &scan, const QStringList &targets) {
+    if (targets.isEmpty())
+        return scan.unpackedBytes();
+    const QSet<QString> taken(targets.begin(), targets.end());
+    qint64 total = 0;
+    for (const ArchiveEntry &entry : scan.entries)
+        if (entry.size > 0 && isTaken(entry.path, taken) && __builtin_add_overflow(total, entry.size, &total))
+            return std::numeric_limits<qint64>::max();
+    return total;
 }
 
 // Damage the archiver tied to members: the other files it wrote can still be placed.
@@ -115,7 +142,8 @@ QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination
     const QPointer<ArchiveAppState> self(this);
     QStringList paths;
     try {
-        paths = co_await engine.extract(archive, destination, filenameEncoding, progressCallback(), password,
+        const ProgressCallback onProgress = progressCallback(listedBytes(scan, targets));
+        paths = co_await engine.extract(archive, destination, filenameEncoding, onProgress, password,
                                         conflictPolicy, scan, targets, expansionAccepted);
     } catch (const ArchiveFailure &failure) {
         if (!gone(self) && failure.category() == FailureCategory::expansionStopped)
@@ -146,8 +174,9 @@ QCoro::Task<> ArchiveAppState::_extractIntactTask(QString archive, QString desti
                                                   std::optional<QString> password, ArchiveScan scan,
                                                   QStringList targets, bool expansionAccepted) {
     const QPointer<ArchiveAppState> self(this);
+    const ProgressCallback onProgress = progressCallback(listedBytes(scan, targets));
     const IntactExtraction result =
-        co_await engine.extractIntact(archive, destination, filenameEncoding, progressCallback(), password,
+        co_await engine.extractIntact(archive, destination, filenameEncoding, onProgress, password,
                                       conflictPolicy, scan, targets, expansionAccepted);
     if (gone(self))
         co_return;
@@ -229,7 +258,11 @@ QCoro::Task<> ArchiveAppState::_test() {
 
 QCoro::Task<> ArchiveAppState::_testTask(QString archive, std::optional<QString> password) {
     const QPointer<ArchiveAppState> self(this);
-    co_await engine.test(archive, password);
+    std::optional<qint64> listed;
+    if (currentScan && currentArchive == archive)
+        listed = currentScan->unpackedBytes();
+    const ProgressCallback onProgress = progressCallback(listed);
+    co_await engine.test(archive, password, onProgress);
     if (gone(self))
         co_return;
     _showNotice(_t(QStringLiteral("testOk")));

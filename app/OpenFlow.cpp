@@ -51,6 +51,8 @@ QCoro::Task<> ArchiveAppState::_open(std::optional<QString> path) {
 
 QCoro::Task<> ArchiveAppState::_openTask(QString path) {
     const QPointer<ArchiveAppState> self(this);
+    taskProgress.showOpening(QFileInfo(path).fileName());
+    redraw();
     const QString encoding = filenameEncoding;
     std::optional<ArchiveScan> scan;
     bool passwordNeeded = false;

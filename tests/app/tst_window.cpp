@@ -1,6 +1,8 @@
 #include "app/ArchiveAppState.h"
 #include "app/BrowseModel.h"
 #include "app/BrowseTable.h"
+#include "app/DisplayText.h"
+#include "app/ElidedLabel.h"
 #include "app/TaskClaim.h"
 #include "embedding/ChannelNames.h"
 #include "embedding/MethodChannel.h"
@@ -30,6 +32,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -168,6 +171,24 @@ class WindowTest : public QObject {
     QString m_risky;     // invoice.pdf.exe: executable and disguised
     QString m_traversal; // ../evil.txt beside good.txt
     QString m_big;       // noise.bin, 64 MB that do not compress: a task that lasts long enough to stop
+
+    void progressLineFollowsTheStandIn() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        state._chooseLanguage(QStringLiteral("en"));
+        QVERIFY(app.run(state._open(bigArchive())));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        runDetached(state._extract());
+        const auto *member = app.find<ElidedLabel>(QStringLiteral("progressMember"));
+        const auto *figures = app.find<QLabel>(QStringLiteral("progressText"));
+        QTRY_VERIFY_WITH_TIMEOUT(member->fullText() == QStringLiteral("noise.bin"), 120000);
+        QVERIFY2(figures->text().contains(QStringLiteral(" of ") + displaytext::byteCount(64 << 20)),
+                 qPrintable(figures->text()));
+        state._cancelTask();
+        QTRY_VERIFY_WITH_TIMEOUT(!state.busy, 120000);
+        QVERIFY(member->fullText().isEmpty() || !member->isVisible());
+    }
 
     QString bigArchive() {
         if (m_big.isEmpty()) {
@@ -1311,6 +1332,49 @@ open(sys.argv[1], 'wb').write(data)
         state.redraw();
         QCOMPARE(app.find<QLabel>(QStringLiteral("progressText"))->text(), text);
         QCOMPARE(app.find<QProgressBar>(QStringLiteral("progressBar"))->maximum(), maximum);
+    }
+
+    // An extraction tells the member the archiver is at and the bytes done of the listed total. The archiver
+    // here is a stand-in: it lists and packs with the real one, and asked to extract it prints progress
+    // records as the real one prints them and waits to be cancelled. The engine runs the archiver beside the
+    // program, so this suite runs again, for this case alone, from a copy of itself beside the stand-in.
+    void extractionProgressNamesTheMember() {
+        if (qEnvironmentVariableIsSet("VORODOREZ_PROGRESS_STAND_IN")) {
+            progressLineFollowsTheStandIn();
+            return;
+        }
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(QStringLiteral("tst_window"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QVERIFY(QFile::copy(helperPath(QStringLiteral("7zz")), folder.filePath(QStringLiteral("7zz.real"))));
+        QByteArray records;
+        for (int percent = 0; percent < 60; ++percent) {
+            const QByteArray record = QByteArray::number(percent).rightJustified(3, ' ') + "% 1 - noise.bin";
+            records += record + QByteArray(record.size(), '\b') + QByteArray(record.size(), ' ') +
+                       QByteArray(record.size(), '\b');
+        }
+        writeFile(folder.filePath(QStringLiteral("records")), records);
+        writeFile(folder.filePath(QStringLiteral("7zz")), "#!/bin/sh\n"
+                                                          "here=$(dirname \"$0\")\n"
+                                                          "if [ \"$1\" = x ]; then\n"
+                                                          "    cat \"$here/records\"\n"
+                                                          "    exec sleep 600\n"
+                                                          "fi\n"
+                                                          "exec \"$here/7zz.real\" \"$@\"\n");
+        const auto executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        for (const char *name : {"tst_window", "7zz", "7zz.real"})
+            QVERIFY(QFile::setPermissions(folder.filePath(QLatin1String(name)), executable));
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VORODOREZ_PROGRESS_STAND_IN"), QStringLiteral("1"));
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(copy, {QStringLiteral("extractionProgressNamesTheMember")});
+        QVERIFY(run.waitForFinished(-1));
+        const QByteArray output = run.readAll();
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : WindowTest::extractionProgressNamesTheMember()"),
+                 output.constData());
     }
 
     // ---- Create ----

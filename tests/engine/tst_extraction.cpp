@@ -473,8 +473,9 @@ private Q_SLOTS:
         const auto scan = inspect(engine, archive("lib.ar"));
         QVERIFY(scan);
         QList<double> progress;
-        const auto whole = extract(engine, archive("lib.ar"), *scan, std::nullopt, ConflictPolicy::keepBoth,
-                                   std::nullopt, [&](double fraction) { progress << fraction; });
+        const auto whole =
+            extract(engine, archive("lib.ar"), *scan, std::nullopt, ConflictPolicy::keepBoth, std::nullopt,
+                    [&](const ProgressStep &step) { progress << step.fraction; });
         QVERIFY2(!whole.error, qPrintable(whole.failure()));
         QStringList paths = *whole.value;
         paths.sort();

@@ -187,7 +187,7 @@ private Q_SLOTS:
         ArchiveCore engine;
         QList<double> seen;
         ToolRun run = fake({"out: 45% 1 + a.txt", "drained", "out:100%", "drained", "out:150%"});
-        run.onProgress = [&](double fraction) { seen.append(fraction); };
+        run.onProgress = [&](const ProgressStep &step) { seen.append(step.fraction); };
         const auto result = finish(engine._run(run));
         QVERIFY(!result.error);
         QCOMPARE(*result.value, QStringLiteral(" 45% 1 + a.txt100%150%"));
@@ -342,7 +342,7 @@ private Q_SLOTS:
         run.feed =
             ToolFeed{helperPath(QStringLiteral("fake_tool")), {"out:piped\\nbytes", "err:50%"}, true, {}};
         QList<double> progress;
-        run.onProgress = [&](double fraction) { progress << fraction; };
+        run.onProgress = [&](const ProgressStep &step) { progress << step.fraction; };
         const auto result = finish(engine._run(run));
         QVERIFY2(!result.error, qPrintable(result.failure()));
         QCOMPARE(*result.value, QStringLiteral("done"));
