@@ -147,6 +147,7 @@ void ArchiverProgress::closeRecordAt(qint64 at, qint64 length) {
             m_pending.removeLast();
         Candidate candidate;
         candidate.start = start;
+        candidate.beginsLine = start == m_lineStart;
         candidate.parsed = parseArchiverProgressRecord(
             QByteArrayView(m_bytes).sliced(qsizetype(start - m_first), qsizetype(length)), candidate.record);
         m_pending.append(candidate);
@@ -162,10 +163,12 @@ void ArchiverProgress::startLine(qint64 at) {
     // A line feed ends the progress output; what is pending then is dropped rather than trusted early.
     m_pending.clear();
     m_starts = {at};
+    m_lineStart = at;
 }
 
 void ArchiverProgress::confirm(QList<ArchiverProgressRecord> &confirmed) {
-    while (!m_pending.isEmpty() && m_pending.constFirst().start + confirmationDistance <= m_scanned) {
+    while (!m_pending.isEmpty() && (m_pending.constFirst().beginsLine ||
+                                    m_pending.constFirst().start + confirmationDistance <= m_scanned)) {
         if (m_pending.constFirst().parsed)
             confirmed.append(m_pending.constFirst().record);
         m_pending.removeFirst();

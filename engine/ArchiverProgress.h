@@ -25,6 +25,8 @@ struct ArchiverProgressRecord {
 // a record longer than a terminal line, so once the reader is that far (four times over, for the record and
 // its erasing runs) past a record's start without such a reach-back, the record is the archiver's own.
 // Records are therefore reported a few records late, and a name can at worst hide progress, never forge it.
+// The record that begins a line needs no wait: the archiver prints a line feed in a name as "_", so that
+// start is its own, and so is the figure there.
 class ArchiverProgress {
 public:
     // The longest record the archiver prints (it shortens names to fit a line of 80 columns), with margin.
@@ -37,6 +39,7 @@ private:
     struct Candidate {
         qint64 start = 0;
         bool parsed = false;
+        bool beginsLine = false;
         ArchiverProgressRecord record;
     };
 
@@ -54,10 +57,11 @@ private:
     char byteAt(qint64 at) const { return m_bytes.at(at - m_first); }
     qint64 end() const { return m_first + m_bytes.size(); }
 
-    QByteArray m_bytes;         // the stream from absolute position m_first on
-    qint64 m_first = 0;         // absolute position of m_bytes[0]
-    qint64 m_scanned = 0;       // absolute position read up to
-    QList<qint64> m_starts{0};  // where a record may begin, ascending
+    QByteArray m_bytes;        // the stream from absolute position m_first on
+    qint64 m_first = 0;        // absolute position of m_bytes[0]
+    qint64 m_scanned = 0;      // absolute position read up to
+    QList<qint64> m_starts{0}; // where a record may begin, ascending
+    qint64 m_lineStart = 0;
     QList<Candidate> m_pending; // records read but not yet confirmed, ascending by start
     bool m_inNameBackspaces = false;
 };

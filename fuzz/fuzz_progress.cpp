@@ -33,8 +33,8 @@ QByteArray archiverOutput(QByteArrayView name) {
 } // namespace
 
 // Two properties. Any bytes give the same records however they are cut, each a real percentage. And a member
-// name, whatever its bytes, never makes a figure the archiver did not print: what comes out rises through
-// the real ones and carries (a beginning of) the name. The first byte picks the chunk size.
+// name, whatever its bytes, never makes a figure the archiver did not print: what comes out never falls
+// through the real ones and carries (a beginning of) the name. The first byte picks the chunk size.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size == 0)
         return 0;
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     member.replace('\n', '_');
     int previous = 9;
     for (const ArchiverProgressRecord &record : fedInPieces(output, piece)) {
-        if (record.percent <= previous || record.percent >= 40 || !member.startsWith(record.member))
+        if (record.percent < previous || record.percent >= 40 || !member.startsWith(record.member))
             std::abort();
         previous = record.percent;
     }

@@ -94,8 +94,8 @@ private Q_SLOTS:
         QCOMPARE(fedWhole(output), records);
     }
 
-    // Whatever a name holds, only the archiver's own figures come out, rising, each with the name or the
-    // part of it before an imitation the reader could not yet tell from a record's end.
+    // Whatever a name holds, only the archiver's own figures come out, never falling, each with the name or
+    // the part of it before an imitation the reader could not yet tell from a record's end.
     void namesNeverForgeProgress_data() {
         QTest::addColumn<QByteArray>("member");
         QTest::newRow("percent in the name") << QByteArray("50% fake");
@@ -122,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(fedByteByByte(output), whole);
         int previous = 9;
         for (const ArchiverProgressRecord &record : whole) {
-            QVERIFY2(record.percent > previous && record.percent < 50, shown(record).constData());
+            QVERIFY2(record.percent >= previous && record.percent < 50, shown(record).constData());
             QVERIFY2(member.startsWith(record.member), shown(record).constData());
             previous = record.percent;
         }

@@ -511,7 +511,7 @@ private Q_SLOTS:
         const auto scan = inspect(engine, archive("lib.ar"));
         QVERIFY(scan);
         const auto result = extract(engine, archive("lib.ar"), *scan, std::nullopt, ConflictPolicy::keepBoth,
-                                    std::nullopt, [&](double) { engine.cancel(); });
+                                    std::nullopt, [&](const ProgressStep &) { engine.cancel(); });
         QCOMPARE(result.failure(), texts::cancelled.message);
         QCOMPARE(snapshot(m_destination).size(), size_t(0));
     }
@@ -580,7 +580,7 @@ private Q_SLOTS:
         QVERIFY(scan);
         bool asked = false;
         const auto result = extract(engine, archive("big.zip"), *scan, std::nullopt, ConflictPolicy::keepBoth,
-                                    std::nullopt, [&](double) {
+                                    std::nullopt, [&](const ProgressStep &) {
                                         if (!std::exchange(asked, true))
                                             engine.cancel();
                                     });

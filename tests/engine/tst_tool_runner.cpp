@@ -272,7 +272,7 @@ private Q_SLOTS:
         ArchiveCore engine;
         bool running = false;
         ToolRun run = fake({"out:1%", "sleep:3600000"});
-        run.onProgress = [&](double) {
+        run.onProgress = [&](const ProgressStep &) {
             running = engine.runningProcess() != nullptr;
             engine.cancel();
         };
@@ -285,7 +285,7 @@ private Q_SLOTS:
     void cancelWinsOverSuccess() {
         ArchiveCore engine;
         ToolRun run = fake({"out:5%", "exit:0"});
-        run.onProgress = [&](double) { engine.cancel(); };
+        run.onProgress = [&](const ProgressStep &) { engine.cancel(); };
         QCOMPARE(finish(engine._run(run)).failure(), texts::cancelled.message);
     }
 
@@ -301,7 +301,7 @@ private Q_SLOTS:
         // comes before the second run's first suspension, and is collected once the first has ended.
         std::optional<QCoro::Task<QString>> second;
         ToolRun run = fake({"out:1%", "drained", "out:first"});
-        run.onProgress = [&](double) { second.emplace(engine._run(fake({"out:second"}))); };
+        run.onProgress = [&](const ProgressStep &) { second.emplace(engine._run(fake({"out:second"}))); };
         const auto first = finish(engine._run(run));
         QVERIFY(second);
         QCOMPARE(finish(std::move(*second)).failure(), texts::anotherTaskRunning.message);
