@@ -6,6 +6,7 @@
 #include "app/DisplayText.h"
 #include "app/ElidedLabel.h"
 #include "app/FlowLayout.h"
+#include "app/PathBar.h"
 #include "app/Symbols.h"
 #include "engine/FilenameEncoding.h"
 
@@ -154,12 +155,11 @@ QWidget *BrowsePage::makeArchiveView() {
     appstyle::setRole(m_back, "back");
     m_back->setIcon(symbolIcon(Symbol::back, appstyle::text));
     m_back->setIconSize(QSize(18, 18));
-    m_folder = new ElidedLabel(m_backRow);
-    m_folder->setObjectName(QStringLiteral("folderText"));
+    m_path = new PathBar(m_backRow);
     auto *back = row(6);
     m_backRow->setLayout(back);
-    back->addWidget(m_back);
-    back->addWidget(m_folder, 1);
+    back->addWidget(m_back, 0, Qt::AlignTop);
+    back->addWidget(m_path, 1);
     layout->addWidget(m_backRow);
 
     m_extract = actionButton("extractButton", view);
@@ -233,6 +233,10 @@ QWidget *BrowsePage::makeArchiveView() {
     connect(m_back, &QToolButton::clicked, this, [this] {
         if (m_state)
             m_state->_goUp();
+    });
+    connect(m_path, &PathBar::segmentClicked, this, [this](qsizetype index) {
+        if (m_state)
+            m_state->_goToSegment(index);
     });
     connect(m_extract, &QPushButton::clicked, this, [this] {
         if (m_state)
@@ -338,10 +342,12 @@ void BrowsePage::refreshTexts() {
     m_totals->setText(QString::number(index.scan().entries.size()) + QStringLiteral(" · ") +
                       ArchiveAppState::_size(index.unpackedBytes()));
 
-    m_backRow->setVisible(!state.currentFolder.isEmpty() && state.findText.isEmpty());
+    // Shown wherever there is a way up: a folder, or an archive around the open one.
+    const bool inside = !state.currentFolder.isEmpty() || !state.outerArchives.isEmpty();
+    m_backRow->setVisible(inside && state.findText.isEmpty());
     m_find->setPlaceholderText(state._t(QStringLiteral("findPlaceholder")));
     m_back->setToolTip(state._t(QStringLiteral("backFolder")));
-    m_folder->setFullText(state.currentFolder);
+    m_path->setSegments(state._pathSegments());
 
     const bool idle = !state.busy;
     const bool selected = !state.selectedPaths.isEmpty();

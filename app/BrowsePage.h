@@ -21,6 +21,7 @@ class BrowseModel;
 class BrowseTable;
 class ElidedLabel;
 class FolderIndex;
+class PathBar;
 
 // The open archive: name and totals, the actions, the destination, the safety line, the encoding and
 // conflict choices, and the members of one folder.
@@ -69,7 +70,7 @@ private:
     QLabel *m_totals;
     QWidget *m_backRow;
     QToolButton *m_back;
-    ElidedLabel *m_folder;
+    PathBar *m_path;
     QPushButton *m_extract;
     QPushButton *m_selected;
     QPushButton *m_preview;
