@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 #include <qcoro/qcorotask.h>
 
 #include <functional>
@@ -191,6 +192,14 @@ public:
     QCoro::Task<> _extract(bool justSelected = false, bool preview = false);
     QCoro::Task<bool> _riskDialog(ArchiveScan scan, QStringList targets);
     QCoro::Task<> _test();
+    // The selected rows' files for a drag out, extracted as "Extract selected" would into a new preview
+    // folder; one file URL per row that came out. Nothing when the extraction was refused or failed (the
+    // banner says why) or did not place a file.
+    struct DraggedFiles {
+        QString folder;
+        QList<QUrl> urls;
+    };
+    QCoro::Task<std::optional<DraggedFiles>> _extractForDrag();
     // The banner's "Extract anyway": the stopped extraction again, with the user's consent to its size.
     QCoro::Task<> _extractAnyway();
     // The banner's "Extract intact files": the failed extraction again, placing what is intact.
@@ -320,6 +329,8 @@ private:
     QCoro::Task<> _extractIntactTask(QString archive, QString destination, std::optional<QString> password,
                                      ArchiveScan scan, QStringList targets, bool expansionAccepted);
     QCoro::Task<> _testTask(QString archive, std::optional<QString> password);
+    QCoro::Task<> _dragTask(QString archive, QString folder, std::optional<QString> password,
+                            ArchiveScan scan, QStringList targets, std::shared_ptr<QList<QUrl>> urls);
     QCoro::Task<> _extractBatchTask(QStringList archives, std::optional<QString> folder);
     QCoro::Task<> _loadExtractionChoices();
     QCoro::Task<> _storeExtractionChoices();

@@ -13,12 +13,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDrag>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -284,6 +286,7 @@ QWidget *BrowsePage::makeArchiveView() {
         if (m_state)
             m_state->_goUp();
     });
+    connect(m_table, &BrowseTable::dragRequested, this, [this] { runDetached(dragOut()); });
     addChangeActions();
     return view;
 }
@@ -473,6 +476,25 @@ void BrowsePage::showRowMenu(const QPoint &position) {
     menu->addAction(m_deleteAction);
     menu->addAction(m_renameAction);
     menu->popup(m_table->viewport()->mapToGlobal(position));
+}
+
+QCoro::Task<> BrowsePage::dragOut() {
+    const QPointer<BrowsePage> self(this);
+    if (!m_state)
+        co_return;
+    const std::optional<ArchiveAppState::DraggedFiles> files = co_await m_state->_extractForDrag();
+    if (!self || !m_state || !files)
+        co_return;
+    // Let go while the files came out: a drag started now would stick to the pointer until the next click.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        m_state->_showNotice(m_state->_t(QStringLiteral("dragReleased")), files->folder);
+        co_return;
+    }
+    auto *drag = new QDrag(m_table);
+    auto *data = new QMimeData;
+    data->setUrls(files->urls);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
 }
 
 QStringList BrowsePage::tableSelection() const {

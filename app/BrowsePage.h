@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <qcoro/qcorotask.h>
 
 #include <memory>
 #include <optional>
@@ -49,6 +50,9 @@ private:
     // The selected rows' paths in list order, as the table has them.
     QStringList tableSelection() const;
     void tableSelectionChanged();
+    // The selected rows dragged out: their files come out first, through the checks of "Extract
+    // selected", and the drag starts with them if the button is still held.
+    QCoro::Task<> dragOut();
 
     // What the selection was last worked out for, so a redraw for progress does not walk the rows.
     struct SelectionState {

@@ -578,6 +578,18 @@ constexpr AccountRow accountTable[] = {
               u"Entpacken Sie es, um es zu ändern.",
     },
     {
+        .key = u"dragReleased",
+        .zh = u"文件准备好之前拖动已结束：文件在临时文件夹中。",
+        .zh_Hant = u"檔案備妥前拖曳已結束：檔案在暫存資料夾中。",
+        .en = u"The drag ended before the files were ready: they are in a temporary folder.",
+        .ja = u"ファイルの準備ができる前にドラッグが終わりました：ファイルは一時フォルダーにあります。",
+        .ko = u"파일이 준비되기 전에 끌기가 끝났습니다. 파일은 임시 폴더에 있습니다.",
+        .fr = u"Le glisser s’est terminé avant que les fichiers soient prêts : ils sont dans un dossier "
+              u"temporaire.",
+        .th = u"การลากสิ้นสุดก่อนที่ไฟล์จะพร้อม ไฟล์อยู่ในโฟลเดอร์ชั่วคราว",
+        .de = u"Das Ziehen endete, bevor die Dateien bereit waren: Sie liegen in einem temporären Ordner.",
+    },
+    {
         .key = u"selectionSummary",
         .zh = u"已选择 %1 项 · %2",
         .zh_Hant = u"已選取 %1 項 · %2",

@@ -21,6 +21,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDirIterator>
+#include <QDrag>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -30,6 +31,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -41,6 +43,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 #include <stdexcept>
@@ -184,6 +187,40 @@ QStringList pathSegments(const AppHarness &app) {
         names.append(segment->text());
     }
 }
+
+// A press on a row and a move far enough to start a drag, as a hand makes them: through the window, so the
+// application knows the button is down. Answers where the pointer is.
+QPoint pressAndDrag(BrowseTable *table, int row) {
+    QWidget *top = table->window();
+    const QPoint start = table->viewport()->mapTo(top, rowRect(table, row).center());
+    QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(top->windowHandle(), start + QPoint(4, 0));
+    QTest::mouseMove(top->windowHandle(), start + QPoint(40, 0));
+    return start + QPoint(40, 0);
+}
+
+void letGo(BrowseTable *table, const QPoint &at) {
+    QTest::mouseRelease(table->window()->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+// What each drag offered. The platform here ends a drag at once; its object is deleted later, and what it
+// carried is read as that delete arrives.
+class DragWatcher : public QObject {
+public:
+    DragWatcher() { qApp->installEventFilter(this); }
+    ~DragWatcher() override { qApp->removeEventFilter(this); }
+    QList<QList<QUrl>> urls;
+    QList<QStringList> formats;
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::DeferredDelete)
+            if (auto *drag = qobject_cast<QDrag *>(watched); drag && drag->mimeData()) {
+                urls.append(drag->mimeData()->urls());
+                formats.append(drag->mimeData()->formats());
+            }
+        return false;
+    }
+};
 
 // The preview folders in the temporary folder, whoever made them.
 QStringList previewFoldersOnDisk() {
@@ -2196,6 +2233,96 @@ open(sys.argv[1], 'wb').write(data)
             QVERIFY(!QFileInfo::exists(copy));
         QVERIFY(state.previewFolders.isEmpty());
         QCOMPARE(window->windowTitle(), t(state, "name"));
+    }
+
+    // ---- Dragging members out ----
+
+    void draggedRowsCarryTheirExtractedFiles_data() {
+        QTest::addColumn<bool>("heldToTheEnd");
+        QTest::newRow("the button held until the files are out") << true;
+        QTest::newRow("let go before the files are out") << false;
+    }
+    void draggedRowsCarryTheirExtractedFiles() {
+        QFETCH(bool, heldToTheEnd);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(QTest::qWaitForWindowExposed(&app.view));
+        QVERIFY(app.run(state._open(m_plain)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        auto *model = qobject_cast<BrowseModel *>(table->model());
+        DragWatcher drags;
+        state._selectRows({QStringLiteral("a"), QStringLiteral("top.txt")});
+        const QPoint at = pressAndDrag(table, model->rowOfPath(QStringLiteral("top.txt")));
+        // The files come out first, as a task of their own.
+        QVERIFY(state.busy);
+        if (!heldToTheEnd)
+            letGo(table, at);
+        QTRY_VERIFY(!state.busy);
+        QCOMPARE(state.previewFolders.size(), 1);
+        const QString folder = state.previewFolders.constFirst();
+        QVERIFY(QFileInfo(folder).fileName().startsWith(QStringLiteral("vorodorez-preview-")));
+        // What came out went through the staging and placing of any extraction: exactly these, these bytes.
+        QCOMPARE(filesBelow(folder), (QStringList{QStringLiteral("a/b/c.txt"), QStringLiteral("top.txt")}));
+        QCOMPARE(readFile(folder + QStringLiteral("/a/b/c.txt")), QByteArray("deep"));
+        QCOMPARE(readFile(folder + QStringLiteral("/top.txt")), QByteArray("top"));
+        if (!heldToTheEnd) {
+            drainEvents();
+            QVERIFY(drags.urls.isEmpty());
+            QCOMPARE(state.notice, std::optional<QString>(t(state, "dragReleased")));
+            QCOMPARE(state.lastOutputFolder, std::optional<QString>(folder));
+            return;
+        }
+        QTRY_COMPARE(drags.urls.size(), 1);
+        QVERIFY(drags.formats.constFirst().contains(QStringLiteral("text/uri-list")));
+        // One URL per row, a folder's own rather than one per file below it.
+        QStringList offered;
+        for (const QUrl &url : drags.urls.constFirst()) {
+            QVERIFY(url.isLocalFile());
+            offered.append(url.toLocalFile());
+        }
+        offered.sort();
+        QCOMPARE(offered, (QStringList{folder + QStringLiteral("/a"), folder + QStringLiteral("/top.txt")}));
+        letGo(table, at);
+    }
+
+    void dragOutOfAnUnsafeArchive() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(QTest::qWaitForWindowExposed(&app.view));
+        QVERIFY(app.run(state._open(m_traversal)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        auto *model = qobject_cast<BrowseModel *>(table->model());
+        DragWatcher drags;
+        // Found rows of two folders, the unsafe one among them: refused whole, as "Extract selected" is.
+        state._find(QStringLiteral("txt"));
+        state._selectRows({QStringLiteral("../evil.txt"), QStringLiteral("good.txt")});
+        app.answerDialogs({clickButton(QStringLiteral("closeButton"))});
+        QPoint at = pressAndDrag(table, model->rowOfPath(QStringLiteral("good.txt")));
+        QTRY_VERIFY(!state.busy);
+        letGo(table, at);
+        QCOMPARE(app.shownDialogs.last(),
+                 t(state, "scan") + u'|' + t(state, "unsafeMember").arg(QStringLiteral("../evil.txt")));
+        drainEvents();
+        QVERIFY(drags.urls.isEmpty());
+        QVERIFY(state.previewFolders.isEmpty());
+
+        // The harmless file alone comes out, and nothing else, once the user agrees as for "Extract
+        // selected". The button is let go to answer, so the files wait in their folder, offered on the
+        // banner.
+        state._selectRows({QStringLiteral("good.txt")});
+        app.answerDialogs({clickButton(QStringLiteral("continueButton"))});
+        at = pressAndDrag(table, model->rowOfPath(QStringLiteral("good.txt")));
+        QTRY_VERIFY(!state.busy);
+        letGo(table, at);
+        QCOMPARE(app.shownDialogs.last().section(u'|', 0, 0), t(state, "risks"));
+        QCOMPARE(state.previewFolders.size(), 1);
+        const QString folder = state.previewFolders.constFirst();
+        QCOMPARE(filesBelow(folder), QStringList{QStringLiteral("good.txt")});
+        QCOMPARE(readFile(folder + QStringLiteral("/good.txt")), QByteArray("data"));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "dragReleased")));
+        QCOMPARE(state.lastOutputFolder, std::optional<QString>(folder));
+        drainEvents();
+        QVERIFY(drags.urls.isEmpty());
     }
 
     // ---- Drops and shut-down ----

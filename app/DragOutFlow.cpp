@@ -1,0 +1,62 @@
+#include "app/ArchiveAppState.h"
+
+#include <QDir>
+
+namespace vorodorez {
+
+namespace {
+
+// One file URL per selected row that came out: a folder's own, not one for each file below it. Only what
+// the extraction placed is named; a row it left out never shows.
+QList<QUrl> draggedUrls(const QString &folder, const QStringList &targets, const QStringList &placed) {
+    QList<QUrl> urls;
+    const QString root = folder + QLatin1Char('/');
+    for (const QString &path : placed) {
+        const QString inside = path.startsWith(root) ? path.mid(root.size()) : QString();
+        QString top = path;
+        for (const QString &target : targets)
+            if (!inside.isEmpty() && (inside == target || inside.startsWith(target + QLatin1Char('/'))))
+                top = root + target;
+        const QUrl url = QUrl::fromLocalFile(top);
+        if (!urls.contains(url))
+            urls.append(url);
+    }
+    return urls;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<ArchiveAppState::DraggedFiles>> ArchiveAppState::_extractForDrag() {
+    const QPointer<ArchiveAppState> self(this);
+    if (selectedPaths.isEmpty())
+        co_return std::nullopt;
+    // The rows are held to every rule "Extract selected" holds them to: the safety check's dialogs, the
+    // password, staging and verification.
+    QStringList targets = selectedPaths;
+    std::optional<ExtractionStart> start = co_await _startExtraction(std::move(targets));
+    if (gone(self) || !start)
+        co_return std::nullopt;
+    const std::optional<QString> folder = _newPreviewFolder();
+    if (!folder)
+        co_return std::nullopt;
+    auto urls = std::make_shared<QList<QUrl>>();
+    std::function<QCoro::Task<>()> task = [this, archive = start->archive, folder = *folder,
+                                           password = start->password, scan = start->scan,
+                                           targets = start->targets, urls] {
+        return _dragTask(archive, folder, password, scan, targets, urls);
+    };
+    co_await _work(std::move(start->claim), std::move(task));
+    if (gone(self) || urls->isEmpty())
+        co_return std::nullopt;
+    co_return std::optional<DraggedFiles>(DraggedFiles{*folder, *urls});
+}
+
+QCoro::Task<> ArchiveAppState::_dragTask(QString archive, QString folder, std::optional<QString> password,
+                                         ArchiveScan scan, QStringList targets,
+                                         std::shared_ptr<QList<QUrl>> urls) {
+    const QStringList placed = co_await engine.extract(archive, folder, filenameEncoding, progressCallback(),
+                                                       password, conflictPolicy, scan, targets);
+    *urls = draggedUrls(folder, targets, placed);
+}
+
+} // namespace vorodorez
