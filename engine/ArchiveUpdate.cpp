@@ -7,6 +7,7 @@
 #include "engine/ConflictNames.h"
 #include "engine/EngineTexts.h"
 #include "engine/FileCopy.h"
+#include "engine/NameListFile.h"
 #include "engine/OffThread.h"
 #include "engine/SafetyRules.h"
 #include "engine/SplitVolumes.h"
@@ -211,8 +212,10 @@ QCoro::Task<> beginChange(ArchiveCore *engine, ChangeContext *context) {
     stopIfCancelled(*engine);
 }
 
-// One archiver command on the work archive; names are given after "--" and taken literally.
-ToolRun changeRun(const ChangeContext &context, const QString &command, const QStringList &names) {
+// One archiver command on the work archive; names are given after "--" and taken literally, a list file
+// before it.
+ToolRun changeRun(const ChangeContext &context, const QString &command, const QStringList &names,
+                  const QStringList &listSwitches = {}) {
     ToolRun run;
     run.arguments = {command, QStringLiteral("-t") + context.format.archiverType,
                      QStringLiteral("-sccUTF-8")};
@@ -230,7 +233,7 @@ ToolRun changeRun(const ChangeContext &context, const QString &command, const QS
         run.arguments << QStringLiteral("-p");
         run.password = context.password;
     }
-    run.arguments << context.workArchive << QStringLiteral("--") << names;
+    run.arguments << context.workArchive << listSwitches << QStringLiteral("--") << names;
     run.writableFolders = {context.work};
     return run;
 }
@@ -238,6 +241,14 @@ ToolRun changeRun(const ChangeContext &context, const QString &command, const QS
 QCoro::Task<> runChange(ArchiveCore *engine, ToolRun run) {
     co_await engine->_run(std::move(run));
     stopIfCancelled(*engine);
+}
+
+// Deleting every row of a large archive names more than a command line holds: the names go in a file.
+QCoro::Task<> deleteMembers(ArchiveCore *engine, ChangeContext context, QStringList names) {
+    const NameListFile list(names, NameListFile::Style::ArchiverLines);
+    ToolRun run = changeRun(context, QStringLiteral("d"), list.commandLineNames(), list.switches());
+    run.readablePaths << list.readablePaths();
+    co_await runChange(engine, std::move(run));
 }
 
 // The finished archive in the work folder: the work archive itself, or the inner tar compressed again.
@@ -430,7 +441,7 @@ QCoro::Task<> ArchiveCore::deleteFromArchive(QString archivePath, QStringList me
         refuseAbsentMember(taken, names.last());
     }
     ChangeSteps steps = [names](ArchiveCore *engine, const ChangeContext &ready) {
-        return runChange(engine, changeRun(ready, QStringLiteral("d"), names));
+        return deleteMembers(engine, ready, names);
     };
     co_await carryOut(this, std::move(context), std::move(steps));
 }

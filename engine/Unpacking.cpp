@@ -5,6 +5,7 @@
 #include "engine/EngineTexts.h"
 #include "engine/FileCopy.h"
 #include "engine/FilenameEncoding.h"
+#include "engine/NameListFile.h"
 #include "engine/OffThread.h"
 #include "engine/SplitVolumes.h"
 
@@ -85,10 +86,10 @@ QCoro::Task<> unpackLegacyZip(ArchiveCore *engine, Request request) {
         QStringLiteral("--options"), QStringLiteral("hdrcharset=") + characterSet(request.scan.encoding),
         QStringLiteral("-xf"),       request.source,
         QStringLiteral("-C"),        bytepaths::toText(request.staging)};
-    if (!request.selections.isEmpty())
-        run.arguments << QStringLiteral("--") << request.selections;
+    const NameListFile selections(request.selections, NameListFile::Style::NulSeparated);
+    run.arguments << selections.switches();
     run.fileSizeLimit = request.fileSizeLimit;
-    run.readablePaths = {request.source};
+    run.readablePaths = QStringList{request.source} + selections.readablePaths();
     run.writableFolders = {bytepaths::toText(request.staging)};
     // Under a locale that is not UTF-8, bsdtar cannot write the decoded names and skips every one.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -107,15 +108,18 @@ QCoro::Task<> unpackWithArchiver(ArchiveCore *engine, Request request) {
         run.arguments << QStringLiteral("-ttar") << QStringLiteral("-si");
     else
         run.arguments << request.source;
+    const NameListFile selections(request.selections, NameListFile::Style::ArchiverLines);
+    run.arguments << selections.switches();
     // After the marker a name that starts with a dash or an at sign is a name, not a switch or a list file.
-    if (!request.selections.isEmpty())
-        run.arguments << QStringLiteral("--") << request.selections;
+    if (!selections.commandLineNames().isEmpty())
+        run.arguments << QStringLiteral("--") << selections.commandLineNames();
     run.password = request.password;
     run.onProgress = request.onProgress;
     run.fileSizeLimit = request.fileSizeLimit;
     // A streamed tar comes through the pipe; its feeder reads the archive.
     if (!request.feed)
         run.readablePaths = co_await volumes::setFiles(request.source);
+    run.readablePaths << selections.readablePaths();
     run.writableFolders = {bytepaths::toText(request.staging)};
     run.feed = request.feed;
     co_await engine->_run(std::move(run));

@@ -833,20 +833,27 @@ constexpr AccountRow accountTable[] = {
     },
     {
         .key = u"unsafeMember",
-        .zh = u"已拒绝“%1”：含有不安全项目的压缩包只能解压单个无害的文件。",
-        .zh_Hant = u"已拒絕「%1」：含有不安全項目的壓縮檔只能解壓縮單一無害的檔案。",
-        .en = u"“%1” is refused: from an archive with unsafe entries, only a single harmless file can be "
-              u"extracted.",
-        .ja = u"「%1」は拒否されました。危険な項目を含む書庫からは、無害なファイルを1つだけ展開できます。",
-        .ko = u"‘%1’ 항목은 거부되었습니다. 안전하지 않은 항목이 있는 압축 파일에서는 무해한 파일 하나만 "
-              u"압축 해제할 수 있습니다.",
-        .fr =
-            u"« %1 » est refusé : d’une archive contenant des éléments dangereux, seul un fichier inoffensif "
-            u"peut être extrait.",
-        .th = u"ปฏิเสธ “%1” แล้ว: ไฟล์บีบอัดที่มีรายการไม่ปลอดภัยแตกไฟล์ได้เพียงไฟล์เดียวที่ไม่เป็นอันตรายเท่านั้น",
-        .de = u"„%1“ wird verweigert: Aus einem Archiv mit unsicheren Einträgen kann nur eine einzelne "
-              u"harmlose "
-              u"Datei entpackt werden.",
+        .zh =
+            u"已拒绝“%1”：从含有不安全项目的压缩包中只能解压无害的文件，不能解压文件夹、链接或不安全的名称。",
+        .zh_Hant =
+            u"已拒絕「%"
+            u"1」：從含有不安全項目的壓縮檔中只能解壓縮無害的檔案，不能解壓縮資料夾、連結或不安全的名稱。",
+        .en = u"“%1” is refused: from an archive with unsafe entries, only harmless files can be extracted, "
+              u"not folders, links or unsafe names.",
+        .ja = u"「%"
+              u"1」は拒否されました。危険な項目を含む書庫からは無害なファイルだけを展開でき、フォルダー、リン"
+              u"ク、"
+              u"危険な名前は展開できません。",
+        .ko = u"‘%1’ 항목은 거부되었습니다. 안전하지 않은 항목이 있는 압축 파일에서는 무해한 파일만 압축 "
+              u"해제할 수 "
+              u"있으며 폴더, 링크, 안전하지 않은 이름은 압축 해제할 수 없습니다.",
+        .fr = u"« %1 » est refusé : d’une archive contenant des éléments dangereux, seuls des fichiers "
+              u"inoffensifs "
+              u"peuvent être extraits, jamais un dossier, un lien ou un nom dangereux.",
+        .th = u"ปฏิเสธ “%1” แล้ว: ไฟล์บีบอัดที่มีรายการไม่ปลอดภัยแตกได้เฉพาะไฟล์ที่ไม่เป็นอันตราย "
+              u"ไม่รวมโฟลเดอร์ ลิงก์ หรือชื่อที่ไม่ปลอดภัย",
+        .de = u"„%1“ wird verweigert: Aus einem Archiv mit unsicheren Einträgen können nur harmlose Dateien "
+              u"entpackt werden, keine Ordner, Verknüpfungen oder unsicheren Namen.",
     },
     {
         .key = u"archives",

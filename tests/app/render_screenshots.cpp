@@ -54,6 +54,14 @@ QString makeSampleArchive(const QString &folder) {
                {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-bso0"),
                 QStringLiteral("-bsp0"), archive, QStringLiteral(".")},
                {}, source);
+    // One member under a password, so the list shows its lock beside the flagged program's warning.
+    const QString locked = folder + QStringLiteral("/locked");
+    writeFile(locked + QStringLiteral("/bank-statement.pdf"), QByteArray(5120, 'b'));
+    runCommand(helperPath(QStringLiteral("7zz")),
+               {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-bso0"),
+                QStringLiteral("-bsp0"), QStringLiteral("-psample"), archive,
+                QStringLiteral("bank-statement.pdf")},
+               {}, locked);
     return archive;
 }
 
@@ -228,7 +236,8 @@ bool renderLanguage(const QString &language, const QString &archive, const QStri
     // A destination as a user would have chosen it, rather than the temporary folder the sample lives in.
     harness.dialogs->folderAnswers = {realisticDownloads};
     harness.run(state._chooseDestination());
-    state._selectRow(QStringLiteral("Documents"));
+    state._selectRows(
+        {QStringLiteral("Documents"), QStringLiteral("README.txt"), QStringLiteral("notes.md")});
     ok &= save(windowImage(harness), output, QStringLiteral("browse-") + language);
 
     state.createSources = QStringList{source};

@@ -392,12 +392,13 @@ private Q_SLOTS:
         typePassword(QStringLiteral("secret"), true)(state.dialogHost.current());
         QTRY_COMPARE(app.openedArchives, (QStringList{m_locked, m_plain}));
 
-        // The path being opened, arriving again meanwhile, is not opened twice.
-        app.answerDialogs({typePassword(QStringLiteral("secret"))});
+        // The path being opened, arriving again meanwhile, is not opened twice. The password is answered
+        // only after the path arrived, so the open is surely still running when it does.
         runDetached(state._open(m_locked));
-        QTRY_VERIFY(state.busy);
+        QTRY_VERIFY(state.dialogHost.current());
         host.send(app.view, m_locked);
         QTRY_COMPARE(host.answered, 3);
+        typePassword(QStringLiteral("secret"), true)(state.dialogHost.current());
         QTRY_VERIFY(!state.busy);
         drainEvents();
         QVERIFY(!state.busy && !state.queuedPath);

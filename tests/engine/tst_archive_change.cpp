@@ -392,6 +392,33 @@ private Q_SLOTS:
     // A change stopped while any of its children runs leaves the original byte for byte and nothing beside
     // it; the children of a compressed tar's change are the listing, the unpacking, the change, the
     // compression and the test.
+    // Deleting names a list line would change, and more name bytes than a command line holds (every row of
+    // a large archive selected): exactly the named members go.
+    void deletesExactlyTheNamedMembers() {
+        const QString folder = freshFolder(QStringLiteral("names"));
+        const QString archive = folder + QStringLiteral("/names.zip");
+        const CommandResult made =
+            runCommand(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w") as z:
+    for name in [" lead.txt", "lead.txt", "trail.txt ", '"quoted.txt"', "\ttab.txt", "keep.txt"]:
+        z.writestr(name, name)
+    for i in range(12000):
+        z.writestr("many/" + "n" * 200 + "%05d.txt" % i, str(i))
+)"),
+                                                            archive});
+        QCOMPARE(made.exitCode, 0);
+        QStringList doomed{QStringLiteral(" lead.txt"), QStringLiteral("trail.txt "),
+                           QStringLiteral("\"quoted.txt\""), QStringLiteral("\ttab.txt")};
+        for (int i = 1; i < 12000; ++i)
+            doomed << QStringLiteral("many/%1%2.txt").arg(QString(200, u'n')).arg(i, 5, 10, QLatin1Char('0'));
+        const auto result = finish(m_engine.deleteFromArchive(archive, doomed, std::nullopt));
+        QCOMPARE(categoryOf(result), QStringLiteral("done"));
+        const QString kept = QStringLiteral("many/%1%2.txt").arg(QString(200, u'n'), QStringLiteral("00000"));
+        QCOMPARE(listed(archive),
+                 (QStringList{QStringLiteral("keep.txt"), QStringLiteral("lead.txt"), kept}));
+    }
+
     void cancelKeepsTheOriginal_data() {
         QTest::addColumn<QString>("format");
         QTest::addColumn<int>("child");

@@ -87,6 +87,8 @@ class ExtractionTest : public QObject {
         return clean;
     }
 
+    static constexpr int manyMembers = 12000;
+
 private Q_SLOTS:
     void initTestCase() {
         m_base = m_dir.path().toStdString();
@@ -126,6 +128,21 @@ private Q_SLOTS:
         // Member names that look like switches or list files.
         QVERIFY(
             writeZip(archive("dashes.zip"), {{"-y.txt", "dash"}, {"@list.txt", "at"}, {"other.txt", "o"}}));
+        // Names a line of a list file would not carry exactly.
+        QVERIFY(writeZip(archive("edges.zip"), {{" lead.txt", "1"},
+                                                {"trail.txt ", "2"},
+                                                {"\"quoted.txt\"", "3"},
+                                                {"\tab.txt", "5"},
+                                                {"plain.txt", "6"},
+                                                {"lead.txt", "7"}}));
+        // More name bytes than a command line holds (the kernel caps it at 2 MiB).
+        QVERIFY(runPython(QStringLiteral(R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w") as z:
+    for i in range(int(sys.argv[2])):
+        z.writestr("many/" + "n" * 200 + "%05d.txt" % i, str(i))
+)"),
+                          {archive("many.zip"), QString::number(manyMembers)}));
 
         writeBytes(m_archives / "lib.ar",
                    arArchive({{"hello.txt", "hello"}, {"data.bin", QByteArray("\0\1\2\3", 4)}}));
@@ -342,11 +359,18 @@ private Q_SLOTS:
             << "dotdot.zip" << QStringList{"ok.txt", "docs/a.txt"} << QStringList{"docs/a.txt", "ok.txt"};
         QTest::newRow("a folder of a 7z with its own entry")
             << "own.7z" << QStringList{"docs", "other.txt"} << QStringList{"docs/a.txt", "other.txt"};
+        const QStringList edges{" lead.txt", "trail.txt ", "\"quoted.txt\"", "\tab.txt", "plain.txt"};
+        QTest::newRow("names a list line would change") << "edges.zip" << edges << edges;
+        QStringList many;
+        for (int i = 1; i < manyMembers; ++i)
+            many << QStringLiteral("many/%1%2.txt").arg(QString(200, u'n')).arg(i, 5, 10, QLatin1Char('0'));
+        QTest::newRow("every member but one of thousands") << "many.zip" << many << many;
     }
     void severalSelections() {
         QFETCH(QString, name);
         QFETCH(QStringList, selections);
         QFETCH(QStringList, written);
+        written.sort();
         ArchiveCore engine;
         const auto scan = inspect(engine, archive(name.toUtf8()));
         QVERIFY(scan);
