@@ -1,25 +1,37 @@
 #include "app/ArchiveAppState.h"
 
-#include <QDir>
+#include <QSet>
 
 namespace vorodorez {
 
 namespace {
 
 // One file URL per selected row that came out: a folder's own, not one for each file below it. Only what
-// the extraction placed is named; a row it left out never shows.
+// the extraction placed is named; a row it left out never shows. Each file is matched by the folders above
+// it, not against every row: a drag of a whole large archive stays quick.
 QList<QUrl> draggedUrls(const QString &folder, const QStringList &targets, const QStringList &placed) {
-    QList<QUrl> urls;
+    const QSet<QString> selected(targets.cbegin(), targets.cend());
     const QString root = folder + QLatin1Char('/');
+    QSet<QString> named;
+    QList<QUrl> urls;
     for (const QString &path : placed) {
-        const QString inside = path.startsWith(root) ? path.mid(root.size()) : QString();
         QString top = path;
-        for (const QString &target : targets)
-            if (!inside.isEmpty() && (inside == target || inside.startsWith(target + QLatin1Char('/'))))
-                top = root + target;
-        const QUrl url = QUrl::fromLocalFile(top);
-        if (!urls.contains(url))
-            urls.append(url);
+        if (path.startsWith(root)) {
+            const QString inside = path.mid(root.size());
+            for (qsizetype slash = inside.indexOf(u'/');; slash = inside.indexOf(u'/', slash + 1)) {
+                const QString above = slash < 0 ? inside : inside.left(slash);
+                if (selected.contains(above)) {
+                    top = root + above;
+                    break;
+                }
+                if (slash < 0)
+                    break;
+            }
+        }
+        if (named.contains(top))
+            continue;
+        named.insert(top);
+        urls.append(QUrl::fromLocalFile(top));
     }
     return urls;
 }
