@@ -94,46 +94,63 @@ bool offersIntactFiles(const ArchiveFailure &failure) {
 
 QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
     const QPointer<ArchiveAppState> self(this);
-    if (!currentArchive || !currentScan)
-        co_return;
     if (justSelected && selectedPaths.isEmpty())
         co_return;
+    const QStringList targets = justSelected ? selectedPaths : QStringList();
+    std::optional<ExtractionStart> start = co_await _startExtraction(targets);
+    if (gone(self) || !start)
+        co_return;
+    QString destination;
+    if (preview) {
+        const std::optional<QString> folder = _newPreviewFolder();
+        if (!folder)
+            co_return;
+        destination = *folder;
+    } else {
+        destination = _destination();
+    }
+    std::function<QCoro::Task<>()> task = [=, this, archive = start->archive, password = start->password,
+                                           scan = start->scan] {
+        return _extractTask(archive, destination, password, scan, targets, preview);
+    };
+    co_await _work(std::move(start->claim), std::move(task));
+}
+
+QCoro::Task<std::optional<ArchiveAppState::ExtractionStart>>
+ArchiveAppState::_startExtraction(QStringList targets) {
+    const QPointer<ArchiveAppState> self(this);
+    if (!currentArchive || !currentScan)
+        co_return std::nullopt;
     // Held from here on, dialogs included: an archive handed over meanwhile waits for this flow to end.
     TaskClaim claim(*this);
     if (!claim.held())
-        co_return;
-    QStringList targets;
-    if (justSelected)
-        targets = selectedPaths;
+        co_return std::nullopt;
     // The flow works on the archive it started with, whatever opens while its dialogs are up.
     const QString archive = *currentArchive;
     const ArchiveScan scan = *currentScan;
     const bool encrypted = anyEncrypted(scan, folderIndex);
     const bool allowed = co_await _riskDialog(scan, targets);
     if (gone(self) || !allowed)
-        co_return;
+        co_return std::nullopt;
     std::optional<QString> password;
     if (encrypted) {
         password = co_await _passwordDialog(archive);
         if (gone(self) || !password)
-            co_return;
+            co_return std::nullopt;
     }
-    QString destination;
-    if (preview) {
-        const std::optional<QString> folder = previewfolders::make();
-        if (!folder) {
-            _showFailure(_t(QStringLiteral("error")));
-            co_return;
-        }
-        destination = *folder;
-        previewFolders.append(destination);
-    } else {
-        destination = engine.extractionDirectory(archive, destinationOverride);
+    co_return std::optional<ExtractionStart>(
+        ExtractionStart{std::move(claim), archive, scan, std::move(targets), std::move(password)});
+}
+
+std::optional<QString> ArchiveAppState::_newPreviewFolder() {
+    const std::optional<QString> folder = previewfolders::make();
+    if (!folder) {
+        _showFailure(_t(QStringLiteral("error")));
+        return std::nullopt;
     }
-    std::function<QCoro::Task<>()> task = [=, this] {
-        return _extractTask(archive, destination, password, scan, targets, preview);
-    };
-    co_await _work(std::move(claim), std::move(task));
+    // On the list from the start: closing the window deletes it whatever becomes of the task.
+    previewFolders.append(*folder);
+    return folder;
 }
 
 QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination,
@@ -163,8 +180,9 @@ QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination
         for (const QString &path : std::as_const(paths))
             if (!(m_view && m_view->launcher().open(path)))
                 throw std::runtime_error(apptexts::launchFailed.toStdString());
-    // One previewed file is watched, so that changes made to it can be saved back into the archive.
-    if (preview && paths.size() == 1 && targets.size() == 1)
+    // One previewed file is watched, so that changes made to it can be saved back into the archive; not
+    // one of a copy opened from inside another archive, where a change would be lost.
+    if (preview && paths.size() == 1 && targets.size() == 1 && outerArchives.isEmpty())
         _watchPreview(archive, targets.constFirst(), paths.constFirst());
     _showNotice(_t(QStringLiteral("done")) + QStringLiteral(": ") + QString::number(paths.size()),
                 destination);

@@ -606,6 +606,34 @@ constexpr AccountRow accountTable[] = {
         .de = u"noch %1",
     },
     {
+        .key = u"nestedCopyUnchanged",
+        .zh = u"此压缩包是从 %1 中取出的临时副本：对它的更改会丢失。请先解压再更改。",
+        .zh_Hant = u"此壓縮檔是從 %1 取出的暫時副本：對它的變更會遺失。請先解壓縮再變更。",
+        .en = u"This archive is a temporary copy taken out of %1: changes to it would be lost. Extract it to "
+              u"change it.",
+        .ja = u"この書庫は %1 から取り出した一時的なコピーです：変更は失われます。"
+              u"変更するには先に展開してください。",
+        .ko = u"이 압축 파일은 %1에서 꺼낸 임시 사본입니다. 변경 내용은 사라집니다. 변경하려면 먼저 압축을 "
+              u"해제하세요.",
+        .fr = u"Cette archive est une copie temporaire tirée de %1 : ses modifications seraient perdues. "
+              u"Extrayez-la pour la modifier.",
+        .th = u"ไฟล์บีบอัดนี้เป็นสำเนาชั่วคราวที่นำออกมาจาก %1 การเปลี่ยนแปลงจะสูญหาย โปรดแตกไฟล์ก่อนจึงจะเปลี่ยนแปลงได้",
+        .de = u"Dieses Archiv ist eine vorübergehende Kopie aus %1: Änderungen daran gingen verloren. "
+              u"Entpacken Sie es, um es zu ändern.",
+    },
+    {
+        .key = u"dragReleased",
+        .zh = u"文件准备好之前拖动已结束：文件在临时文件夹中。",
+        .zh_Hant = u"檔案備妥前拖曳已結束：檔案在暫存資料夾中。",
+        .en = u"The drag ended before the files were ready: they are in a temporary folder.",
+        .ja = u"ファイルの準備ができる前にドラッグが終わりました：ファイルは一時フォルダーにあります。",
+        .ko = u"파일이 준비되기 전에 끌기가 끝났습니다. 파일은 임시 폴더에 있습니다.",
+        .fr = u"Le glisser s’est terminé avant que les fichiers soient prêts : ils sont dans un dossier "
+              u"temporaire.",
+        .th = u"การลากสิ้นสุดก่อนที่ไฟล์จะพร้อม ไฟล์อยู่ในโฟลเดอร์ชั่วคราว",
+        .de = u"Das Ziehen endete, bevor die Dateien bereit waren: Sie liegen in einem temporären Ordner.",
+    },
+    {
         .key = u"selectionSummary",
         .zh = u"已选择 %1 项 · %2",
         .zh_Hant = u"已選取 %1 項 · %2",
