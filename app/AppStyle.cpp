@@ -87,6 +87,12 @@ QComboBox QAbstractItemView {
 }
 QToolButton[role="back"] { background: transparent; border: none; border-radius: 6px; padding: 3px; }
 QToolButton[role="back"]:hover { background: #2a2e35; }
+QToolButton[role="pathSegment"] {
+    background: transparent; border: 1px solid transparent; border-radius: 6px; padding: 3px 6px; color: #c3c8d0;
+}
+QToolButton[role="pathSegment"]:hover { background: #2a2e35; color: #f1f3f5; }
+QToolButton[role="pathSegment"][current="true"] { color: #f1f3f5; font-weight: 600; }
+QToolButton[role="pathSegment"]:focus { border-color: #9cc2ff; }
 QFrame[role="separator"] { background: #2a2e35; max-height: 1px; min-height: 1px; border: none; }
 QScrollArea { background: transparent; border: none; }
 QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }

@@ -165,11 +165,13 @@ QCoro::Task<std::optional<QString>> ArchiveAppState::_askFileDialogs(FileQuestio
     co_return answer;
 }
 
-ProgressCallback ArchiveAppState::progressCallback() {
-    return [self = QPointer<ArchiveAppState>(this)](double fraction) {
+ProgressCallback ArchiveAppState::progressCallback(std::optional<qint64> totalBytes) {
+    taskProgress.restart(totalBytes);
+    return [self = QPointer<ArchiveAppState>(this)](const ProgressStep &step) {
         if (gone(self))
             return;
-        self->progress = fraction;
+        self->progress = step.fraction;
+        self->taskProgress.take(step);
         self->redraw();
     };
 }

@@ -6,6 +6,7 @@
 #include "app/DialogHost.h"
 #include "app/FolderIndex.h"
 #include "app/TaskClaim.h"
+#include "app/TaskProgress.h"
 #include "embedding/FileRequest.h"
 #include "embedding/MethodChannel.h"
 #include "engine/ArchiveCore.h"
@@ -18,6 +19,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 #include <qcoro/qcorotask.h>
 
 #include <functional>
@@ -57,6 +59,7 @@ public:
     bool busy = false;
     // None while the running task's progress is unknown.
     std::optional<double> progress;
+    TaskProgress taskProgress;
     // The banner: the outcome of the last finished task (or step), kept until the next outcome replaces it.
     std::optional<QString> notice;
     // The banner tells of a failure: its own colour and symbol, never those of a success.
@@ -82,6 +85,21 @@ public:
     // The selected rows of the shown folder, in the order the list shows them.
     QStringList selectedPaths;
     std::optional<QString> destinationOverride;
+    // An archive left for one opened from inside it, as the page showed it then.
+    struct OuterArchive {
+        QString archive;
+        ArchiveScan scan;
+        std::shared_ptr<const FolderIndex> index;
+        QString folder;
+        QString findText;
+        QStringList selectedPaths;
+        std::optional<QString> destinationOverride;
+        // The preview folder that holds the copy of the archive opened from this one.
+        QString innerFolder;
+    };
+    // The archives around the open one, outermost first; empty when the open archive is a file of the
+    // user's own.
+    QList<OuterArchive> outerArchives;
     QString filenameEncoding = QStringLiteral("auto");
     ConflictPolicy conflictPolicy = ConflictPolicy::keepBoth;
     // This device's extraction choices, from the support folder; their policy is conflictPolicy's start.
@@ -157,6 +175,23 @@ public:
     void _goUp();
     // Back to the home page with no archive open.
     void _closeArchive();
+    // Opening a member that is itself an archive: it comes out through the checks of a preview into a
+    // preview folder of its own, and opens in place of the archive around it.
+    QCoro::Task<> _openNested(QString member);
+    // Back to an archive around the open one (0: the outermost), at the folder it was left in; the copies
+    // opened from it are deleted.
+    void _backToOuter(qsizetype level);
+    // A folder of the open archive ("" for its top), as the path bar names it.
+    void _showFolder(const QString &folder);
+    // The path bar: the name of each archive around the open one, of the open one, and of each folder
+    // down to the one shown.
+    QStringList _pathSegments() const;
+    // A click on a segment of the path bar: an archive around goes back to it, the open one to its top,
+    // a folder into it.
+    void _goToSegment(qsizetype index);
+    // Where the open archive extracts unless the user chose a place: beside the user's own archive, also
+    // for one opened from inside it.
+    QString _extractionBase() const;
     void _activateRow(const QString &rowPath, bool isFolder);
     QCoro::Task<> _chooseDestination();
     void _chooseEncoding(const QString &encoding);
@@ -166,6 +201,14 @@ public:
     QCoro::Task<> _extract(bool justSelected = false, bool preview = false);
     QCoro::Task<bool> _riskDialog(ArchiveScan scan, QStringList targets);
     QCoro::Task<> _test();
+    // The selected rows' files for a drag out, extracted as "Extract selected" would into a new preview
+    // folder; one file URL per row that came out. Nothing when the extraction was refused or failed (the
+    // banner says why) or did not place a file.
+    struct DraggedFiles {
+        QString folder;
+        QList<QUrl> urls;
+    };
+    QCoro::Task<std::optional<DraggedFiles>> _extractForDrag();
     // The banner's "Extract anyway": the stopped extraction again, with the user's consent to its size.
     QCoro::Task<> _extractAnyway();
     // The banner's "Extract intact files": the failed extraction again, placing what is intact.
@@ -254,13 +297,42 @@ private:
     // meanwhile all answer nothing.
     using FileQuestion = std::function<QCoro::Task<std::optional<QString>>(FileDialogs &)>;
     QCoro::Task<std::optional<QString>> _askFileDialogs(FileQuestion question);
-    ProgressCallback progressCallback();
+    // Starts the task's measure; totalBytes when the listing tells what the task works through.
+    ProgressCallback progressCallback(std::optional<qint64> totalBytes = std::nullopt);
     void _installOpenFileHandler();
     void _removeOpenFileHandler();
     QCoro::Task<> _answerOpenFile(QString path, MethodResult result);
     QCoro::Task<> _openPendingFiles();
     QCoro::Task<> _storeLanguage(QString code);
     QCoro::Task<> _openTask(QString path);
+    // Lists an archive and indexes its folders, asking for its password when the listing needs one; a
+    // failure names the file. Nothing when the password was not given or the window went meanwhile.
+    struct OpenedArchive {
+        ArchiveScan scan;
+        std::shared_ptr<const FolderIndex> index;
+    };
+    QCoro::Task<std::optional<OpenedArchive>> _scanArchive(QString path);
+    QCoro::Task<> _openNestedTask(QString archive, QString member, QString folder,
+                                  std::optional<QString> password, ArchiveScan scan);
+    // Deletes the copies of the archives opened from inside others, the open one's included.
+    void _closeOuterArchives();
+    // A change to a copy opened from inside another archive would be lost with the copy: it is refused
+    // with a word why. True when refused.
+    bool _refuseChangeToCopy();
+    // What every extraction of the open archive settles before it starts: the task claimed, the safety
+    // check's dialogs passed for these targets (none: the whole archive), the password given when members
+    // are encrypted. Nothing when a dialog ended it or another task runs.
+    struct ExtractionStart {
+        TaskClaim claim;
+        QString archive;
+        ArchiveScan scan;
+        QStringList targets;
+        std::optional<QString> password;
+    };
+    QCoro::Task<std::optional<ExtractionStart>> _startExtraction(QStringList targets);
+    // A new preview folder, on the list of those the window deletes; none (and the failure shown) when it
+    // cannot be made.
+    std::optional<QString> _newPreviewFolder();
     QCoro::Task<> _extractTask(QString archive, QString destination, std::optional<QString> password,
                                ArchiveScan scan, QStringList targets, bool preview,
                                bool expansionAccepted = false);
@@ -268,9 +340,11 @@ private:
                                      ArchiveScan scan, QStringList targets, bool expansionAccepted);
     QCoro::Task<> _testTask(QString archive, std::optional<QString> password);
     // The browse page's Extract: its destination, asked for when the choices say so; none when not given.
-    QCoro::Task<std::optional<QString>> _extractionFolder(QString archive);
+    QCoro::Task<std::optional<QString>> _extractionFolder();
     // Shows where an extraction went when the choices ask for it.
     void _openResult(const QString &destination);
+    QCoro::Task<> _dragTask(QString archive, QString folder, std::optional<QString> password,
+                            ArchiveScan scan, QStringList targets, std::shared_ptr<QList<QUrl>> urls);
     QCoro::Task<> _extractBatchTask(QStringList archives, std::optional<QString> folder);
     // The answers of the running batch, none outside one.
     BatchAnswers batchAnswers;

@@ -1,4 +1,5 @@
 #include "app/ArchiveAppState.h"
+#include "app/ArchiveTypes.h"
 #include "app/DisplayText.h"
 #include "embedding/FileDialogs.h"
 
@@ -38,7 +39,7 @@ std::optional<QString> ArchiveAppState::_preferredFolder() const {
 QString ArchiveAppState::_destination() const {
     if (!currentArchive)
         return {};
-    return engine.extractionDirectory(*currentArchive,
+    return engine.extractionDirectory(_extractionBase(),
                                       destinationOverride ? destinationOverride : _preferredFolder());
 }
 
@@ -75,8 +76,11 @@ void ArchiveAppState::_find(const QString &text) {
 }
 
 void ArchiveAppState::_goUp() {
-    if (currentFolder.isEmpty())
+    // Above the top of an archive opened from inside another is the folder that one was left in.
+    if (currentFolder.isEmpty()) {
+        _backToOuter(outerArchives.size() - 1);
         return;
+    }
     const QString rest = currentFolder.chopped(1);
     const qsizetype slash = rest.lastIndexOf(u'/');
     currentFolder = slash >= 0 ? rest.left(slash + 1) : QString();
@@ -88,6 +92,7 @@ void ArchiveAppState::_closeArchive() {
     // The task that runs on it finishes first; closing under it would show a page it no longer describes.
     if (busy || !currentArchive)
         return;
+    _closeOuterArchives();
     currentArchive.reset();
     currentScan.reset();
     folderIndex.reset();
@@ -105,7 +110,11 @@ void ArchiveAppState::_activateRow(const QString &rowPath, bool isFolder) {
         return;
     }
     _selectRow(rowPath);
-    if (!busy)
+    if (busy)
+        return;
+    if (namesAnArchive(rowPath))
+        runDetached(_openNested(rowPath));
+    else
         runDetached(_extract(true, true));
 }
 

@@ -174,6 +174,12 @@ int BrowseModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());
 }
 
+Qt::ItemFlags BrowseModel::flags(const QModelIndex &index) const {
+    // A row is dragged out as the file or folder it names.
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return index.isValid() ? flags | Qt::ItemIsDragEnabled : flags;
+}
+
 int BrowseModel::columnCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : columnCount_;
 }

@@ -6,18 +6,21 @@
 #include "app/DisplayText.h"
 #include "app/ElidedLabel.h"
 #include "app/FlowLayout.h"
+#include "app/PathBar.h"
 #include "app/Symbols.h"
 #include "engine/FilenameEncoding.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDrag>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -154,12 +157,11 @@ QWidget *BrowsePage::makeArchiveView() {
     appstyle::setRole(m_back, "back");
     m_back->setIcon(symbolIcon(Symbol::back, appstyle::text));
     m_back->setIconSize(QSize(18, 18));
-    m_folder = new ElidedLabel(m_backRow);
-    m_folder->setObjectName(QStringLiteral("folderText"));
+    m_path = new PathBar(m_backRow);
     auto *back = row(6);
     m_backRow->setLayout(back);
-    back->addWidget(m_back);
-    back->addWidget(m_folder, 1);
+    back->addWidget(m_back, 0, Qt::AlignTop);
+    back->addWidget(m_path, 1);
     layout->addWidget(m_backRow);
 
     m_extract = actionButton("extractButton", view);
@@ -234,6 +236,10 @@ QWidget *BrowsePage::makeArchiveView() {
         if (m_state)
             m_state->_goUp();
     });
+    connect(m_path, &PathBar::segmentClicked, this, [this](qsizetype index) {
+        if (m_state)
+            m_state->_goToSegment(index);
+    });
     connect(m_extract, &QPushButton::clicked, this, [this] {
         if (m_state)
             runDetached(m_state->_extract());
@@ -280,6 +286,7 @@ QWidget *BrowsePage::makeArchiveView() {
         if (m_state)
             m_state->_goUp();
     });
+    connect(m_table, &BrowseTable::dragRequested, this, [this] { runDetached(dragOut()); });
     addChangeActions();
     return view;
 }
@@ -338,10 +345,12 @@ void BrowsePage::refreshTexts() {
     m_totals->setText(QString::number(index.scan().entries.size()) + QStringLiteral(" · ") +
                       ArchiveAppState::_size(index.unpackedBytes()));
 
-    m_backRow->setVisible(!state.currentFolder.isEmpty() && state.findText.isEmpty());
+    // Shown wherever there is a way up: a folder, or an archive around the open one.
+    const bool inside = !state.currentFolder.isEmpty() || !state.outerArchives.isEmpty();
+    m_backRow->setVisible(inside && state.findText.isEmpty());
     m_find->setPlaceholderText(state._t(QStringLiteral("findPlaceholder")));
     m_back->setToolTip(state._t(QStringLiteral("backFolder")));
-    m_folder->setFullText(state.currentFolder);
+    m_path->setSegments(state._pathSegments());
 
     const bool idle = !state.busy;
     const bool selected = !state.selectedPaths.isEmpty();
@@ -467,6 +476,25 @@ void BrowsePage::showRowMenu(const QPoint &position) {
     menu->addAction(m_deleteAction);
     menu->addAction(m_renameAction);
     menu->popup(m_table->viewport()->mapToGlobal(position));
+}
+
+QCoro::Task<> BrowsePage::dragOut() {
+    const QPointer<BrowsePage> self(this);
+    if (!m_state)
+        co_return;
+    const std::optional<ArchiveAppState::DraggedFiles> files = co_await m_state->_extractForDrag();
+    if (!self || !m_state || !files)
+        co_return;
+    // Let go while the files came out: a drag started now would stick to the pointer until the next click.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        m_state->_showNotice(m_state->_t(QStringLiteral("dragReleased")), files->folder);
+        co_return;
+    }
+    auto *drag = new QDrag(m_table);
+    auto *data = new QMimeData;
+    data->setUrls(files->urls);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
 }
 
 QStringList BrowsePage::tableSelection() const {

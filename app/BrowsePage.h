@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <qcoro/qcorotask.h>
 
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@ class BrowseModel;
 class BrowseTable;
 class ElidedLabel;
 class FolderIndex;
+class PathBar;
 
 // The open archive: name and totals, the actions, the destination, the safety line, the encoding and
 // conflict choices, and the members of one folder.
@@ -48,6 +50,9 @@ private:
     // The selected rows' paths in list order, as the table has them.
     QStringList tableSelection() const;
     void tableSelectionChanged();
+    // The selected rows dragged out: their files come out first, through the checks of "Extract
+    // selected", and the drag starts with them if the button is still held.
+    QCoro::Task<> dragOut();
 
     // What the selection was last worked out for, so a redraw for progress does not walk the rows.
     struct SelectionState {
@@ -69,7 +74,7 @@ private:
     QLabel *m_totals;
     QWidget *m_backRow;
     QToolButton *m_back;
-    ElidedLabel *m_folder;
+    PathBar *m_path;
     QPushButton *m_extract;
     QPushButton *m_selected;
     QPushButton *m_preview;

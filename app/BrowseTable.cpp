@@ -31,6 +31,9 @@ BrowseTable::BrowseTable(QWidget *parent) : QTableView(parent) {
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setIconSize(QSize(18, 18));
     setTabKeyNavigation(false);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(30);
@@ -88,6 +91,10 @@ bool BrowseTable::viewportEvent(QEvent *event) {
     if (event->type() == QEvent::Resize)
         shareWidth();
     return QTableView::viewportEvent(event);
+}
+
+void BrowseTable::startDrag(Qt::DropActions) {
+    Q_EMIT dragRequested();
 }
 
 int BrowseTable::headingWidth(int column) const {

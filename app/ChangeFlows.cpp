@@ -62,6 +62,8 @@ QCoro::Task<> ArchiveAppState::_addDropped(QStringList paths) {
     TaskClaim claim(*this);
     if (!claim.held())
         co_return;
+    if (_refuseChangeToCopy())
+        co_return;
     const QString archive = *currentArchive;
     // Named outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
     const QString objectName = QStringLiteral("addDialog");
@@ -83,6 +85,8 @@ QCoro::Task<> ArchiveAppState::_deleteSelected() {
         co_return;
     TaskClaim claim(*this);
     if (!claim.held())
+        co_return;
+    if (_refuseChangeToCopy())
         co_return;
     const QString archive = *currentArchive;
     const QStringList members = selectedPaths;
@@ -108,6 +112,8 @@ QCoro::Task<> ArchiveAppState::_renameSelected() {
         co_return;
     TaskClaim claim(*this);
     if (!claim.held())
+        co_return;
+    if (_refuseChangeToCopy())
         co_return;
     const QString archive = *currentArchive;
     const QString member = selectedPaths.constFirst();

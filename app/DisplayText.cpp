@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorodorez::displaytext {
@@ -31,6 +32,16 @@ QString expansionRatio(qint64 archiveSize, qint64 unpackedBytes) {
 
 QString percentage(double fraction) {
     return QString::number(std::lround(fraction * 100)) + QLatin1Char('%');
+}
+
+QString duration(double seconds) {
+    // Up to 99 999 hours; a longer estimate is no estimate at all.
+    const qint64 whole = qint64(std::ceil(std::clamp(seconds, 0.0, 99999.0 * 3600)));
+    const qint64 hours = whole / 3600;
+    const QString minutesAndSeconds = QStringLiteral("%1:%2")
+                                          .arg(whole / 60 % 60, hours > 0 ? 2 : 1, 10, QLatin1Char('0'))
+                                          .arg(whole % 60, 2, 10, QLatin1Char('0'));
+    return hours > 0 ? QString::number(hours) + QLatin1Char(':') + minutesAndSeconds : minutesAndSeconds;
 }
 
 QString modifiedTime(const std::optional<QDateTime> &modified) {

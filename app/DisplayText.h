@@ -16,6 +16,8 @@ VORODOREZ_EXPORT QString byteCount(qint64 bytes);
 VORODOREZ_EXPORT QString expansionRatio(qint64 archiveSize, qint64 unpackedBytes);
 // A fraction 0..1 as a whole percentage, halves rounded up: "13%".
 VORODOREZ_EXPORT QString percentage(double fraction);
+// A time span as "0:42", "12:05" or "1:05:00", whole seconds rounded up.
+VORODOREZ_EXPORT QString duration(double seconds);
 // Local time as "2024-03-09 17:05:42", or "—" without one.
 VORODOREZ_EXPORT QString modifiedTime(const std::optional<QDateTime> &modified);
 // A member name as one visible line: control characters show as their control pictures (a carriage

@@ -12,7 +12,9 @@
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QSet>
 
+#include <limits>
 #include <stdexcept>
 
 namespace vorodorez {
@@ -51,6 +53,31 @@ QString flaggedMembers(const ArchiveScan &scan, const Words &words) {
     return words.get(QStringLiteral("flaggedMembers")) + QLatin1Char('\n') + named.join(QLatin1Char('\n'));
 }
 
+// Whether a member is one of the targets or lies below one.
+bool isTaken(const QString &path, const QSet<QString> &targets) {
+    for (QString at = path;;) {
+        if (targets.contains(at))
+            return true;
+        const qsizetype slash = at.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            return false;
+        at.truncate(slash);
+    }
+}
+
+// The listed bytes an extraction works through: every member's, or those of the targets and what lies below
+// them. Only the progress line reads it, so a size an archive states falsely can only make it read wrong.
+qint64 listedBytes(const ArchiveScan &scan, const QStringList &targets) {
+    if (targets.isEmpty())
+        return scan.unpackedBytes();
+    const QSet<QString> taken(targets.begin(), targets.end());
+    qint64 total = 0;
+    for (const ArchiveEntry &entry : scan.entries)
+        if (entry.size > 0 && isTaken(entry.path, taken) && __builtin_add_overflow(total, entry.size, &total))
+            return std::numeric_limits<qint64>::max();
+    return total;
+}
+
 // Damage the archiver tied to members: the other files it wrote can still be placed.
 bool offersIntactFiles(const ArchiveFailure &failure) {
     switch (failure.category()) {
@@ -68,49 +95,66 @@ bool offersIntactFiles(const ArchiveFailure &failure) {
 
 QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
     const QPointer<ArchiveAppState> self(this);
-    if (!currentArchive || !currentScan)
-        co_return;
     if (justSelected && selectedPaths.isEmpty())
         co_return;
+    const QStringList targets = justSelected ? selectedPaths : QStringList();
+    std::optional<ExtractionStart> start = co_await _startExtraction(targets);
+    if (gone(self) || !start)
+        co_return;
+    QString destination;
+    if (preview) {
+        const std::optional<QString> folder = _newPreviewFolder();
+        if (!folder)
+            co_return;
+        destination = *folder;
+    } else {
+        const std::optional<QString> folder = co_await _extractionFolder();
+        if (gone(self) || !folder)
+            co_return;
+        destination = *folder;
+    }
+    std::function<QCoro::Task<>()> task = [=, this, archive = start->archive, password = start->password,
+                                           scan = start->scan] {
+        return _extractTask(archive, destination, password, scan, targets, preview);
+    };
+    co_await _work(std::move(start->claim), std::move(task));
+}
+
+QCoro::Task<std::optional<ArchiveAppState::ExtractionStart>>
+ArchiveAppState::_startExtraction(QStringList targets) {
+    const QPointer<ArchiveAppState> self(this);
+    if (!currentArchive || !currentScan)
+        co_return std::nullopt;
     // Held from here on, dialogs included: an archive handed over meanwhile waits for this flow to end.
     TaskClaim claim(*this);
     if (!claim.held())
-        co_return;
-    QStringList targets;
-    if (justSelected)
-        targets = selectedPaths;
+        co_return std::nullopt;
     // The flow works on the archive it started with, whatever opens while its dialogs are up.
     const QString archive = *currentArchive;
     const ArchiveScan scan = *currentScan;
     const bool encrypted = anyEncrypted(scan, folderIndex);
     const bool allowed = co_await _riskDialog(scan, targets);
     if (gone(self) || !allowed)
-        co_return;
+        co_return std::nullopt;
     std::optional<QString> password;
     if (encrypted) {
         password = co_await _passwordDialog(archive);
         if (gone(self) || !password)
-            co_return;
+            co_return std::nullopt;
     }
-    QString destination;
-    if (preview) {
-        const std::optional<QString> folder = previewfolders::make();
-        if (!folder) {
-            _showFailure(_t(QStringLiteral("error")));
-            co_return;
-        }
-        destination = *folder;
-        previewFolders.append(destination);
-    } else {
-        const std::optional<QString> folder = co_await _extractionFolder(archive);
-        if (gone(self) || !folder)
-            co_return;
-        destination = *folder;
+    co_return std::optional<ExtractionStart>(
+        ExtractionStart{std::move(claim), archive, scan, std::move(targets), std::move(password)});
+}
+
+std::optional<QString> ArchiveAppState::_newPreviewFolder() {
+    const std::optional<QString> folder = previewfolders::make();
+    if (!folder) {
+        _showFailure(_t(QStringLiteral("error")));
+        return std::nullopt;
     }
-    std::function<QCoro::Task<>()> task = [=, this] {
-        return _extractTask(archive, destination, password, scan, targets, preview);
-    };
-    co_await _work(std::move(claim), std::move(task));
+    // On the list from the start: closing the window deletes it whatever becomes of the task.
+    previewFolders.append(*folder);
+    return folder;
 }
 
 QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination,
@@ -119,7 +163,8 @@ QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination
     const QPointer<ArchiveAppState> self(this);
     QStringList paths;
     try {
-        paths = co_await engine.extract(archive, destination, filenameEncoding, progressCallback(), password,
+        const ProgressCallback onProgress = progressCallback(listedBytes(scan, targets));
+        paths = co_await engine.extract(archive, destination, filenameEncoding, onProgress, password,
                                         conflictPolicy, scan, targets, expansionAccepted);
     } catch (const ArchiveFailure &failure) {
         if (!gone(self) && failure.category() == FailureCategory::expansionStopped)
@@ -139,8 +184,9 @@ QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination
         for (const QString &path : std::as_const(paths))
             if (!(m_view && m_view->launcher().open(path)))
                 throw std::runtime_error(apptexts::launchFailed.toStdString());
-    // One previewed file is watched, so that changes made to it can be saved back into the archive.
-    if (preview && paths.size() == 1 && targets.size() == 1)
+    // One previewed file is watched, so that changes made to it can be saved back into the archive; not
+    // one of a copy opened from inside another archive, where a change would be lost.
+    if (preview && paths.size() == 1 && targets.size() == 1 && outerArchives.isEmpty())
         _watchPreview(archive, targets.constFirst(), paths.constFirst());
     _showNotice(_t(QStringLiteral("done")) + QStringLiteral(": ") + QString::number(paths.size()),
                 destination);
@@ -148,11 +194,11 @@ QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination
         _openResult(destination);
 }
 
-QCoro::Task<std::optional<QString>> ArchiveAppState::_extractionFolder(QString archive) {
+QCoro::Task<std::optional<QString>> ArchiveAppState::_extractionFolder() {
     if (destinationOverride || extraction.place != ExtractionChoices::Place::askEachTime)
         co_return std::optional<QString>(_destination());
     FileQuestion question = [confirm = _t(QStringLiteral("choose")),
-                             initial = engine.extractionDirectory(archive)](FileDialogs &dialogs) {
+                             initial = engine.extractionDirectory(_extractionBase())](FileDialogs &dialogs) {
         return dialogs.chooseFolder(confirm, initial);
     };
     const std::optional<QString> folder = co_await _askFileDialogs(std::move(question));
@@ -168,8 +214,9 @@ QCoro::Task<> ArchiveAppState::_extractIntactTask(QString archive, QString desti
                                                   std::optional<QString> password, ArchiveScan scan,
                                                   QStringList targets, bool expansionAccepted) {
     const QPointer<ArchiveAppState> self(this);
+    const ProgressCallback onProgress = progressCallback(listedBytes(scan, targets));
     const IntactExtraction result =
-        co_await engine.extractIntact(archive, destination, filenameEncoding, progressCallback(), password,
+        co_await engine.extractIntact(archive, destination, filenameEncoding, onProgress, password,
                                       conflictPolicy, scan, targets, expansionAccepted);
     if (gone(self))
         co_return;
@@ -257,7 +304,11 @@ QCoro::Task<> ArchiveAppState::_test() {
 
 QCoro::Task<> ArchiveAppState::_testTask(QString archive, std::optional<QString> password) {
     const QPointer<ArchiveAppState> self(this);
-    co_await engine.test(archive, password);
+    std::optional<qint64> listed;
+    if (currentScan && currentArchive == archive)
+        listed = currentScan->unpackedBytes();
+    const ProgressCallback onProgress = progressCallback(listed);
+    co_await engine.test(archive, password, onProgress);
     if (gone(self))
         co_return;
     _showNotice(_t(QStringLiteral("testOk")));

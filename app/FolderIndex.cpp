@@ -205,12 +205,17 @@ void FolderIndex::index() {
 
     m_offsets.assign(m_folders.size() + 1, 0);
     m_rows.reserve(grouped.size());
+    m_nameStarts.reserve(grouped.size() + 1);
     for (qint32 folder = 0; folder < qint32(m_folders.size()); ++folder) {
-        m_offsets[size_t(folder)] = qint32(m_rows.size());
+        const size_t first = m_rows.size();
+        m_offsets[size_t(folder)] = qint32(first);
         orderRows(std::span<const Row>(grouped.data() + offsets[size_t(folder)],
                                        size_t(offsets[size_t(folder) + 1] - offsets[size_t(folder)])));
+        // While the folder's names are still at hand from sorting them.
+        foldNames(first);
     }
     m_offsets.back() = qint32(m_rows.size());
+    m_nameStarts.push_back(quint32(m_foldedNames.size()));
     m_rows.shrink_to_fit();
 }
 
@@ -374,52 +379,39 @@ qint64 FolderIndex::bytesOf(const QStringList &paths) const {
     return bytes;
 }
 
-void FolderIndex::foldNames() const {
-    std::call_once(m_namesFolded, [this] {
-        size_t units = 0;
-        for (const Row row : m_rows)
-            units += size_t(name(row).size());
-        m_foldedNames.reserve(units);
-        m_nameStarts.reserve(m_rows.size() + 1);
-        for (const Row row : m_rows) {
-            m_nameStarts.push_back(quint32(m_foldedNames.size()));
-            const QStringView text = name(row);
-            if (isAscii(text)) {
-                for (const QChar c : text) {
-                    const char16_t unit = c.unicode();
-                    m_foldedNames.push_back(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
-                }
-            } else {
-                const QString folded = text.toString().toCaseFolded();
-                m_foldedNames.append(reinterpret_cast<const char16_t *>(folded.utf16()),
-                                     size_t(folded.size()));
-            }
-        }
+void FolderIndex::foldNames(size_t first) {
+    for (size_t at = first; at < m_rows.size(); ++at) {
         m_nameStarts.push_back(quint32(m_foldedNames.size()));
-    });
+        const QStringView text = name(m_rows[at]);
+        if (isAscii(text)) {
+            for (const QChar c : text) {
+                const char unit = char(c.unicode());
+                m_foldedNames.push_back(unit >= 'A' && unit <= 'Z' ? char(unit + ('a' - 'A')) : unit);
+            }
+        } else {
+            m_foldedNames.append(text.toString().toCaseFolded().toStdString());
+        }
+    }
 }
 
 std::vector<FolderIndex::Row> FolderIndex::find(QStringView text) const {
     std::vector<Row> found;
-    if (text.isEmpty())
+    const std::string needle = text.toString().toCaseFolded().toStdString();
+    if (needle.empty())
         return found;
-    foldNames();
-    const QString folded = text.toString().toCaseFolded();
-    const std::u16string_view needle(reinterpret_cast<const char16_t *>(folded.utf16()),
-                                     size_t(folded.size()));
-    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
-    const auto begin = m_foldedNames.cbegin();
-    auto from = begin;
-    while (from != m_foldedNames.cend()) {
-        const auto hit = std::search(from, m_foldedNames.cend(), searcher);
-        if (hit == m_foldedNames.cend())
+    const char *const begin = m_foldedNames.data();
+    const char *const end = begin + m_foldedNames.size();
+    size_t row = 0;
+    for (const char *from = begin; from < end;) {
+        const auto *hit =
+            static_cast<const char *>(::memmem(from, size_t(end - from), needle.data(), needle.size()));
+        if (!hit)
             break;
         const auto start = quint32(hit - begin);
-        // The row whose name the hit starts in; a hit that runs on into the next name is no match, and
-        // neither is any later one in that name.
-        const size_t row =
-            size_t(std::upper_bound(m_nameStarts.begin(), m_nameStarts.end(), start) - m_nameStarts.begin()) -
-            1;
+        // Hits come in order, so the row whose name the hit starts in is found walking forward.
+        while (m_nameStarts[row + 1] <= start)
+            ++row;
+        // A hit that runs on into the next name is no match, and neither is any later one in that name.
         if (start + needle.size() <= m_nameStarts[row + 1])
             found.push_back(m_rows[row]);
         from = begin + m_nameStarts[row + 1];

@@ -9,7 +9,6 @@
 #include <QStringView>
 
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -59,7 +58,7 @@ public:
     // One pass over the members, whatever the number of paths.
     qint64 bytesOf(const QStringList &paths) const;
     // Every row of every folder whose name holds the text, case-insensitively, folder by folder in display
-    // order. The names are folded into one buffer at the first search and kept for the next ones.
+    // order.
     std::vector<Row> find(QStringView text) const;
 
 private:
@@ -87,11 +86,13 @@ private:
     QHash<QStringView, qint32> m_folderByPath;
     // Members listed as files that have members below them: shown, entered and kept as folders.
     QSet<qint32> m_holdingMembers;
-    // The folded names of m_rows back to back: row i's name is m_foldedNames[m_nameStarts[i], [i + 1]).
-    void foldNames() const;
-    mutable std::once_flag m_namesFolded;
-    mutable std::u16string m_foldedNames;
-    mutable std::vector<quint32> m_nameStarts;
+    // The folded names of m_rows back to back in UTF-8, folded while the index is built off the UI thread
+    // so that no keystroke pays for it: row i's name is m_foldedNames[m_nameStarts[i], [i + 1]). UTF-8
+    // keeps an ASCII name to one byte a letter, and a match of whole characters is a match of bytes.
+    // Appends the names of the rows from m_rows[first] on.
+    void foldNames(size_t first);
+    std::string m_foldedNames;
+    std::vector<quint32> m_nameStarts;
     bool m_anyEncrypted = false;
     qint64 m_unpackedBytes = 0;
 };

@@ -51,6 +51,38 @@ QCoro::Task<> ArchiveAppState::_open(std::optional<QString> path) {
 
 QCoro::Task<> ArchiveAppState::_openTask(QString path) {
     const QPointer<ArchiveAppState> self(this);
+    std::optional<OpenedArchive> opened = co_await _scanArchive(path);
+    if (gone(self) || !opened)
+        co_return;
+    // Listing the open archive again (another encoding) keeps the archives around it; any other archive
+    // takes the place of them all.
+    if (path != currentArchive)
+        _closeOuterArchives();
+    const bool ownFile = outerArchives.isEmpty();
+    currentArchive = path;
+    if (ownFile)
+        destinationOverride.reset();
+    currentScan = std::move(opened->scan);
+    folderIndex = std::move(opened->index);
+    selectedPaths.clear();
+    currentFolder.clear();
+    findText.clear();
+    page = 1;
+    redraw();
+    // A copy in a preview folder is gone with the window: no list of recent files names it.
+    if (!ownFile)
+        co_return;
+    QStringList recent = co_await recentarchives::remember(path);
+    if (gone(self))
+        co_return;
+    recentArchives = std::move(recent);
+    redraw();
+}
+
+QCoro::Task<std::optional<ArchiveAppState::OpenedArchive>> ArchiveAppState::_scanArchive(QString path) {
+    const QPointer<ArchiveAppState> self(this);
+    taskProgress.showOpening(QFileInfo(path).fileName());
+    redraw();
     const QString encoding = filenameEncoding;
     std::optional<ArchiveScan> scan;
     bool passwordNeeded = false;
@@ -63,10 +95,10 @@ QCoro::Task<> ArchiveAppState::_openTask(QString path) {
     }
     if (passwordNeeded) {
         if (gone(self))
-            co_return;
+            co_return std::nullopt;
         const std::optional<QString> password = co_await _passwordDialog(path);
         if (gone(self) || !password)
-            co_return;
+            co_return std::nullopt;
         // One retry; its failure is the task's.
         try {
             scan = co_await engine.inspect(path, encoding, *password);
@@ -75,26 +107,13 @@ QCoro::Task<> ArchiveAppState::_openTask(QString path) {
         }
     }
     if (gone(self))
-        co_return;
+        co_return std::nullopt;
     // Indexing a huge listing takes a moment: off the UI thread, while the progress line still runs.
     QFuture<std::shared_ptr<const FolderIndex>> indexing = QtConcurrent::run(&FolderIndex::build, *scan);
     std::shared_ptr<const FolderIndex> index = co_await indexing;
     if (gone(self))
-        co_return;
-    currentArchive = path;
-    destinationOverride.reset();
-    currentScan = std::move(scan);
-    folderIndex = std::move(index);
-    selectedPaths.clear();
-    currentFolder.clear();
-    findText.clear();
-    page = 1;
-    redraw();
-    QStringList recent = co_await recentarchives::remember(path);
-    if (gone(self))
-        co_return;
-    recentArchives = std::move(recent);
-    redraw();
+        co_return std::nullopt;
+    co_return std::optional<OpenedArchive>(OpenedArchive{std::move(*scan), std::move(index)});
 }
 
 QCoro::Task<> ArchiveAppState::_loadRecentArchives() {

@@ -102,7 +102,10 @@ QCoro::Task<> ArchiveAppState::_storeLanguage(QString code) {
 
 QCoro::Task<> ArchiveAppState::_clearPreviewFiles() {
     const QPointer<ArchiveAppState> self(this);
-    const QStringList folders = previewFolders;
+    QStringList folders = previewFolders;
+    // The copies of the archives open inside others stay while they are shown.
+    for (const OuterArchive &outer : std::as_const(outerArchives))
+        folders.removeOne(outer.innerFolder);
     for (const QString &folder : folders) {
         QFuture<bool> removal = QtConcurrent::run(&previewfolders::remove, folder);
         const bool removed = co_await removal;

@@ -10,6 +10,7 @@ TaskClaim::TaskClaim(ArchiveAppState &state) {
         return;
     state.busy = true;
     state.progress.reset();
+    state.taskProgress.restart(std::nullopt);
     // The banner of the task before stays up until this one has an outcome of its own to show; only its
     // offers to run a failed extraction again go.
     state.expansionRetry = {};
@@ -31,6 +32,7 @@ void TaskClaim::release() {
         return;
     state->busy = false;
     state->progress.reset();
+    state->taskProgress.restart(std::nullopt);
     state->redraw();
     const std::optional<QString> queued = std::exchange(state->queuedPath, std::nullopt);
     if (queued && queued != state->currentArchive)

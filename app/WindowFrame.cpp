@@ -4,6 +4,7 @@
 #include "app/ArchiveAppState.h"
 #include "app/DetachedTask.h"
 #include "app/DisplayText.h"
+#include "app/ElidedLabel.h"
 #include "app/Symbols.h"
 
 #include <QHBoxLayout>
@@ -31,6 +32,37 @@ constexpr NavigationEntry navigation[] = {
 };
 
 constexpr int progressSteps = 1000;
+
+// A name is shown up to this many characters, its middle left out beyond; the label elides it further.
+constexpr qsizetype shownNameLength = 240;
+
+QString shortened(const QString &name) {
+    if (name.size() <= shownNameLength)
+        return name;
+    const qsizetype half = shownNameLength / 2;
+    return name.first(half) + QStringLiteral("…") + name.last(half);
+}
+
+// The figures beside the bar: the percentage (or what the task does), then the bytes, speed and time left
+// when the listing told the total.
+QString progressFigures(const ArchiveAppState &state) {
+    const TaskProgress &detail = state.taskProgress;
+    if (!state.progress)
+        return detail.opening() ? state._t(QStringLiteral("openingArchive"))
+                                      .arg(displaytext::visibleName(shortened(*detail.opening())))
+                                : state._t(QStringLiteral("working"));
+    QStringList parts{displaytext::percentage(std::clamp(*state.progress, 0.0, 1.0))};
+    if (detail.totalBytes() && detail.bytesDone())
+        parts << state._t(QStringLiteral("bytesOfTotal"))
+                     .arg(displaytext::byteCount(*detail.bytesDone()),
+                          displaytext::byteCount(*detail.totalBytes()));
+    if (const std::optional<double> rate = detail.rate().bytesPerSecond())
+        parts << state._t(QStringLiteral("transferRate")).arg(displaytext::byteCount(qint64(*rate)));
+    if (detail.totalBytes())
+        if (const std::optional<double> left = detail.rate().secondsLeft(*detail.totalBytes()))
+            parts << state._t(QStringLiteral("timeLeft")).arg(displaytext::duration(*left));
+    return parts.join(QStringLiteral(" · "));
+}
 
 } // namespace
 
@@ -93,18 +125,21 @@ void Sidebar::refresh() {
 
 ProgressLine::ProgressLine(ArchiveAppState &state, QWidget *parent)
     : QWidget(parent), m_state(&state), m_bar(new QProgressBar(this)), m_text(new QLabel(this)),
-      m_cancel(new QPushButton(this)) {
+      m_member(new ElidedLabel(this)), m_cancel(new QPushButton(this)) {
     setObjectName(QStringLiteral("progressLine"));
     m_bar->setObjectName(QStringLiteral("progressBar"));
     m_bar->setTextVisible(false);
     m_text->setObjectName(QStringLiteral("progressText"));
     appstyle::setRole(m_text, "muted");
+    m_member->setObjectName(QStringLiteral("progressMember"));
+    appstyle::setRole(m_member, "muted");
     m_cancel->setObjectName(QStringLiteral("cancelTaskButton"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(m_bar, 1);
     layout->addWidget(m_text);
+    layout->addWidget(m_member, 1);
     layout->addWidget(m_cancel);
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         if (m_state)
@@ -119,16 +154,16 @@ void ProgressLine::refresh() {
     setVisible(state.busy);
     if (!state.busy)
         return;
-    QString text;
     if (state.progress) {
         m_bar->setRange(0, progressSteps);
         m_bar->setValue(int(std::lround(std::clamp(*state.progress, 0.0, 1.0) * progressSteps)));
-        text = displaytext::percentage(*state.progress);
     } else {
         // An empty range makes the bar run back and forth.
         m_bar->setRange(0, 0);
-        text = state._t(QStringLiteral("working"));
     }
+    QString text = progressFigures(state);
+    // The member is the archive's bytes: one visible line, control characters shown as such.
+    m_member->setFullText(displaytext::visibleName(shortened(state.taskProgress.member())));
     // A batch says which archive of how many runs.
     if (const auto &batch = state.batchPosition)
         text = state._t(QStringLiteral("batchPosition"))

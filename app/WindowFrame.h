@@ -11,6 +11,7 @@ class QToolButton;
 namespace vorodorez {
 
 class ArchiveAppState;
+class ElidedLabel;
 
 // The fixed column at the left: brand, product name, the four pages and the privacy note.
 class Sidebar : public QFrame {
@@ -26,7 +27,8 @@ private:
     QLabel *m_note;
 };
 
-// Shown while a task runs: a thin bar, "Working" or the percentage, and Cancel.
+// Shown while a task runs: a thin bar, what it does ("Opening NAME…", "Working") or the percentage with the
+// bytes, speed and time left, the member at hand, and Cancel.
 class ProgressLine : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +39,7 @@ private:
     QPointer<ArchiveAppState> m_state;
     QProgressBar *m_bar;
     QLabel *m_text;
+    ElidedLabel *m_member;
     QPushButton *m_cancel;
 };
 

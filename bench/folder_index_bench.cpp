@@ -49,7 +49,8 @@ double megabytes(qint64 kilobytes) {
 ArchiveScan makeScan(qint64 count, bool flat) {
     ArchiveScan scan;
     scan.entries.reserve(count);
-    const QDateTime modified(QDate(2024, 3, 9), QTime(17, 5, 42));
+    // As the listing gives times: with the zone's offset at that instant, not in local time.
+    const QDateTime modified(QDate(2024, 3, 9), QTime(17, 5, 42), Qt::OffsetFromUTC, 3600);
     const qint64 perFolder = std::max<qint64>(1, count / 1000);
     for (qint64 i = 0; i < count; ++i) {
         ArchiveEntry entry;

@@ -1,5 +1,6 @@
 #include "cli/ProgressLine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -15,8 +16,9 @@ ProgressLine::~ProgressLine() {
 ProgressCallback ProgressLine::callback() {
     if (!m_shown)
         return {};
-    return [this](double fraction) {
-        const int percent = int(fraction * 100.0);
+    // Only the figure: a member name is the archive's bytes and never goes to a terminal.
+    return [this](const ProgressStep &step) {
+        const int percent = int(std::clamp(step.fraction, 0.0, 1.0) * 100.0);
         if (percent == m_last)
             return;
         m_last = percent;

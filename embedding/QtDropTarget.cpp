@@ -33,7 +33,8 @@ bool QtDropTarget::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (localPathsOf(drag->mimeData()).isEmpty())
+        // A drag that started in this program carries its own members out, never files to add.
+        if (drag->source() || localPathsOf(drag->mimeData()).isEmpty())
             drag->ignore();
         else
             drag->acceptProposedAction();

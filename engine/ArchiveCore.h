@@ -20,7 +20,14 @@
 
 namespace vorodorez {
 
-using ProgressCallback = std::function<void(double)>;
+// How far a running task is: the fraction done, and the member at hand when the tool names one. The member is
+// the archive's bytes as the tool printed them (possibly shortened), read as UTF-8 with replacement: text to
+// show, never a path or anything to decide on.
+struct ProgressStep {
+    double fraction = 0;
+    QString member;
+};
+using ProgressCallback = std::function<void(const ProgressStep &)>;
 
 // A child whose standard output becomes the standard input of a run's child: a decompressor feeding an
 // archiver, so a compressed tar is read as it streams instead of being written out first.
@@ -87,7 +94,8 @@ public:
 
     QCoro::Task<ArchiveScan> inspect(QString archivePath, QString encoding,
                                      std::optional<QString> password = std::nullopt);
-    QCoro::Task<QString> test(QString archivePath, std::optional<QString> password = std::nullopt);
+    QCoro::Task<QString> test(QString archivePath, std::optional<QString> password = std::nullopt,
+                              ProgressCallback onProgress = {});
     // selectedPaths names members or folders to take, each held to the rules of a selection made alone
     // (an unsafe archive yields only harmless single files); none takes the whole archive. They are
     // unpacked together into one staging folder and placed together, each below the destination as in
@@ -177,7 +185,8 @@ public:
     // Listing and testing an archive whose first volume is resolved, inside an operation already begun.
     QCoro::Task<ArchiveScan> _inspectResolved(QString resolved, QString encoding,
                                               std::optional<QString> password);
-    QCoro::Task<QString> _testResolved(QString resolved, std::optional<QString> password);
+    QCoro::Task<QString> _testResolved(QString resolved, std::optional<QString> password,
+                                       ProgressCallback onProgress = {});
 
     // Listing.
     QCoro::Task<ArchiveScan> _inspectSingle(QString path, QString encoding, std::optional<QString> password);

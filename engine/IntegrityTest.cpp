@@ -11,9 +11,11 @@ namespace vorodorez {
 namespace {
 
 // Reads the archive's files and writes nothing.
-ToolRun testRun(const QString &archive, QStringList files, std::optional<QString> password) {
+ToolRun testRun(const QString &archive, QStringList files, std::optional<QString> password,
+                ProgressCallback onProgress) {
     ToolRun run;
-    run.arguments = {QStringLiteral("t"), QStringLiteral("-sccUTF-8"), archive};
+    run.arguments = {QStringLiteral("t"), QStringLiteral("-bsp1"), QStringLiteral("-sccUTF-8"), archive};
+    run.onProgress = std::move(onProgress);
     run.password = std::move(password);
     run.readablePaths = std::move(files);
     return run;
@@ -21,13 +23,15 @@ ToolRun testRun(const QString &archive, QStringList files, std::optional<QString
 
 } // namespace
 
-QCoro::Task<QString> ArchiveCore::test(QString archivePath, std::optional<QString> password) {
+QCoro::Task<QString> ArchiveCore::test(QString archivePath, std::optional<QString> password,
+                                       ProgressCallback onProgress) {
     const Operation operation(this);
     const QString resolved = co_await _resolveFirstVolume(archivePath);
-    co_return co_await _testResolved(resolved, std::move(password));
+    co_return co_await _testResolved(resolved, std::move(password), std::move(onProgress));
 }
 
-QCoro::Task<QString> ArchiveCore::_testResolved(QString resolved, std::optional<QString> password) {
+QCoro::Task<QString> ArchiveCore::_testResolved(QString resolved, std::optional<QString> password,
+                                                ProgressCallback onProgress) {
     // Reading every ar header completely is the whole test: members carry no checksums.
     if (formats::isAr(resolved)) {
         const std::optional<ArchiveScan> members = co_await _inspectAr(resolved);
@@ -36,7 +40,7 @@ QCoro::Task<QString> ArchiveCore::_testResolved(QString resolved, std::optional<
     }
 
     const QStringList volumeFiles = co_await volumes::setFiles(resolved);
-    ToolRun outerRun = testRun(resolved, volumeFiles, std::move(password));
+    ToolRun outerRun = testRun(resolved, volumeFiles, std::move(password), onProgress);
     const QString outer = co_await _run(std::move(outerRun));
     if (!_isTarStream(resolved))
         co_return outer;
@@ -48,7 +52,7 @@ QCoro::Task<QString> ArchiveCore::_testResolved(QString resolved, std::optional<
     std::exception_ptr failure;
     QString inner;
     try {
-        ToolRun innerRun = testRun(stage.tarFile, {stage.tarFile}, std::nullopt);
+        ToolRun innerRun = testRun(stage.tarFile, {stage.tarFile}, std::nullopt, onProgress);
         inner = co_await _run(std::move(innerRun));
     } catch (...) {
         failure = std::current_exception();

@@ -1,5 +1,6 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
+#include "engine/ArchiverProgress.h"
 #include "engine/ChildSandbox.h"
 #include "engine/EngineLog.h"
 #include "engine/EngineTexts.h"
@@ -210,6 +211,19 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     }
 
     QProcess *child = process.get();
+    // The archiver's records carry the member at hand; a feeder's percentages, when it gives them, are the
+    // better measure of a streamed archive, and take the last member the archiver named.
+    ArchiverProgress archiverProgress;
+    const bool archiverOutput = executable == binaryPath();
+    const bool feederMeasures = run.feed && run.feed->progressOnErrors;
+    QString member;
+    auto takeRecords = [&](const QList<ArchiverProgressRecord> &records) {
+        for (const ArchiverProgressRecord &record : records) {
+            member = QString::fromUtf8(record.member);
+            if (!feederMeasures)
+                run.onProgress({record.percent / 100.0, member});
+        }
+    };
     auto takeChunk = [&](QByteArrayView chunk) {
         if (run.onOutput) {
             markedOutput.feed(chunk);
@@ -217,9 +231,13 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
         } else {
             output.append(chunk);
         }
-        if (run.onProgress && !(run.feed && run.feed->progressOnErrors))
+        if (!run.onProgress)
+            return;
+        if (archiverOutput)
+            takeRecords(archiverProgress.feed(chunk));
+        else if (!feederMeasures)
             if (const std::optional<double> fraction = tooloutput::progressIn(chunk))
-                run.onProgress(*fraction);
+                run.onProgress({*fraction, {}});
     };
     // A streamed listing runs to hundreds of megabytes: one reused buffer spares an allocation per chunk.
     QByteArray chunkBuffer(streamChunkSize, Qt::Uninitialized);
@@ -237,9 +255,9 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
         QProcess *source = feeder.get();
         QObject::connect(source, &QProcess::readyReadStandardError, source, [&, source] {
             const QByteArray chunk = source->readAllStandardError();
-            if (run.onProgress && run.feed->progressOnErrors)
+            if (run.onProgress && feederMeasures)
                 if (const std::optional<double> fraction = tooloutput::progressIn(chunk))
-                    run.onProgress(*fraction);
+                    run.onProgress({*fraction, member});
             // Progress lines are rewritten in place and would grow without bound; the rules need the rest.
             if (feedErrors.size() < (1 << 20))
                 feedErrors.append(chunk);

@@ -73,7 +73,7 @@ QCoro::Task<> copyArMembers(ArchiveCore *engine, Request request) {
         };
         co_await offThread(std::move(copy));
         if (request.onProgress)
-            request.onProgress(double(written + 1) / double(taken.size()));
+            request.onProgress({double(written + 1) / double(taken.size()), member.path});
     }
 }
 

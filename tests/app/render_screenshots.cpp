@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -185,6 +186,34 @@ bool renderSmall(AppHarness &harness, const QString &language, const QString &so
     return ok;
 }
 
+// An archive inside an archive, opened one folder deep: the path bar names both and the folder.
+bool renderNested(AppHarness &harness, const QString &language, const QString &inner, const QString &output) {
+    ArchiveAppState &state = *harness.state;
+    const QString folder = QFileInfo(inner).absolutePath() + QStringLiteral("/Trip backup ") + language;
+    const QString name = QFileInfo(inner).fileName();
+    QDir().mkpath(folder + QStringLiteral("/Backups"));
+    QFile::copy(inner, folder + QStringLiteral("/Backups/") + name);
+    const QString outer = folder + QStringLiteral(".zip");
+    if (!harness.run(state.engine.create(folder, outer, QStringLiteral("zip"), {}, std::nullopt,
+                                         QStringLiteral("balanced"))) ||
+        !harness.run(state._open(outer))) {
+        QTextStream(stderr) << "could not create and open the sample zip around the 7z\n";
+        return false;
+    }
+    // The folder given is the archive's top folder.
+    const QString backups = QFileInfo(folder).fileName() + QStringLiteral("/Backups");
+    state._enterFolder(backups);
+    state._activateRow(backups + u'/' + name, false);
+    if (!QTest::qWaitFor([&state] { return !state.busy && !state.outerArchives.isEmpty(); }, 15000)) {
+        QTextStream(stderr) << "could not open the 7z inside the zip\n";
+        return false;
+    }
+    state._enterFolder(QStringLiteral("Holiday photos/Albums"));
+    const bool ok = save(windowImage(harness), output, QStringLiteral("browse-nested-") + language);
+    state._closeArchive();
+    return ok;
+}
+
 bool renderLanguage(const QString &language, const QString &archive, const QString &source,
                     const QString &output, AccountTestService &service,
                     const TestCertificates &certificates) {
@@ -249,6 +278,7 @@ bool renderLanguage(const QString &language, const QString &archive, const QStri
             state.words.failure(FailureCategory::checksumError, QStringLiteral("IMG_0412.jpg")));
         ok &= save(windowImage(harness), output, QStringLiteral("failure-") + language);
         state._closeNotice();
+        ok &= renderNested(harness, language, sevenZip, output);
     } else {
         QTextStream(stderr) << "could not create and open the sample 7z\n";
         ok = false;

@@ -182,6 +182,10 @@ private Q_SLOTS:
             << QStringList{"aaaa", "b"} << "a" << QStringList{"aaaa"};
         QTest::newRow("letters beyond ASCII")
             << QStringList{"Straße/ÄRGER.txt", "x.txt"} << "ärger" << QStringList{"Straße/ÄRGER.txt"};
+        QTest::newRow("never across two names beyond ASCII")
+            << QStringList{"aé", "éb", "日本"} << "éé" << QStringList{};
+        QTest::newRow("a wide letter inside a name")
+            << QStringList{"日本語.txt", "本", "語"} << "本" << QStringList{"日本語.txt", "本"};
         QTest::newRow("nothing for no text") << nested << "" << QStringList{};
     }
     void findByName() {
@@ -192,7 +196,7 @@ private Q_SLOTS:
         for (const QString &path : paths)
             entries.append(member(path));
         const FolderIndex index(scanOf(entries));
-        // Twice: the second search reads the names folded by the first.
+        // Twice: a search leaves nothing behind that changes the next.
         for (int round = 0; round < 2; ++round) {
             QStringList actual;
             for (const FolderIndex::Row row : index.find(text))

@@ -1,6 +1,7 @@
 #include "app/ArchiveAppState.h"
 #include "app/BrowseModel.h"
 #include "app/BrowseTable.h"
+#include "app/DisplayText.h"
 #include "app/ElidedLabel.h"
 #include "app/TaskClaim.h"
 #include "embedding/ChannelNames.h"
@@ -22,6 +23,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDirIterator>
+#include <QDrag>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -31,6 +33,8 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -42,6 +46,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 #include <stdexcept>
@@ -80,6 +85,24 @@ QString makeZipWithNames(const QString &folder, const QString &name, const QStri
         script += QStringLiteral("    z.writestr(%1, b'data')\n")
                       .arg(QLatin1Char('\'') + member + QLatin1Char('\''));
     runCommand(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, archive});
+    return archive;
+}
+
+// A gzip-compressed tar of the files, made by bsdtar.
+QString makeTarGz(const QString &folder, const QString &name,
+                  const QList<std::pair<QString, QByteArray>> &files) {
+    const QString source = folder + QStringLiteral("/src-") + name;
+    for (const auto &[path, content] : files)
+        writeFile(source + QLatin1Char('/') + path, content);
+    const QString archive = folder + QLatin1Char('/') + name;
+    QStringList arguments = {QStringLiteral("-czf"), archive, QStringLiteral("-C"), source};
+    // The top names themselves, so that no "./" comes before the member names.
+    for (const auto &[path, content] : files)
+        if (const QString top = path.section(QLatin1Char('/'), 0, 0); !arguments.contains(top))
+            arguments.append(top);
+    const CommandResult made = runCommand(QStringLiteral("/usr/bin/bsdtar"), arguments);
+    if (made.exitCode != 0)
+        qWarning() << "bsdtar could not make" << name << made.errors;
     return archive;
 }
 
@@ -157,6 +180,56 @@ void doubleClickRow(BrowseTable *table, int row) {
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
 }
 
+// The names on the path bar, left to right.
+QStringList pathSegments(const AppHarness &app) {
+    QStringList names;
+    for (int i = 0;; ++i) {
+        auto *segment = app.find<QToolButton>(QStringLiteral("pathSegment%1").arg(i));
+        if (!segment || !segment->isVisible())
+            return names;
+        names.append(segment->text());
+    }
+}
+
+// A press on a row and a move far enough to start a drag, as a hand makes them: through the window, so the
+// application knows the button is down. Answers where the pointer is.
+QPoint pressAndDrag(BrowseTable *table, int row) {
+    QWidget *top = table->window();
+    const QPoint start = table->viewport()->mapTo(top, rowRect(table, row).center());
+    QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(top->windowHandle(), start + QPoint(4, 0));
+    QTest::mouseMove(top->windowHandle(), start + QPoint(40, 0));
+    return start + QPoint(40, 0);
+}
+
+void letGo(BrowseTable *table, const QPoint &at) {
+    QTest::mouseRelease(table->window()->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+// What each drag offered. The platform here ends a drag at once; its object is deleted later, and what it
+// carried is read as that delete arrives.
+class DragWatcher : public QObject {
+public:
+    DragWatcher() { qApp->installEventFilter(this); }
+    ~DragWatcher() override { qApp->removeEventFilter(this); }
+    QList<QList<QUrl>> urls;
+    QList<QStringList> formats;
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::DeferredDelete)
+            if (auto *drag = qobject_cast<QDrag *>(watched); drag && drag->mimeData()) {
+                urls.append(drag->mimeData()->urls());
+                formats.append(drag->mimeData()->formats());
+            }
+        return false;
+    }
+};
+
+// The preview folders in the temporary folder, whoever made them.
+QStringList previewFoldersOnDisk() {
+    return QDir(QDir::tempPath()).entryList({QStringLiteral("vorodorez-preview-*")}, QDir::Dirs);
+}
+
 } // namespace
 
 class WindowTest : public QObject {
@@ -169,6 +242,24 @@ class WindowTest : public QObject {
     QString m_risky;     // invoice.pdf.exe: executable and disguised
     QString m_traversal; // ../evil.txt beside good.txt
     QString m_big;       // noise.bin, 64 MB that do not compress: a task that lasts long enough to stop
+
+    void progressLineFollowsTheStandIn() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        state._chooseLanguage(QStringLiteral("en"));
+        QVERIFY(app.run(state._open(bigArchive())));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        runDetached(state._extract());
+        const auto *member = app.find<ElidedLabel>(QStringLiteral("progressMember"));
+        const auto *figures = app.find<QLabel>(QStringLiteral("progressText"));
+        QTRY_VERIFY_WITH_TIMEOUT(member->fullText() == QStringLiteral("noise.bin"), 120000);
+        QVERIFY2(figures->text().contains(QStringLiteral(" of ") + displaytext::byteCount(64 << 20)),
+                 qPrintable(figures->text()));
+        state._cancelTask();
+        QTRY_VERIFY_WITH_TIMEOUT(!state.busy, 120000);
+        QVERIFY(member->fullText().isEmpty() || !member->isVisible());
+    }
 
     QString bigArchive() {
         if (m_big.isEmpty()) {
@@ -1315,6 +1406,49 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(app.find<QProgressBar>(QStringLiteral("progressBar"))->maximum(), maximum);
     }
 
+    // An extraction tells the member the archiver is at and the bytes done of the listed total. The archiver
+    // here is a stand-in: it lists and packs with the real one, and asked to extract it prints progress
+    // records as the real one prints them and waits to be cancelled. The engine runs the archiver beside the
+    // program, so this suite runs again, for this case alone, from a copy of itself beside the stand-in.
+    void extractionProgressNamesTheMember() {
+        if (qEnvironmentVariableIsSet("VORODOREZ_PROGRESS_STAND_IN")) {
+            progressLineFollowsTheStandIn();
+            return;
+        }
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(QStringLiteral("tst_window"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QVERIFY(QFile::copy(helperPath(QStringLiteral("7zz")), folder.filePath(QStringLiteral("7zz.real"))));
+        QByteArray records;
+        for (int percent = 0; percent < 60; ++percent) {
+            const QByteArray record = QByteArray::number(percent).rightJustified(3, ' ') + "% 1 - noise.bin";
+            records += record + QByteArray(record.size(), '\b') + QByteArray(record.size(), ' ') +
+                       QByteArray(record.size(), '\b');
+        }
+        writeFile(folder.filePath(QStringLiteral("records")), records);
+        writeFile(folder.filePath(QStringLiteral("7zz")), "#!/bin/sh\n"
+                                                          "here=$(dirname \"$0\")\n"
+                                                          "if [ \"$1\" = x ]; then\n"
+                                                          "    cat \"$here/records\"\n"
+                                                          "    exec sleep 600\n"
+                                                          "fi\n"
+                                                          "exec \"$here/7zz.real\" \"$@\"\n");
+        const auto executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        for (const char *name : {"tst_window", "7zz", "7zz.real"})
+            QVERIFY(QFile::setPermissions(folder.filePath(QLatin1String(name)), executable));
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VORODOREZ_PROGRESS_STAND_IN"), QStringLiteral("1"));
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(copy, {QStringLiteral("extractionProgressNamesTheMember")});
+        QVERIFY(run.waitForFinished(-1));
+        const QByteArray output = run.readAll();
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : WindowTest::extractionProgressNamesTheMember()"),
+                 output.constData());
+    }
+
     // ---- Create ----
 
     void suggestedNames_data() {
@@ -2176,6 +2310,283 @@ open(sys.argv[1], 'wb').write(data)
         state.notice.reset();
         QVERIFY(app.run(state._clearPreviewFiles()));
         QCOMPARE(state.notice, std::optional<QString>(t(state, "done")));
+    }
+
+    // ---- Archives inside archives ----
+
+    void nestedArchiveOpensAndGoesBack_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("the outer archive's segment") << "segment";
+        QTest::newRow("Backspace at the top of the inner archive") << "backspace";
+        QTest::newRow("Alt+Up at the top of the inner archive") << "altUp";
+    }
+    void nestedArchiveOpensAndGoesBack() {
+        QFETCH(QString, way);
+        QTemporaryDir work;
+        const QString inner =
+            makeTarGz(work.path(), QStringLiteral("inner.tar.gz"),
+                      {{QStringLiteral("docs/readme.txt"), "inside"}, {QStringLiteral("top.txt"), "t"}});
+        const QString outer = makeArchive(
+            work.path(), QStringLiteral("outer.zip"),
+            {{QStringLiteral("pack/inner.tar.gz"), readFile(inner)}, {QStringLiteral("notes.txt"), "n"}},
+            {QStringLiteral("-tzip")});
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(outer)));
+        QWidget *window = app.root->window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        doubleClickRow(table, 0);
+        QCOMPARE(state.currentFolder, QStringLiteral("pack/"));
+        doubleClickRow(table, 0);
+        QTRY_COMPARE(state.outerArchives.size(), 1);
+        QTRY_VERIFY(!state.busy);
+        QVERIFY(!state.notice);
+        // The copy came out of the outer archive into a preview folder of its own, byte for byte.
+        const QString copyFolder = state.outerArchives.constFirst().innerFolder;
+        QVERIFY(QFileInfo(copyFolder).fileName().startsWith(QStringLiteral("vorodorez-preview-")));
+        QVERIFY(state.currentArchive->startsWith(copyFolder + u'/'));
+        QCOMPARE(QFileInfo(*state.currentArchive).fileName(), QStringLiteral("inner.tar.gz"));
+        QCOMPARE(readFile(*state.currentArchive), readFile(inner));
+        QCOMPARE(window->windowTitle(), QStringLiteral("inner.tar.gz — ") + t(state, "name"));
+        QCOMPARE(pathSegments(app),
+                 (QStringList{QStringLiteral("outer.zip"), QStringLiteral("inner.tar.gz")}));
+        // What it extracts lands beside the user's own archive, not in the temporary copy's folder.
+        QCOMPARE(state._destination(), QFileInfo(outer).absolutePath());
+
+        // Its members browse and preview as those of any archive.
+        doubleClickRow(table, 0);
+        QCOMPARE(pathSegments(app), (QStringList{QStringLiteral("outer.zip"), QStringLiteral("inner.tar.gz"),
+                                                 QStringLiteral("docs")}));
+        doubleClickRow(table, 0);
+        QTRY_COMPARE(app.opened.size(), 1);
+        QCOMPARE(readFile(app.opened.constFirst()), QByteArray("inside"));
+        QTRY_VERIFY(!state.busy);
+        // A change would be lost with the copy: refused before any question, the copy as it was.
+        const QByteArray copyBytes = readFile(*state.currentArchive);
+        state._selectRow(QStringLiteral("docs/readme.txt"));
+        const qsizetype dialogsBefore = app.shownDialogs.size();
+        QVERIFY(app.run(state._deleteSelected()));
+        QCOMPARE(state.notice,
+                 std::optional<QString>(t(state, "nestedCopyUnchanged").arg(QStringLiteral("outer.zip"))));
+        QVERIFY(state.noticeIsFailure);
+        QCOMPARE(app.shownDialogs.size(), dialogsBefore);
+        QCOMPARE(readFile(*state.currentArchive), copyBytes);
+
+        if (way == QLatin1String("segment")) {
+            QTest::mouseClick(app.find<QToolButton>(QStringLiteral("pathSegment0")), Qt::LeftButton);
+        } else {
+            // Inside a folder of the inner archive the key goes up within it first.
+            for (int press = 0; press < 2; ++press) {
+                if (way == QLatin1String("backspace")) {
+                    table->setFocus();
+                    QTest::keyClick(table, Qt::Key_Backspace);
+                } else {
+                    QTest::keyClick(window, Qt::Key_Up, Qt::AltModifier);
+                }
+                if (press == 0) {
+                    QCOMPARE(state.currentFolder, QString());
+                    QCOMPARE(state.outerArchives.size(), 1);
+                }
+            }
+        }
+        // Back where it was left: the folder, the row, the title; the copy is gone.
+        QCOMPARE(state.currentArchive, std::optional<QString>(outer));
+        QCOMPARE(state.currentFolder, QStringLiteral("pack/"));
+        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("pack/inner.tar.gz")});
+        QVERIFY(state.outerArchives.isEmpty());
+        QVERIFY(!QFileInfo::exists(copyFolder));
+        QVERIFY(!state.previewFolders.contains(copyFolder));
+        QCOMPARE(window->windowTitle(), QStringLiteral("outer.zip — ") + t(state, "name"));
+        QCOMPARE(pathSegments(app), (QStringList{QStringLiteral("outer.zip"), QStringLiteral("pack")}));
+    }
+
+    void innerArchiveThatFailsLeavesTheOuterShown_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<bool>("refusedByTheOuterCheck");
+        QTest::newRow("damaged tar.gz") << "broken.tar.gz" << false;
+        QTest::newRow("truncated 7z") << "cut.7z" << false;
+        QTest::newRow("unsafe member of an unsafe archive") << "../evil.zip" << true;
+    }
+    void innerArchiveThatFailsLeavesTheOuterShown() {
+        QFETCH(QString, member);
+        QFETCH(bool, refusedByTheOuterCheck);
+        QTemporaryDir work;
+        const QString whole =
+            makeArchive(work.path(), QStringLiteral("whole.7z"),
+                        {{QStringLiteral("a.txt"), QByteArray(4096, 'a')}}, {QStringLiteral("-t7z")});
+        const QByteArray sevenZip = readFile(whole);
+        const QMap<QString, QByteArray> bytes = {
+            {QStringLiteral("broken.tar.gz"), "no gzip stream here"},
+            {QStringLiteral("cut.7z"), sevenZip.left(sevenZip.size() / 2)},
+            {QStringLiteral("../evil.zip"), readFile(m_plain)}};
+        // Python writes the names 7zz would refuse.
+        const QString outer = work.filePath(QStringLiteral("outer.zip"));
+        writeFile(work.filePath(QStringLiteral("member.bin")), bytes.value(member));
+        QCOMPARE(runCommand(QStringLiteral("/usr/bin/python3"),
+                            {QStringLiteral("-c"),
+                             QStringLiteral(
+                                 "import sys, zipfile\nwith zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                                 "    z.write(sys.argv[2], sys.argv[3])\n    z.writestr('good.txt', b'g')\n"),
+                             outer, work.filePath(QStringLiteral("member.bin")), member})
+                     .exitCode,
+                 0);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(outer)));
+        const QStringList foldersBefore = previewFoldersOnDisk();
+        app.answerDialogs({clickButton(QStringLiteral("closeButton"))});
+        state._activateRow(member, false);
+        QTRY_VERIFY(!state.busy);
+        QCOMPARE(state.currentArchive, std::optional<QString>(outer));
+        QVERIFY(state.outerArchives.isEmpty());
+        QCOMPARE(state.page, 1);
+        QVERIFY(state.previewFolders.isEmpty());
+        QCOMPARE(previewFoldersOnDisk(), foldersBefore);
+        if (refusedByTheOuterCheck) {
+            QCOMPARE(app.shownDialogs.last(), t(state, "scan") + u'|' + t(state, "unsafeMember").arg(member));
+            QVERIFY(!state.notice);
+            return;
+        }
+        QVERIFY(app.shownDialogs.isEmpty());
+        // The usual failure of opening that file, named as the file.
+        const QString alone = work.filePath(member);
+        writeFile(alone, bytes.value(member));
+        const TaskResult<ArchiveScan> direct = finish(state.engine.inspect(alone, QStringLiteral("auto")));
+        QVERIFY(direct.archiveFailure());
+        QCOMPARE(state.notice, std::optional<QString>(member + QStringLiteral(": ") +
+                                                      state.failureText(*direct.archiveFailure())));
+        QVERIFY(state.noticeIsFailure);
+    }
+
+    void closingRemovesEveryNestedCopy() {
+        QTemporaryDir work;
+        const QString deep = makeArchive(work.path(), QStringLiteral("deep.tar"),
+                                         {{QStringLiteral("bottom.txt"), "b"}}, {QStringLiteral("-ttar")});
+        const QString middle =
+            makeArchive(work.path(), QStringLiteral("inner.7z"),
+                        {{QStringLiteral("deep.tar"), readFile(deep)}}, {QStringLiteral("-t7z")});
+        const QString outer =
+            makeArchive(work.path(), QStringLiteral("outer.zip"),
+                        {{QStringLiteral("inner.7z"), readFile(middle)}}, {QStringLiteral("-tzip")});
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(outer)));
+        QWidget *window = app.root->window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        state._activateRow(QStringLiteral("inner.7z"), false);
+        QTRY_COMPARE(state.outerArchives.size(), 1);
+        QTRY_VERIFY(!state.busy);
+        state._activateRow(QStringLiteral("deep.tar"), false);
+        QTRY_COMPARE(state.outerArchives.size(), 2);
+        QTRY_VERIFY(!state.busy);
+        QCOMPARE(state.folderIndex->scan().entries.constFirst().path, QStringLiteral("bottom.txt"));
+        QCOMPARE(pathSegments(app), (QStringList{QStringLiteral("outer.zip"), QStringLiteral("inner.7z"),
+                                                 QStringLiteral("deep.tar")}));
+        QCOMPARE(window->windowTitle(), QStringLiteral("deep.tar — ") + t(state, "name"));
+        const QStringList copies = {state.outerArchives.at(0).innerFolder,
+                                    state.outerArchives.at(1).innerFolder};
+        for (const QString &copy : copies)
+            QVERIFY(QFileInfo::exists(copy));
+        QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(state.page, 0);
+        QVERIFY(!state.currentArchive && state.outerArchives.isEmpty());
+        for (const QString &copy : copies)
+            QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(state.previewFolders.isEmpty());
+        QCOMPARE(window->windowTitle(), t(state, "name"));
+    }
+
+    // ---- Dragging members out ----
+
+    void draggedRowsCarryTheirExtractedFiles_data() {
+        QTest::addColumn<bool>("heldToTheEnd");
+        QTest::newRow("the button held until the files are out") << true;
+        QTest::newRow("let go before the files are out") << false;
+    }
+    void draggedRowsCarryTheirExtractedFiles() {
+        QFETCH(bool, heldToTheEnd);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(QTest::qWaitForWindowExposed(&app.view));
+        QVERIFY(app.run(state._open(m_plain)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        auto *model = qobject_cast<BrowseModel *>(table->model());
+        DragWatcher drags;
+        state._selectRows({QStringLiteral("a"), QStringLiteral("top.txt")});
+        const QPoint at = pressAndDrag(table, model->rowOfPath(QStringLiteral("top.txt")));
+        // The files come out first, as a task of their own.
+        QVERIFY(state.busy);
+        if (!heldToTheEnd)
+            letGo(table, at);
+        QTRY_VERIFY(!state.busy);
+        QCOMPARE(state.previewFolders.size(), 1);
+        const QString folder = state.previewFolders.constFirst();
+        QVERIFY(QFileInfo(folder).fileName().startsWith(QStringLiteral("vorodorez-preview-")));
+        // What came out went through the staging and placing of any extraction: exactly these, these bytes.
+        QCOMPARE(filesBelow(folder), (QStringList{QStringLiteral("a/b/c.txt"), QStringLiteral("top.txt")}));
+        QCOMPARE(readFile(folder + QStringLiteral("/a/b/c.txt")), QByteArray("deep"));
+        QCOMPARE(readFile(folder + QStringLiteral("/top.txt")), QByteArray("top"));
+        if (!heldToTheEnd) {
+            drainEvents();
+            QVERIFY(drags.urls.isEmpty());
+            QCOMPARE(state.notice, std::optional<QString>(t(state, "dragReleased")));
+            QCOMPARE(state.lastOutputFolder, std::optional<QString>(folder));
+            return;
+        }
+        QTRY_COMPARE(drags.urls.size(), 1);
+        QVERIFY(drags.formats.constFirst().contains(QStringLiteral("text/uri-list")));
+        // One URL per row, a folder's own rather than one per file below it.
+        QStringList offered;
+        for (const QUrl &url : drags.urls.constFirst()) {
+            QVERIFY(url.isLocalFile());
+            offered.append(url.toLocalFile());
+        }
+        offered.sort();
+        QCOMPARE(offered, (QStringList{folder + QStringLiteral("/a"), folder + QStringLiteral("/top.txt")}));
+        letGo(table, at);
+    }
+
+    void dragOutOfAnUnsafeArchive() {
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(QTest::qWaitForWindowExposed(&app.view));
+        QVERIFY(app.run(state._open(m_traversal)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        auto *model = qobject_cast<BrowseModel *>(table->model());
+        DragWatcher drags;
+        // Found rows of two folders, the unsafe one among them: refused whole, as "Extract selected" is.
+        state._find(QStringLiteral("txt"));
+        state._selectRows({QStringLiteral("../evil.txt"), QStringLiteral("good.txt")});
+        app.answerDialogs({clickButton(QStringLiteral("closeButton"))});
+        QPoint at = pressAndDrag(table, model->rowOfPath(QStringLiteral("good.txt")));
+        QTRY_VERIFY(!state.busy);
+        letGo(table, at);
+        QCOMPARE(app.shownDialogs.last(),
+                 t(state, "scan") + u'|' + t(state, "unsafeMember").arg(QStringLiteral("../evil.txt")));
+        drainEvents();
+        QVERIFY(drags.urls.isEmpty());
+        QVERIFY(state.previewFolders.isEmpty());
+
+        // The harmless file alone comes out, and nothing else, once the user agrees as for "Extract
+        // selected". The button is let go to answer, so the files wait in their folder, offered on the
+        // banner.
+        state._selectRows({QStringLiteral("good.txt")});
+        app.answerDialogs({clickButton(QStringLiteral("continueButton"))});
+        at = pressAndDrag(table, model->rowOfPath(QStringLiteral("good.txt")));
+        QTRY_VERIFY(!state.busy);
+        letGo(table, at);
+        QCOMPARE(app.shownDialogs.last().section(u'|', 0, 0), t(state, "risks"));
+        QCOMPARE(state.previewFolders.size(), 1);
+        const QString folder = state.previewFolders.constFirst();
+        QCOMPARE(filesBelow(folder), QStringList{QStringLiteral("good.txt")});
+        QCOMPARE(readFile(folder + QStringLiteral("/good.txt")), QByteArray("data"));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "dragReleased")));
+        QCOMPARE(state.lastOutputFolder, std::optional<QString>(folder));
+        drainEvents();
+        QVERIFY(drags.urls.isEmpty());
     }
 
     // ---- Drops and shut-down ----

@@ -743,7 +743,7 @@ private Q_SLOTS:
         QList<double> seen;
         const auto result = finish(m_engine.create(
             m_sources + QStringLiteral("/photos"), output, format,
-            [&](double fraction) { seen.append(fraction); }, std::nullopt, "fastest"));
+            [&](const ProgressStep &step) { seen.append(step.fraction); }, std::nullopt, "fastest"));
         QVERIFY(!result.error);
         QCOMPARE(!seen.isEmpty(), reported);
         for (double fraction : std::as_const(seen))

@@ -497,8 +497,9 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
         const auto scan = inspect(engine, archive("lib.ar"));
         QVERIFY(scan);
         QList<double> progress;
-        const auto whole = extract(engine, archive("lib.ar"), *scan, std::nullopt, ConflictPolicy::keepBoth,
-                                   std::nullopt, [&](double fraction) { progress << fraction; });
+        const auto whole =
+            extract(engine, archive("lib.ar"), *scan, std::nullopt, ConflictPolicy::keepBoth, std::nullopt,
+                    [&](const ProgressStep &step) { progress << step.fraction; });
         QVERIFY2(!whole.error, qPrintable(whole.failure()));
         QStringList paths = *whole.value;
         paths.sort();
@@ -534,7 +535,7 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
         const auto scan = inspect(engine, archive("lib.ar"));
         QVERIFY(scan);
         const auto result = extract(engine, archive("lib.ar"), *scan, std::nullopt, ConflictPolicy::keepBoth,
-                                    std::nullopt, [&](double) { engine.cancel(); });
+                                    std::nullopt, [&](const ProgressStep &) { engine.cancel(); });
         QCOMPARE(result.failure(), texts::cancelled.message);
         QCOMPARE(snapshot(m_destination).size(), size_t(0));
     }
@@ -603,7 +604,7 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
         QVERIFY(scan);
         bool asked = false;
         const auto result = extract(engine, archive("big.zip"), *scan, std::nullopt, ConflictPolicy::keepBoth,
-                                    std::nullopt, [&](double) {
+                                    std::nullopt, [&](const ProgressStep &) {
                                         if (!std::exchange(asked, true))
                                             engine.cancel();
                                     });

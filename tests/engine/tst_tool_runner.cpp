@@ -187,7 +187,7 @@ private Q_SLOTS:
         ArchiveCore engine;
         QList<double> seen;
         ToolRun run = fake({"out: 45% 1 + a.txt", "drained", "out:100%", "drained", "out:150%"});
-        run.onProgress = [&](double fraction) { seen.append(fraction); };
+        run.onProgress = [&](const ProgressStep &step) { seen.append(step.fraction); };
         const auto result = finish(engine._run(run));
         QVERIFY(!result.error);
         QCOMPARE(*result.value, QStringLiteral(" 45% 1 + a.txt100%150%"));
@@ -272,7 +272,7 @@ private Q_SLOTS:
         ArchiveCore engine;
         bool running = false;
         ToolRun run = fake({"out:1%", "sleep:3600000"});
-        run.onProgress = [&](double) {
+        run.onProgress = [&](const ProgressStep &) {
             running = engine.runningProcess() != nullptr;
             engine.cancel();
         };
@@ -285,7 +285,7 @@ private Q_SLOTS:
     void cancelWinsOverSuccess() {
         ArchiveCore engine;
         ToolRun run = fake({"out:5%", "exit:0"});
-        run.onProgress = [&](double) { engine.cancel(); };
+        run.onProgress = [&](const ProgressStep &) { engine.cancel(); };
         QCOMPARE(finish(engine._run(run)).failure(), texts::cancelled.message);
     }
 
@@ -301,7 +301,7 @@ private Q_SLOTS:
         // comes before the second run's first suspension, and is collected once the first has ended.
         std::optional<QCoro::Task<QString>> second;
         ToolRun run = fake({"out:1%", "drained", "out:first"});
-        run.onProgress = [&](double) { second.emplace(engine._run(fake({"out:second"}))); };
+        run.onProgress = [&](const ProgressStep &) { second.emplace(engine._run(fake({"out:second"}))); };
         const auto first = finish(engine._run(run));
         QVERIFY(second);
         QCOMPARE(finish(std::move(*second)).failure(), texts::anotherTaskRunning.message);
@@ -342,7 +342,7 @@ private Q_SLOTS:
         run.feed =
             ToolFeed{helperPath(QStringLiteral("fake_tool")), {"out:piped\\nbytes", "err:50%"}, true, {}};
         QList<double> progress;
-        run.onProgress = [&](double fraction) { progress << fraction; };
+        run.onProgress = [&](const ProgressStep &step) { progress << step.fraction; };
         const auto result = finish(engine._run(run));
         QVERIFY2(!result.error, qPrintable(result.failure()));
         QCOMPARE(*result.value, QStringLiteral("done"));

@@ -13,7 +13,7 @@ using namespace vorodorez;
 namespace {
 
 // Texts that rightly equal the English one: the product and account names, "Format", German "Name",
-// the sync switch's own name, "Unicode", and the pattern of an encoding's name beside its code page.
+// the sync switch's own name, "Unicode", the pattern of an encoding's name beside its code page, and "/s".
 const QSet<QString> sameAsEnglish = {"name/ko",
                                      "name/fr",
                                      "name/th",
@@ -35,7 +35,9 @@ const QSet<QString> sameAsEnglish = {"name/ko",
                                      "encodingItem/ko",
                                      "encodingItem/fr",
                                      "encodingItem/th",
-                                     "encodingItem/de"};
+                                     "encodingItem/de",
+                                     "transferRate/fr",
+                                     "transferRate/de"};
 
 const QHash<QString, QString> englishCategories = {
     {"password", "The password is missing or incorrect."},
