@@ -242,6 +242,8 @@ public:
     // The chosen path with the format's ending added when its name lacks it ("notes" -> "notes.zip",
     // "notes.tar" -> "notes.tar.gz").
     static QString _withEnding(const QString &path, const QString &format);
+    // The bytes of the files in the sources, links not followed: what the archiver's percentage is of.
+    static qint64 _sourceBytes(const QStringList &sources);
 
     // The shared password.
     void _editPassword(const QString &text);

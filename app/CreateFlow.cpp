@@ -4,10 +4,14 @@
 #include "embedding/FileDialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcoro/qcorofuture.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace vorodorez {
 
@@ -99,11 +103,38 @@ QCoro::Task<> ArchiveAppState::_create() {
     co_await _work(std::move(claim), std::move(task));
 }
 
+qint64 ArchiveAppState::_sourceBytes(const QStringList &sources) {
+    namespace fs = std::filesystem;
+    qint64 total = 0;
+    std::error_code error;
+    const auto fileBytes = [&error](const fs::directory_entry &item) -> qint64 {
+        return item.is_regular_file(error) && !item.is_symlink(error) ? qint64(item.file_size(error)) : 0;
+    };
+    for (const QString &source : sources) {
+        const fs::directory_entry root(fs::path(QFile::encodeName(source).toStdString()), error);
+        total += fileBytes(root);
+        if (!root.is_directory(error) || root.is_symlink(error))
+            continue;
+        // Unreadable folders are passed over: the figure only informs, the archiver reports the failure.
+        for (fs::recursive_directory_iterator
+                 it(root.path(), fs::directory_options::skip_permission_denied, error),
+             end;
+             !error && it != end; it.increment(error))
+            total += fileBytes(*it);
+        error.clear();
+    }
+    return total;
+}
+
 QCoro::Task<> ArchiveAppState::_createTask(QStringList sources, QString output, QString format,
                                            std::optional<QString> password, QString preset,
                                            archiveoutput::Existing existing, qint64 volumeBytes) {
     const QPointer<ArchiveAppState> self(this);
-    co_await engine.create(sources, output, format, progressCallback(), password, preset, existing,
+    QFuture<qint64> measuring = QtConcurrent::run(&ArchiveAppState::_sourceBytes, sources);
+    const qint64 totalBytes = co_await measuring;
+    if (gone(self))
+        co_return;
+    co_await engine.create(sources, output, format, progressCallback(totalBytes), password, preset, existing,
                            volumeBytes);
     if (gone(self))
         co_return;

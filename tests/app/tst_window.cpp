@@ -1586,6 +1586,24 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(state.createSources, QStringList{work.filePath(QStringLiteral("Photos"))});
     }
 
+    // The total creation's progress is told against: files of every source, a link neither counted nor
+    // followed into the much bigger folder it names.
+    void creationTotalCountsTheSourceFiles() {
+        QTemporaryDir work;
+        writeFile(work.filePath(QStringLiteral("src/a/one.bin")), QByteArray(1000, 'a'));
+        writeFile(work.filePath(QStringLiteral("src/a/deep/two.bin")), QByteArray(234, 'b'));
+        writeFile(work.filePath(QStringLiteral("src/three.bin")), QByteArray(5, 'c'));
+        writeFile(work.filePath(QStringLiteral("elsewhere/big.bin")), QByteArray(1 << 20, 'd'));
+        QVERIFY(QFile::link(work.filePath(QStringLiteral("elsewhere")),
+                            work.filePath(QStringLiteral("src/a/far"))));
+        QVERIFY(QFile::link(work.filePath(QStringLiteral("elsewhere/big.bin")),
+                            work.filePath(QStringLiteral("src/big-link.bin"))));
+        QCOMPARE(ArchiveAppState::_sourceBytes({work.filePath(QStringLiteral("src/a")),
+                                                work.filePath(QStringLiteral("src/three.bin")),
+                                                work.filePath(QStringLiteral("src/big-link.bin"))}),
+                 qint64(1239));
+    }
+
     // Three archives from the file manager's "Extract here": the normal one lands beside itself, the unsafe
     // one writes nothing and is listed as skipped, the encrypted one is skipped once its password is not
     // given; the summary offers the folder and no stage folder is left. "Extract to" asks for one folder and
