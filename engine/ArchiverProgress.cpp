@@ -99,7 +99,8 @@ void ArchiverProgress::scan(QList<ArchiverProgressRecord> &confirmed) {
             m_scanned = at + 1;
             continue;
         }
-        const qint64 length = erasingRunAt(at);
+        qint64 runAt = at;
+        const qint64 length = erasingRunAt(at, runAt);
         if (length < 0)
             return; // the rest of the run has not arrived yet
         if (length == 0) {
@@ -107,36 +108,42 @@ void ArchiverProgress::scan(QList<ArchiverProgressRecord> &confirmed) {
             skipNameBackspaces();
             continue;
         }
-        closeRecordAt(at, length);
-        m_scanned = at + 3 * length;
+        closeRecordAt(runAt, length);
+        m_scanned = runAt + 3 * length;
     }
 }
 
-qint64 ArchiverProgress::erasingRunAt(qint64 at) const {
-    qint64 length = 0;
-    while (at + length < end() && byteAt(at + length) == '\b') {
-        if (++length > longestRun)
+qint64 ArchiverProgress::erasingRunAt(qint64 at, qint64 &runAt) const {
+    qint64 backspaces = 0;
+    while (at + backspaces < end() && byteAt(at + backspaces) == '\b') {
+        if (++backspaces > longestRun + longestRecord)
             return 0;
     }
-    auto runOf = [this](qint64 from, qint64 count, char byte) -> int {
-        for (qint64 i = from; i < from + count; ++i) {
-            if (i >= end())
-                return -1;
-            if (byteAt(i) != byte)
-                return 0;
-        }
-        return 1;
-    };
-    const int spaces = runOf(at + length, length, ' ');
-    if (spaces <= 0)
-        return spaces;
-    const int backspaces = runOf(at + 2 * length, length, '\b');
-    if (backspaces <= 0)
-        return backspaces;
-    // The third run must end where the next record begins, not run on.
-    if (at + 3 * length >= end())
+    if (at + backspaces >= end())
         return -1;
-    return byteAt(at + 3 * length) == '\b' ? 0 : length;
+    // A name that ends in backspaces runs them into the real run: the spaces tell the run's length, and the
+    // backspaces before it are the name's. Missing that run would leave an imitation in the name unrefuted.
+    qint64 length = 0;
+    while (at + backspaces + length < end() && byteAt(at + backspaces + length) == ' ') {
+        if (++length > backspaces)
+            return 0;
+    }
+    if (length == 0 || length > longestRun)
+        return 0;
+    const qint64 third = at + backspaces + length;
+    for (qint64 i = third; i < third + length; ++i) {
+        if (i >= end())
+            return -1;
+        if (byteAt(i) != '\b')
+            return 0;
+    }
+    // The third run must end where the next record begins, not run on.
+    if (third + length >= end())
+        return -1;
+    if (byteAt(third + length) == '\b')
+        return 0;
+    runAt = at + backspaces - length;
+    return length;
 }
 
 void ArchiverProgress::closeRecordAt(qint64 at, qint64 length) {

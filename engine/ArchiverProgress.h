@@ -45,9 +45,10 @@ private:
 
     // Reads from m_scanned as far as complete erasing runs allow, confirming records on the way.
     void scan(QList<ArchiverProgressRecord> &confirmed);
-    // Answers the length of the erasing triple at an absolute position, 0 when there is none, -1 when more
-    // bytes are needed to tell.
-    qint64 erasingRunAt(qint64 at) const;
+    // Answers the length of the erasing triple in the backspaces at an absolute position, 0 when there is
+    // none, -1 when more bytes are needed to tell; `runAt` is where it begins, after any backspaces the name
+    // ended with.
+    qint64 erasingRunAt(qint64 at, qint64 &runAt) const;
     // Backspaces inside a name, which may go on in the next chunk.
     void skipNameBackspaces();
     void closeRecordAt(qint64 at, qint64 length);

@@ -109,6 +109,10 @@ private Q_SLOTS:
         QTest::newRow("imitation reaching back to the record")
             << imitation("x", " 99% 1 + y") + "!" + erased(9 + 1 + 30 + 10 + 1) + " 97% 1 + q";
         QTest::newRow("trailing backspaces merge with the erasing run") << QByteArray("tail 99%\b\b\b");
+        // The name's last backspace runs into the real erasing run, which then reads as none.
+        QTest::newRow("imitation kept alive by a backspace before the real run")
+            << QByteArray("ab\b\b\b\b    \b\b\b\b") + " 99% 1 + fake" + erased(13) + QByteArray(300, 'p') +
+                   "\b";
         QTest::newRow("more backspaces than a line holds")
             << QByteArray(600, '\b') + " 99% 1 + y" + erased(10);
         QTest::newRow("a name far longer than a line")
