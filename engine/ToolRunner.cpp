@@ -48,7 +48,8 @@ QCoro::Task<bool> started(QProcess *process) {
     // A program that cannot start must fail at once, so wait for the state to settle, not for a time-out.
     while (process->state() == QProcess::Starting)
         co_await qCoro(process, &QProcess::stateChanged);
-    co_return process->state() == QProcess::Running;
+    // While a feeder's start is awaited, a quick reader can start and end too: it ran all the same.
+    co_return process->state() == QProcess::Running || process->error() != QProcess::FailedToStart;
 }
 
 // With TZ unset, the C library looks at /etc/localtime again for every time it converts: a listing of a
