@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -91,6 +92,9 @@ struct Level {
     std::string relative; // "" or "a/b/", below the staging folder
     std::vector<Child> children;
     size_t next = 0;
+    // The modification time the unpacker gave the staged folder, for a target folder placing made: taken
+    // before its children move out, which changes it.
+    std::optional<std::array<struct timespec, 2>> times;
 };
 
 fs::file_type typeOf(mode_t mode) {
@@ -134,8 +138,10 @@ Folder openStagedFolder(int parent, const std::string &name) {
     return Folder(fd);
 }
 
-Folder openTargetFolder(int parent, const std::string &name) {
-    if (::mkdirat(parent, name.c_str(), 0777) != 0 && errno != EEXIST)
+// Opens the folder below parent, making it first when it is not there; made tells which.
+Folder openTargetFolder(int parent, const std::string &name, bool &made) {
+    made = ::mkdirat(parent, name.c_str(), 0777) == 0;
+    if (!made && errno != EEXIST)
         fail("create folder", name);
     const int fd = ::openat(parent, name.c_str(), folderFlags);
     if (fd >= 0)
@@ -240,6 +246,7 @@ public:
         while (!m_levels.empty()) {
             Level &level = m_levels.back();
             if (level.next == level.children.size()) {
+                keepTimes(level);
                 m_levels.pop_back();
                 continue;
             }
@@ -258,15 +265,28 @@ private:
             throw ArchiveFailure(texts::unsafeStagedFolder);
         Level below;
         below.staged = openStagedFolder(level.staged.fd(), name);
-        below.target = openTargetFolder(level.target.fd(), name);
+        bool made = false;
+        below.target = openTargetFolder(level.target.fd(), name, made);
         below.relative = level.relative + name + '/';
         below.children = childrenOf(below.staged.fd(), below.relative);
+        struct stat staged {};
+        if (made && ::fstat(below.staged.fd(), &staged) == 0)
+            below.times = std::array<struct timespec, 2>{timespec{0, UTIME_OMIT}, staged.st_mtim};
         // The last child of a level needs nothing more of it: a chain of single folders holds two
         // descriptors in all, not two per level.
-        if (level.next == level.children.size())
+        if (level.next == level.children.size()) {
+            keepTimes(level);
             m_levels.back() = std::move(below);
-        else
+        } else {
             m_levels.push_back(std::move(below));
+        }
+    }
+
+    // A folder placing made takes the archive's time once nothing more lands in it; one that was there
+    // already is the user's and keeps its own. A time the file system refuses costs nothing but the time.
+    static void keepTimes(const Level &level) {
+        if (level.times)
+            ::futimens(level.target.fd(), level.times->data());
     }
 
     void placeFile(const Level &level, const std::string &name) {

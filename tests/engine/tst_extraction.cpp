@@ -32,6 +32,12 @@ QByteArray randomBytes(qsizetype size) {
     return bytes;
 }
 
+// An even second some years back: what every format here keeps of a folder's time (a DOS time counts in
+// steps of two).
+fs::file_time_type datedFolderTime() {
+    return fs::file_time_type::clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(1615000000)));
+}
+
 } // namespace
 
 class ExtractionTest : public QObject {
@@ -193,6 +199,15 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
             runCommand(sevenZip, {"a", "-snl", "--", archive("links.7z"), "docs"}, {}, text(chinese / "own"))
                 .exitCode,
             0);
+        // Folders with times of their own, in each unpacker's archives.
+        writeBytes(chinese / "dated/docs/sub/c.txt", "c");
+        writeBytes(chinese / "dated/docs/b.txt", "b");
+        for (const char *folder : {"dated/docs/sub", "dated/docs"})
+            fs::last_write_time(chinese / folder, datedFolderTime());
+        for (const char *name : {"dated.7z", "dated.zip", "dated.tar"})
+            QCOMPARE(runCommand(sevenZip, {"a", "--", archive(name), "docs"}, {}, text(chinese / "dated"))
+                         .exitCode,
+                     0);
         fs::remove_all(chinese);
     }
 
@@ -281,6 +296,40 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
         QCOMPARE(paths, inDestination(written));
         for (const QString &path : written)
             QCOMPARE(readBytes(m_destination / path.toStdString()).size() > 0, true);
+    }
+
+    // A folder the extraction makes takes the archive's time, as its files do, once nothing more lands in
+    // it; a folder that was there before is the user's and is left its own.
+    void folderTimesComeAlong_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("docsThereBefore");
+        for (const char *name : {"dated.7z", "dated.zip", "dated.tar"}) {
+            QTest::addRow("%s", name) << name << false;
+            QTest::addRow("%s into a folder already there", name) << name << true;
+        }
+    }
+    void folderTimesComeAlong() {
+        QFETCH(QString, name);
+        QFETCH(bool, docsThereBefore);
+        const fs::file_time_type before = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        if (docsThereBefore) {
+            fs::create_directories(m_destination / "docs");
+            fs::last_write_time(m_destination / "docs", before);
+        }
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive(name.toUtf8()));
+        QVERIFY(scan);
+        const auto result = extract(engine, archive(name.toUtf8()), *scan, std::nullopt);
+        QVERIFY2(!result.error, qPrintable(result.failure()));
+        QCOMPARE(readBytes(m_destination / "docs/sub/c.txt"), QByteArray("c"));
+        const auto seconds = [](fs::file_time_type time) {
+            return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+        };
+        QCOMPARE(seconds(fs::last_write_time(m_destination / "docs/sub")), seconds(datedFolderTime()));
+        if (docsThereBefore)
+            QVERIFY(seconds(fs::last_write_time(m_destination / "docs")) >= seconds(before));
+        else
+            QCOMPARE(seconds(fs::last_write_time(m_destination / "docs")), seconds(datedFolderTime()));
     }
 
     void aFolderWithItsOwnEntry() {
