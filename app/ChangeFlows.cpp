@@ -90,6 +90,10 @@ QCoro::Task<> ArchiveAppState::_deleteSelected() {
         co_return;
     const QString archive = *currentArchive;
     const QStringList members = selectedPaths;
+    if (deletionEmpties(currentScan->entries, members)) {
+        _showFailure(_t(QStringLiteral("deleteEverything")));
+        co_return;
+    }
     QString named = displaytext::visibleName(lastName(members.constFirst()));
     if (members.size() > 1)
         named = _t(QStringLiteral("sourcesMore")).arg(named, QString::number(members.size() - 1));

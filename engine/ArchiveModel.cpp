@@ -1,5 +1,8 @@
 #include "engine/ArchiveModel.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -39,6 +42,33 @@ qint64 ArchiveScan::unpackedBytes() const {
 
 bool ArchiveScan::requiresConsent() const {
     return risks.contains(ArchiveRisk::bomb) || risks.contains(ArchiveRisk::manyEntries);
+}
+
+namespace {
+
+QStringView withoutEdgeSlashes(QStringView path) {
+    while (path.startsWith(u'/'))
+        path = path.mid(1);
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+bool deletionEmpties(const QList<ArchiveEntry> &entries, const QStringList &members) {
+    QSet<QStringView> named;
+    for (const QString &member : members)
+        named.insert(withoutEdgeSlashes(member));
+    // An entry goes when it or one of the folders above it is named.
+    const auto goes = [&named](const ArchiveEntry &entry) {
+        const QStringView path = withoutEdgeSlashes(entry.path);
+        for (qsizetype slash = path.indexOf(u'/'); slash > 0; slash = path.indexOf(u'/', slash + 1))
+            if (named.contains(path.left(slash)))
+                return true;
+        return named.contains(path);
+    };
+    return std::all_of(entries.cbegin(), entries.cend(), goes);
 }
 
 bool ArchiveScan::unsafe() const {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace vorodorez {
@@ -59,6 +60,9 @@ struct ArchiveScan {
     bool requiresConsent() const;
     bool unsafe() const;
 };
+
+// Whether deleting the named members, each folder with all below it, would leave no entry at all.
+bool deletionEmpties(const QList<ArchiveEntry> &entries, const QStringList &members);
 
 enum class ConflictPolicy { skip, replace, keepBoth, newer };
 

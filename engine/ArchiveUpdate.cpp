@@ -440,6 +440,9 @@ QCoro::Task<> ArchiveCore::deleteFromArchive(QString archivePath, QStringList me
         names << withoutEdgeSlashes(member);
         refuseAbsentMember(taken, names.last());
     }
+    // An archive with no member does not open here: the change would leave one the user cannot open again.
+    if (deletionEmpties(context.entries, names))
+        throw ArchiveFailure(texts::deletionEmpties);
     ChangeSteps steps = [names](ArchiveCore *engine, const ChangeContext &ready) {
         return deleteMembers(engine, ready, names);
     };

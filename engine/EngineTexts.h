@@ -92,6 +92,10 @@ inline const FailureText splitSetUnchangeable{FailureCategory::unsupported,
 inline const FailureText legacyNamesUnchangeable{
     FailureCategory::unsupported,
     QStringLiteral("This archive's names are in a legacy code page; it cannot be changed in place.")};
+inline const FailureText deletionEmpties{
+    FailureCategory::unsupported,
+    QStringLiteral("Deleting every member would leave an empty archive, which cannot be opened; delete the "
+                   "archive file itself instead.")};
 inline const FailureText addedNameUnsafe{FailureCategory::unsafe,
                                          QStringLiteral("This name cannot be put into an archive safely.")};
 inline const FailureText addedLink{FailureCategory::unsafe,

@@ -562,6 +562,24 @@ constexpr AccountRow accountTable[] = {
         .de = u"%1 aus %2 löschen? Das lässt sich nicht rückgängig machen.",
     },
     {
+        .key = u"deleteEverything",
+        .zh = u"删除所有成员会留下一个无法打开的空压缩包。请直接删除压缩包文件。",
+        .zh_Hant = u"刪除所有成員會留下一個無法開啟的空壓縮檔。請直接刪除壓縮檔。",
+        .en =
+            u"Deleting every member would leave an empty archive, which cannot be opened. Delete the archive "
+            u"file itself instead.",
+        .ja = u"すべてのメンバーを削除すると、開けない空の書庫が残ります。書庫ファイルそのものを削除してくだ"
+              u"さい。",
+        .ko = u"모든 항목을 삭제하면 열 수 없는 빈 압축 파일이 남습니다. 대신 압축 파일 자체를 삭제하세요.",
+        .fr = u"Supprimer tous les éléments laisserait une archive vide, impossible à ouvrir. Supprimez "
+              u"plutôt le "
+              u"fichier de l’archive.",
+        .th = u"การลบสมาชิกทั้งหมดจะเหลือไฟล์บีบอัดว่างที่เปิดไม่ได้ โปรดลบไฟล์บีบอัดนั้นแทน",
+        .de = u"Alle Einträge zu löschen hinterließe ein leeres Archiv, das sich nicht öffnen lässt. Löschen "
+              u"Sie "
+              u"stattdessen die Archivdatei selbst.",
+    },
+    {
         .key = u"renameMember",
         .zh = u"重命名",
         .zh_Hant = u"重新命名",

@@ -2729,6 +2729,19 @@ open(sys.argv[1], 'wb').write(data)
         const CommandResult listing =
             runCommand(sevenZip(), {QStringLiteral("l"), QStringLiteral("-ba"), archive});
         QVERIFY(listing.output.contains("a/renamed.txt") && !listing.output.contains("c.txt"));
+
+        // Every row at the top: the archive would be left with no member, which would not open again.
+        // Refused before the question, the archive as it was.
+        state._showFolder(QString());
+        state._selectRows({QStringLiteral("a"), QStringLiteral("top.txt")});
+        const QByteArray whole = readFile(archive);
+        const qsizetype dialogsBefore = app.shownDialogs.size();
+        QVERIFY(app.run(state._deleteSelected()));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "deleteEverything")));
+        QVERIFY(state.noticeIsFailure);
+        QCOMPARE(app.shownDialogs.size(), dialogsBefore);
+        QCOMPARE(readFile(archive), whole);
+        QCOMPARE(rows(), (QStringList{"a", "top.txt"}));
     }
 
     // A previewed file edited on disk is offered back; saving it writes it into the archive, which then

@@ -320,6 +320,11 @@ private Q_SLOTS:
                                                      << "add folder with link"
                                                      << ""
                                                      << "unsafe";
+        // An archive with no member would not open again.
+        QTest::newRow("every member, by their folder") << "base.zip"
+                                                       << "delete"
+                                                       << "base/"
+                                                       << "unsupported";
         QTest::newRow("absent member") << "base.zip"
                                        << "delete"
                                        << "base/nothing.txt"
