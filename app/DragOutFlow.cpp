@@ -1,5 +1,6 @@
 #include "app/ArchiveAppState.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 namespace vorodorez {
@@ -32,6 +33,14 @@ QList<QUrl> draggedUrls(const QString &folder, const QStringList &targets, const
             continue;
         named.insert(top);
         urls.append(QUrl::fromLocalFile(top));
+    }
+    // An empty folder holds no file to name it; it came out all the same, into a folder of the drag's own.
+    for (const QString &target : targets) {
+        const QFileInfo placedFolder(root + target);
+        if (!named.contains(placedFolder.filePath()) && placedFolder.isDir() && !placedFolder.isSymLink()) {
+            named.insert(placedFolder.filePath());
+            urls.append(QUrl::fromLocalFile(placedFolder.filePath()));
+        }
     }
     return urls;
 }

@@ -2567,6 +2567,37 @@ open(sys.argv[1], 'wb').write(data)
         letGo(table, at);
     }
 
+    // An empty folder has no file below it to be named by: its row is offered all the same.
+    void draggedEmptyFolderIsOffered() {
+        QTemporaryDir work;
+        writeFile(work.filePath(QStringLiteral("src/x.txt")), "x");
+        QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("src/empty"))));
+        const QString archive = work.filePath(QStringLiteral("folders.zip"));
+        QCOMPARE(runCommand(sevenZip(), {"a", "-tzip", "--", archive, "x.txt", "empty"}, {},
+                            work.filePath(QStringLiteral("src")))
+                     .exitCode,
+                 0);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(QTest::qWaitForWindowExposed(&app.view));
+        QVERIFY(app.run(state._open(archive)));
+        auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        auto *model = qobject_cast<BrowseModel *>(table->model());
+        DragWatcher drags;
+        state._selectRows({QStringLiteral("empty"), QStringLiteral("x.txt")});
+        const QPoint at = pressAndDrag(table, model->rowOfPath(QStringLiteral("x.txt")));
+        QTRY_COMPARE(drags.urls.size(), 1);
+        const QString folder = state.previewFolders.constFirst();
+        QStringList offered;
+        for (const QUrl &url : drags.urls.constFirst())
+            offered.append(url.toLocalFile());
+        offered.sort();
+        QCOMPARE(offered,
+                 (QStringList{folder + QStringLiteral("/empty"), folder + QStringLiteral("/x.txt")}));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/empty")).isDir());
+        letGo(table, at);
+    }
+
     void dragOutOfAnUnsafeArchive() {
         AppHarness app;
         ArchiveAppState &state = *app.state;
