@@ -154,8 +154,13 @@ QCoro::Task<> ArchiveAppState::_saveBack() {
 QCoro::Task<> ArchiveAppState::_runChange(TaskClaim claim, QString archive, ArchiveChange change) {
     const QPointer<ArchiveAppState> self(this);
     std::optional<QString> password;
-    // An encrypted archive takes what is added under its own password, asked for each change.
-    if (currentScan && currentArchive == archive && anyEncrypted(*currentScan)) {
+    // An encrypted archive takes what is added under its own password, asked for each change; the outer
+    // archive a preview is saved back into while an archive inside is open, too.
+    const ArchiveScan *scan = currentArchive == archive ? (currentScan ? &*currentScan : nullptr) : nullptr;
+    for (const OuterArchive &outer : std::as_const(outerArchives))
+        if (outer.archive == archive)
+            scan = &outer.scan;
+    if (scan && anyEncrypted(*scan)) {
         password = co_await _passwordDialog(archive);
         if (gone(self) || !password)
             co_return;
@@ -184,7 +189,18 @@ QCoro::Task<> ArchiveAppState::_relist(QString archive, std::optional<QString> p
         co_return;
     QFuture<std::shared_ptr<const FolderIndex>> indexing = QtConcurrent::run(&FolderIndex::build, scan);
     std::shared_ptr<const FolderIndex> index = co_await indexing;
-    if (gone(self) || currentArchive != archive)
+    if (gone(self))
+        co_return;
+    // A file previewed before an archive inside was opened is saved back into the outer archive, which
+    // shows again on the way back: as it is now.
+    for (OuterArchive &outer : outerArchives)
+        if (outer.archive == archive) {
+            outer.folder = survivingFolder(outer.folder, scan);
+            outer.scan = std::move(scan);
+            outer.index = std::move(index);
+            co_return;
+        }
+    if (currentArchive != archive)
         co_return;
     currentFolder = survivingFolder(currentFolder, scan);
     currentScan = std::move(scan);

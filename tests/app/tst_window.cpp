@@ -2478,6 +2478,42 @@ open(sys.argv[1], 'wb').write(data)
         QVERIFY(state.noticeIsFailure);
     }
 
+    // A file previewed from the outer archive and edited while an archive inside it is open is saved back
+    // into the outer one, which shows it as it now is on the way back.
+    void savedBackWhileAnInnerArchiveIsOpen() {
+        QTemporaryDir work;
+        const QString inner =
+            makeTarGz(work.path(), QStringLiteral("inner.tar.gz"), {{QStringLiteral("in.txt"), "i"}});
+        const QString outer = makeArchive(
+            work.path(), QStringLiteral("outer.zip"),
+            {{QStringLiteral("inner.tar.gz"), readFile(inner)}, {QStringLiteral("notes.txt"), "n"}},
+            {QStringLiteral("-tzip")});
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(outer)));
+        state._activateRow(QStringLiteral("notes.txt"), false);
+        QTRY_COMPARE(app.opened.size(), 1);
+        QTRY_VERIFY(!state.busy);
+        state._activateRow(QStringLiteral("inner.tar.gz"), false);
+        QTRY_COMPARE(state.outerArchives.size(), 1);
+        QTRY_VERIFY(!state.busy);
+        const QByteArray edited("notes, edited");
+        writeFile(app.opened.constFirst(), edited);
+        QTRY_VERIFY(state.saveBackOffer.has_value());
+        QVERIFY(app.run(state._saveBack()));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "archiveChanged")));
+        QCOMPARE(QFileInfo(*state.currentArchive).fileName(), QStringLiteral("inner.tar.gz"));
+        QCOMPARE(state.folderIndex->scan().entries.constFirst().path, QStringLiteral("in.txt"));
+        state._backToOuter(0);
+        QCOMPARE(state.currentArchive, std::optional<QString>(outer));
+        qint64 listedSize = -1;
+        for (const ArchiveEntry &entry : state.currentScan->entries)
+            if (entry.path == QLatin1String("notes.txt"))
+                listedSize = entry.size;
+        QCOMPARE(listedSize, qint64(edited.size()));
+        QCOMPARE(state.folderIndex->scan().entries.size(), state.currentScan->entries.size());
+    }
+
     void closingRemovesEveryNestedCopy() {
         QTemporaryDir work;
         const QString deep = makeArchive(work.path(), QStringLiteral("deep.tar"),
