@@ -2480,16 +2480,29 @@ open(sys.argv[1], 'wb').write(data)
 
     // A file previewed from the outer archive and edited while an archive inside it is open is saved back
     // into the outer one, which shows it as it now is on the way back.
+    void savedBackWhileAnInnerArchiveIsOpen_data() {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("an open outer archive") << QString();
+        // Asked at the preview, at the archive inside and at the save.
+        QTest::newRow("an encrypted outer archive") << QStringLiteral("swordfish");
+    }
     void savedBackWhileAnInnerArchiveIsOpen() {
+        QFETCH(QString, password);
         QTemporaryDir work;
         const QString inner =
             makeTarGz(work.path(), QStringLiteral("inner.tar.gz"), {{QStringLiteral("in.txt"), "i"}});
+        QStringList switches{QStringLiteral("-tzip")};
+        if (!password.isEmpty())
+            switches << QStringLiteral("-mem=AES256") << QStringLiteral("-p") + password;
         const QString outer = makeArchive(
             work.path(), QStringLiteral("outer.zip"),
             {{QStringLiteral("inner.tar.gz"), readFile(inner)}, {QStringLiteral("notes.txt"), "n"}},
-            {QStringLiteral("-tzip")});
+            switches);
         AppHarness app;
         ArchiveAppState &state = *app.state;
+        if (!password.isEmpty())
+            app.answerDialogs(
+                {typePassword(password, true), typePassword(password, true), typePassword(password, true)});
         QVERIFY(app.run(state._open(outer)));
         state._activateRow(QStringLiteral("notes.txt"), false);
         QTRY_COMPARE(app.opened.size(), 1);
@@ -2512,6 +2525,14 @@ open(sys.argv[1], 'wb').write(data)
                 listedSize = entry.size;
         QCOMPARE(listedSize, qint64(edited.size()));
         QCOMPARE(state.folderIndex->scan().entries.size(), state.currentScan->entries.size());
+        if (password.isEmpty())
+            return;
+        QVERIFY(app.dialogsAnswered());
+        // The new member went in under the archive's password, as the others are.
+        const CommandResult listing = runCommand(sevenZip(), {QStringLiteral("l"), QStringLiteral("-slt"),
+                                                              QStringLiteral("-p") + password, outer});
+        QCOMPARE(listing.output.count("Encrypted = +"), 2);
+        QCOMPARE(listing.output.count("Encrypted = -"), 0);
     }
 
     void closingRemovesEveryNestedCopy() {
