@@ -44,8 +44,6 @@ bool ArchiveScan::requiresConsent() const {
     return risks.contains(ArchiveRisk::bomb) || risks.contains(ArchiveRisk::manyEntries);
 }
 
-namespace {
-
 QStringView withoutEdgeSlashes(QStringView path) {
     while (path.startsWith(u'/'))
         path = path.mid(1);
@@ -53,8 +51,6 @@ QStringView withoutEdgeSlashes(QStringView path) {
         path.chop(1);
     return path;
 }
-
-} // namespace
 
 bool deletionEmpties(const QList<ArchiveEntry> &entries, const QStringList &members) {
     QSet<QStringView> named;

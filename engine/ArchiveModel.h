@@ -61,6 +61,9 @@ struct ArchiveScan {
     bool unsafe() const;
 };
 
+// A member path without slashes at either end, as a selection or a folder's own entry may carry them.
+QStringView withoutEdgeSlashes(QStringView path);
+
 // Whether deleting the named members, each folder with all below it, would leave no entry at all.
 bool deletionEmpties(const QList<ArchiveEntry> &entries, const QStringList &members);
 

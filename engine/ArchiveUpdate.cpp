@@ -89,14 +89,6 @@ const ArchiveEntry *entryAt(const QList<ArchiveEntry> &entries, const QString &p
     return nullptr;
 }
 
-QString withoutEdgeSlashes(QString path) {
-    while (path.startsWith(QLatin1Char('/')))
-        path.remove(0, 1);
-    while (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    return path;
-}
-
 QString parentOf(const QString &member) {
     const qsizetype slash = member.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QString() : member.left(slash + 1);
@@ -407,7 +399,7 @@ QCoro::Task<> ArchiveCore::addToArchive(QString archivePath, QStringList sources
                                         ConflictPolicy policy, std::optional<QString> password,
                                         ProgressCallback onProgress) {
     const Operation operation(this);
-    const QString into = withoutEdgeSlashes(intoFolder);
+    const QString into = withoutEdgeSlashes(intoFolder).toString();
     if (!into.isEmpty() && !_safePath(into))
         throw ArchiveFailure(texts::addedNameUnsafe, intoFolder);
     const QStringList absolute = absoluteSources(sources);
@@ -437,7 +429,7 @@ QCoro::Task<> ArchiveCore::deleteFromArchive(QString archivePath, QStringList me
     const QSet<QString> taken = takenPaths(context.entries);
     QStringList names;
     for (const QString &member : members) {
-        names << withoutEdgeSlashes(member);
+        names << withoutEdgeSlashes(member).toString();
         refuseAbsentMember(taken, names.last());
     }
     // An archive with no member does not open here: the change would leave one the user cannot open again.
@@ -457,7 +449,7 @@ QCoro::Task<> ArchiveCore::renameInArchive(QString archivePath, QString member, 
         throw ArchiveFailure(texts::addedNameUnsafe, newName);
     ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
     const QSet<QString> taken = takenPaths(context.entries);
-    const QString from = withoutEdgeSlashes(member);
+    const QString from = withoutEdgeSlashes(member).toString();
     refuseAbsentMember(taken, from);
     const QString to = parentOf(from) + newName;
     if (taken.contains(to))
@@ -471,7 +463,7 @@ QCoro::Task<> ArchiveCore::renameInArchive(QString archivePath, QString member, 
 QCoro::Task<> ArchiveCore::replaceInArchive(QString archivePath, QString member, QString file,
                                             std::optional<QString> password) {
     const Operation operation(this);
-    const QString target = withoutEdgeSlashes(member);
+    const QString target = withoutEdgeSlashes(member).toString();
     const QList<changesources::AddedSource> replacement{{absoluteSources({file}).first(), target}};
     auto check = [replacement] { changesources::refuseUnsafe(replacement); };
     co_await offThread(std::move(check));
