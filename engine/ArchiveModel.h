@@ -19,6 +19,10 @@ struct ArchiveEntry {
     QString attributes;
     std::optional<qint64> dataOffset;
     bool sizeKnown = true; // single compressed streams of some kinds do not record their size
+    // A symbolic link's target as stored, or for a hard link the member it names; empty when the member is
+    // no link or the back end does not say where it leads.
+    QString linkTarget;
+    bool hardLink = false;
 
     bool operator==(const ArchiveEntry &) const = default;
 };
