@@ -68,6 +68,9 @@ QCoro::Task<> ArchiveAppState::_openTask(QString path) {
     currentFolder.clear();
     findText.clear();
     page = 1;
+    // What could be read is shown, and the banner says that it is not the whole archive.
+    if (currentScan->endsEarly)
+        _showFailure(_t(QStringLiteral("endsEarly")).arg(currentScan->entries.size()));
     redraw();
     // A copy in a preview folder is gone with the window: no list of recent files names it.
     if (!ownFile)

@@ -6,6 +6,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/ScanJson.h"
 #include "engine/ArchiveCore.h"
+#include "engine/EngineTexts.h"
 
 #include <QDir>
 
@@ -25,6 +26,8 @@ QCoro::Task<int> inspect(InspectRequest request) {
     const ArchiveScan scan = co_await engine.inspect(QDir::current().absoluteFilePath(request.archive),
                                                      request.encoding, password);
     ScanJsonWriter(stdout).write(scan);
+    if (scan.endsEarly)
+        console::printError(texts::endsEarly(scan.entries.size()));
     co_return exitstatus::success;
 }
 

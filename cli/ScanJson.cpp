@@ -101,6 +101,8 @@ void ScanJsonWriter::write(const ArchiveScan &scan) {
     number(scan.archiveSize);
     raw(",\"encoding\":");
     text(scan.encoding);
+    raw(",\"endsEarly\":");
+    boolean(scan.endsEarly);
     raw(",\"unpackedBytes\":");
     number(scan.unpackedBytes());
     raw(",\"unsafe\":");

@@ -33,6 +33,13 @@ QString ArchiveCore::binaryPath() const {
     return path;
 }
 
+QString ArchiveCore::readerPath() const {
+    const QString path = besideExecutable(QStringLiteral("vorodorez-archive-reader"));
+    if (!QFileInfo::exists(path))
+        throw ArchiveFailure(texts::readerMissing);
+    return path;
+}
+
 QString ArchiveCore::zstdPath() const {
     const QString path = besideExecutable(QStringLiteral("zstd"));
     if (!QFileInfo::exists(path))

@@ -159,6 +159,8 @@ public:
 
     QString binaryPath() const;
     QString zstdPath() const;
+    // The archive reader, the back end over libarchive (reader/).
+    QString readerPath() const;
 
     // Safety rules; the per-member, size and count rules live in SafetyRules.h.
     static bool _safePath(const QString &path);
@@ -169,9 +171,6 @@ public:
 
     // Compressed tar streams.
     static bool _isTarStream(const QString &path);
-    // The decompressor that streams the inner tar to standard output, with "N%" progress on its standard
-    // error when asked for.
-    ToolFeed _tarStreamFeed(const QString &path, bool withProgress) const;
     // A gzip stream whose stored name ends in ".ar": the ar reader needs that inner file on disk.
     static bool _holdsArPayload(const QString &path);
     // Writes the inner file out, in a new folder under parentFolder (default: the temporary folder); no file
@@ -234,9 +233,6 @@ private:
 
     // Runs a prepared listing and parses it as it streams, applying the per-member rules on the way.
     QCoro::Task<ArchiveScan> listMembers(ToolRun run, QString archivePath);
-    QCoro::Task<ArchiveScan> inspectTarStream(QString path, std::optional<QString> password);
-    QCoro::Task<ArchiveScan> inspectArPayload(QString path, QString encoding,
-                                              std::optional<QString> password);
 
     QPointer<QProcess> m_runningProcess;
     QPointer<QProcess> m_feedingProcess;

@@ -54,11 +54,18 @@ private:
     QList<ArchiveRisk> m_order;
 };
 
+// Which back end reads an archive, chosen once from its content: 7zz, the archive reader (libarchive in a
+// child program of ours), or the engine's own ar reader. Every step on one archive goes through the same.
+enum class ArchiveBackend { archiver, reader, ar };
+
 struct ArchiveScan {
     QList<ArchiveEntry> entries;
     RiskSet risks;
     qint64 archiveSize = 0;
     QString encoding = QStringLiteral("auto");
+    ArchiveBackend backend = ArchiveBackend::archiver;
+    // The archive ended before its last member: the entries are the members read up to there.
+    bool endsEarly = false;
 
     qint64 unpackedBytes() const;
     bool requiresConsent() const;

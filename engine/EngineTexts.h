@@ -22,6 +22,8 @@ inline const FailureText passwordLineBreaks{FailureCategory::wrongPassword,
                                             QStringLiteral("Archive passwords cannot contain line breaks.")};
 inline const FailureText engineMissing{FailureCategory::engineMissing,
                                        QStringLiteral("Archive engine is missing from the app bundle.")};
+inline const FailureText readerMissing{FailureCategory::engineMissing,
+                                       QStringLiteral("Archive reader is missing from the app bundle.")};
 inline const FailureText zstdMissing{FailureCategory::engineMissing,
                                      QStringLiteral("Zstandard engine is missing from the app bundle.")};
 inline const FailureText cancelled{FailureCategory::cancelled,
@@ -115,6 +117,13 @@ inline const FailureText dataError{FailureCategory::dataError,
                                    QStringLiteral("The archive is damaged: its data cannot be decoded.")};
 inline const FailureText truncated{FailureCategory::truncated,
                                    QStringLiteral("The archive is incomplete: its data ends too early.")};
+inline const FailureText encryptionUnreadable{
+    FailureCategory::unsupported,
+    QStringLiteral("The archive is encrypted in a way this program cannot read.")};
+inline const FailureText featureUnreadable{
+    FailureCategory::unsupported, QStringLiteral("The archive uses a feature this program cannot read.")};
+inline const FailureText readerOutputUnreadable{
+    FailureCategory::unreadable, QStringLiteral("The archive reader's output could not be read.")};
 inline const FailureText unsupportedMethod{
     FailureCategory::unsupported,
     QStringLiteral("The archive uses a compression method that is not supported.")};
@@ -134,6 +143,10 @@ inline const QString pathLabel = QStringLiteral(" Path: ");
 
 inline FailureText missingVolume(const QString &name) {
     return {FailureCategory::missingVolume, missingVolumePrefix + name};
+}
+// Shown with the members of an archive that stops before its end.
+inline QString endsEarly(qsizetype readMembers) {
+    return QStringLiteral("The archive ends unexpectedly: %1 members could be read.").arg(readMembers);
 }
 inline FailureText exitStatus(int status) {
     return {FailureCategory::failed, QStringLiteral("Archive operation failed (exit %1).").arg(status)};

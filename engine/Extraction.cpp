@@ -298,19 +298,9 @@ QCoro::Task<IntactExtraction> ArchiveCore::_extractInto(QString archivePath, QSt
     std::exception_ptr failure;
     IntactExtraction result;
     try {
-        unpacking::Request request{firstVolume,    firstVolume, staging, encoding,
-                                   password,       onProgress,  scan,    pathsOf(selections),
-                                   expansionLimit, std::nullopt};
-        if (_isTarStream(firstVolume)) {
-            stillHere();
-            if (_holdsArPayload(firstVolume)) {
-                const TarStage stage = co_await _materializeTar(firstVolume, expansionLimit);
-                scratch.add(bytepaths::fromText(stage.folder));
-                request.source = stage.tarFile;
-            } else {
-                request.feed = _tarStreamFeed(firstVolume, true);
-            }
-        }
+        unpacking::Request request{firstVolume,   firstVolume, staging, encoding,
+                                   password,      onProgress,  scan,    pathsOf(selections),
+                                   expansionLimit};
         stillHere();
         std::exception_ptr unpackFailure;
         try {

@@ -1,10 +1,11 @@
+#include "engine/ArchiveBackends.h"
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/ArchiveFormats.h"
 #include "engine/EngineTexts.h"
 #include "engine/FilenameEncoding.h"
 #include "engine/ListingParser.h"
-#include "engine/OffThread.h"
+#include "engine/ReaderBackend.h"
 #include "engine/SafetyRules.h"
 #include "engine/SplitVolumes.h"
 
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <exception>
 #include <filesystem>
 
 namespace vorodorez {
@@ -26,12 +26,6 @@ bool hasOldRarSignature(const QString &path) {
     if (!file.open(QIODevice::ReadOnly))
         return false;
     return file.read(8).startsWith(signature);
-}
-
-// The staged tree may hold names in any bytes, so it is removed without a round trip through text.
-void removeTree(const QString &folder) {
-    std::error_code ignored;
-    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(folder).toStdString()), ignored);
 }
 
 // Applies the per-member rules to entries as they are parsed, so the rules run while the tool is still
@@ -107,53 +101,22 @@ QCoro::Task<ArchiveScan> ArchiveCore::inspect(QString archivePath, QString encod
 
 QCoro::Task<ArchiveScan> ArchiveCore::_inspectResolved(QString resolved, QString encoding,
                                                        std::optional<QString> password) {
-    if (!_isTarStream(resolved))
+    if (!QFileInfo(resolved).isFile())
+        throw ArchiveFailure(texts::archiveMissing);
+    if (backends::forFile(resolved) != ArchiveBackend::reader)
         co_return co_await _inspectSingle(resolved, encoding, password);
 
-    // The inner listing would refuse the key anyway; refusing it now spares decompressing the stream.
+    // Legacy code pages are read only for ZIP names, but an unknown key is refused the same everywhere.
     _encodingArgs(encoding);
-    // Two statements, not one conditional: GCC 12 destroys the temporaries of a co_await expression twice.
-    ArchiveScan scan;
-    if (_holdsArPayload(resolved))
-        scan = co_await inspectArPayload(resolved, encoding, password);
-    else
-        scan = co_await inspectTarStream(resolved, password);
+    ArchiveScan scan = co_await readerbackend::list(this, resolved);
+    MemberRiskCheck listedRisks;
+    listedRisks.catchUp(scan.entries);
+    scan.risks = listedRisks.risks();
+    markFoldersWithMembers(scan.entries);
     // Risks are measured against what the user holds: the compressed stream, not the tar inside it.
-    scan.archiveSize = QFileInfo(resolved).size();
+    scan.archiveSize = co_await volumes::setSize(resolved);
     safety::addSizeRisk(scan.risks, scan.unpackedBytes(), scan.archiveSize);
     safety::addCountRisk(scan.risks, scan.entries.size());
-    co_return scan;
-}
-
-// The decompressed tar streams straight into the listing: nothing of it is written to disk, however large.
-QCoro::Task<ArchiveScan> ArchiveCore::inspectTarStream(QString path, std::optional<QString> password) {
-    if (!QFileInfo(path).isFile())
-        throw ArchiveFailure(texts::archiveMissing);
-    ToolRun run;
-    run.arguments = {QStringLiteral("l"),         QStringLiteral("-slt"),  QStringLiteral("-ba"),
-                     QStringLiteral("-sccUTF-8"), QStringLiteral("-ttar"), QStringLiteral("-si")};
-    run.password = std::move(password);
-    run.feed = _tarStreamFeed(path, false);
-    ArchiveScan scan = co_await listMembers(std::move(run), path);
-    markFoldersWithMembers(scan.entries);
-    co_return scan;
-}
-
-// The ar reader needs the inner file itself; writing it out is bounded by the expansion limit.
-QCoro::Task<ArchiveScan> ArchiveCore::inspectArPayload(QString path, QString encoding,
-                                                       std::optional<QString> password) {
-    const TarStage stage = co_await _materializeTar(path, _expansionLimit(QFileInfo(path).size()));
-    std::exception_ptr failure;
-    ArchiveScan scan;
-    try {
-        scan = co_await _inspectSingle(stage.tarFile, encoding, password);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    auto removal = [folder = stage.folder] { removeTree(folder); };
-    co_await offThread(std::move(removal));
-    if (failure)
-        std::rethrow_exception(failure);
     co_return scan;
 }
 
@@ -189,9 +152,11 @@ QCoro::Task<ArchiveScan> ArchiveCore::_inspectSingle(QString path, QString encod
                                                      std::optional<QString> password) {
     if (!QFileInfo(path).isFile())
         throw ArchiveFailure(texts::archiveMissing);
-    if (formats::isAr(path)) {
-        if (std::optional<ArchiveScan> arScan = co_await _inspectAr(path))
+    if (backends::forFile(path) == ArchiveBackend::ar) {
+        if (std::optional<ArchiveScan> arScan = co_await _inspectAr(path)) {
+            arScan->backend = ArchiveBackend::ar;
             co_return std::move(*arScan);
+        }
     }
 
     ToolRun run;

@@ -66,21 +66,6 @@ bool ArchiveCore::_isTarStream(const QString &path) {
     return formats::isTarStream(path);
 }
 
-ToolFeed ArchiveCore::_tarStreamFeed(const QString &path, bool withProgress) const {
-    // zstd decodes its own format fastest, but only 7zz reports how far it is.
-    if (!withProgress && formats::isZstdStream(path))
-        return {
-            zstdPath(),
-            {QStringLiteral("-d"), QStringLiteral("-c"), QStringLiteral("-q"), QStringLiteral("--"), path},
-            false,
-            {path}};
-    QStringList arguments{QStringLiteral("x"), QStringLiteral("-so")};
-    if (withProgress)
-        arguments << QStringLiteral("-bsp2");
-    arguments << QStringLiteral("--") << path;
-    return {binaryPath(), arguments, withProgress, {path}};
-}
-
 bool ArchiveCore::_holdsArPayload(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -125,6 +125,7 @@ const QHash<QString, FailureText> &memberKinds() {
 const QHash<QString, FailureText> &archiveKinds() {
     static const QHash<QString, FailureText> kinds = {
         {QStringLiteral("Is not archive"), texts::notArchive},
+        {QStringLiteral("Cannot open the file as archive"), texts::notArchive},
         {QStringLiteral("Unexpected end of archive"), texts::truncated},
         {QStringLiteral("Headers Error"), texts::dataError},
         {QStringLiteral("Cannot open encrypted archive. Wrong password?"), texts::wrongPassword},

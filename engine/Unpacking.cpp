@@ -7,6 +7,7 @@
 #include "engine/FilenameEncoding.h"
 #include "engine/NameListFile.h"
 #include "engine/OffThread.h"
+#include "engine/ReaderBackend.h"
 #include "engine/SplitVolumes.h"
 
 #include <QPointer>
@@ -103,11 +104,7 @@ QCoro::Task<> unpackWithArchiver(ArchiveCore *engine, Request request) {
     run.arguments = {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-aoa"),
                      QStringLiteral("-bsp1"), QStringLiteral("-sccUTF-8")};
     run.arguments << ArchiveCore::_encodingArgsForArchive(request.source, request.encoding);
-    run.arguments << QStringLiteral("-o") + bytepaths::toText(request.staging);
-    if (request.feed)
-        run.arguments << QStringLiteral("-ttar") << QStringLiteral("-si");
-    else
-        run.arguments << request.source;
+    run.arguments << QStringLiteral("-o") + bytepaths::toText(request.staging) << request.source;
     const NameListFile selections(request.selections, NameListFile::Style::ArchiverLines);
     run.arguments << selections.switches();
     // After the marker a name that starts with a dash or an at sign is a name, not a switch or a list file.
@@ -116,19 +113,18 @@ QCoro::Task<> unpackWithArchiver(ArchiveCore *engine, Request request) {
     run.password = request.password;
     run.onProgress = request.onProgress;
     run.fileSizeLimit = request.fileSizeLimit;
-    // A streamed tar comes through the pipe; its feeder reads the archive.
-    if (!request.feed)
-        run.readablePaths = co_await volumes::setFiles(request.source);
+    run.readablePaths = co_await volumes::setFiles(request.source);
     run.readablePaths << selections.readablePaths();
     run.writableFolders = {bytepaths::toText(request.staging)};
-    run.feed = request.feed;
     co_await engine->_run(std::move(run));
 }
 
 } // namespace
 
 QCoro::Task<> unpack(ArchiveCore *engine, Request request) {
-    if (readsByOffset(request.scan))
+    if (request.scan.backend == ArchiveBackend::reader)
+        co_await readerbackend::unpack(engine, std::move(request));
+    else if (readsByOffset(request.scan))
         co_await copyArMembers(engine, std::move(request));
     else if (request.scan.encoding != QLatin1String("auto") && formats::isZipFamily(request.source))
         co_await unpackLegacyZip(engine, std::move(request));

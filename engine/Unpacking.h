@@ -8,7 +8,7 @@
 namespace vorodorez::unpacking {
 
 struct Request {
-    QString source; // the archive file, or the inner file of a compressed stream: where ar members are read
+    QString source;      // the archive file: where ar members are read
     QString archiveFile; // the first volume
     std::filesystem::path staging;
     QString encoding; // the caller's choice, for the archiver's code page
@@ -17,11 +17,10 @@ struct Request {
     ArchiveScan scan;       // its encoding picks bsdtar's character set
     QStringList selections; // none: every member; each taken literally, a folder with what lies below it
     std::optional<qint64> fileSizeLimit; // the expansion limit, when it holds
-    std::optional<ToolFeed> feed;        // streams the tar in, when the source is a compressed tar
 };
 
-// Takes the route the scan and the names call for: the engine's own ar copy, bsdtar for re-decoded ZIP
-// names, or the archiver.
+// Takes the route the scan calls for: the archive reader, the engine's own ar copy, bsdtar for re-decoded
+// ZIP names, or the archiver.
 QCoro::Task<> unpack(ArchiveCore *engine, Request request);
 
 } // namespace vorodorez::unpacking

@@ -18,16 +18,18 @@ ensure_packages() {
 
 # What building and running the program needs; qt6-translations-l10n has Qt's own texts (file dialogs,
 # standard buttons) in the interface languages; libuchardet-dev the detector that proposes the code page of
-# legacy ZIP member names.
+# legacy ZIP member names; libarchive-dev the library of the archive reader (the tar family, RAR, cpio and the
+# single-stream compressors), which runs lzop for the one compressor Debian's libarchive does not link.
 RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev qcoro-qt6-dev libsecret-1-dev libuchardet-dev
-    7zip zstd libarchive-tools xdg-utils fonts-noto-core fonts-noto-cjk qt6-translations-l10n)
+    libarchive-dev 7zip zstd libarchive-tools lzop xdg-utils fonts-noto-core fonts-noto-cjk qt6-translations-l10n)
 # What the fuzz script needs beyond building: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What the test command needs beyond that: fixture tools, Debian's own python3 for fixture scripts, openssl
 # for the account test service's certificates, a private D-Bus session with gnome-keyring for the vault and
 # gcr's library, whose mock prompter answers the keyring's unlock prompts; setpriv (util-linux) to run the
 # permission suites unprivileged under root, ccache for rebuilds, and the fuzz packages for its fuzzing stage.
-TEST_PACKAGES=(python3 binutils gzip xz-utils bzip2 openssl desktop-file-utils dbus gnome-keyring
+# lz4, lzip and ncompress write the compressed archives the conformance suite compares with bsdtar's reading.
+TEST_PACKAGES=(python3 binutils gzip xz-utils bzip2 lz4 lzip ncompress openssl desktop-file-utils dbus gnome-keyring
     libgcr-base-3-1 util-linux ccache "${FUZZ_PACKAGES[@]}")
 # What the package command needs beyond building: the icon renderer for the fixed icon sizes, and
 # dpkg-shlibdeps (dpkg-dev) that declares the dependencies from the linked libraries.

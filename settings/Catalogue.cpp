@@ -580,6 +580,17 @@ constexpr AccountRow accountTable[] = {
               u"stattdessen die Archivdatei selbst.",
     },
     {
+        .key = u"endsEarly",
+        .zh = u"压缩包意外结束：可以读取 %1 个成员。",
+        .zh_Hant = u"壓縮檔意外結束：可以讀取 %1 個成員。",
+        .en = u"The archive ends unexpectedly: %1 members could be read.",
+        .ja = u"書庫が途中で終わっています。読み取れたメンバーは %1 個です。",
+        .ko = u"압축 파일이 예기치 않게 끝납니다. 읽을 수 있는 항목은 %1개입니다.",
+        .fr = u"L’archive se termine de manière inattendue : %1 éléments ont pu être lus.",
+        .th = u"ไฟล์บีบอัดสิ้นสุดก่อนกำหนด: อ่านสมาชิกได้ %1 รายการ",
+        .de = u"Das Archiv endet unerwartet: %1 Einträge konnten gelesen werden.",
+    },
+    {
         .key = u"renameMember",
         .zh = u"重命名",
         .zh_Hant = u"重新命名",
