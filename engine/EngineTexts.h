@@ -135,6 +135,11 @@ inline const QString pathLabel = QStringLiteral(" Path: ");
 inline FailureText missingVolume(const QString &name) {
     return {FailureCategory::missingVolume, missingVolumePrefix + name};
 }
+// The whole-archive refusal when the listing shows which member leads out, with the way to the rest.
+inline FailureText unsafeMember(const QString &member) {
+    return {FailureCategory::unsafe, unsafeArchive.message + memberLabel + member +
+                                         QStringLiteral(" Select single files to extract the others.")};
+}
 inline FailureText exitStatus(int status) {
     return {FailureCategory::failed, QStringLiteral("Archive operation failed (exit %1).").arg(status)};
 }

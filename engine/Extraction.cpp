@@ -5,6 +5,7 @@
 #include "engine/EntryAttributes.h"
 #include "engine/OffThread.h"
 #include "engine/SafeDestination.h"
+#include "engine/SafetyRules.h"
 #include "engine/StagedTree.h"
 #include "engine/StagingFolder.h"
 #include "engine/Unpacking.h"
@@ -333,7 +334,10 @@ QCoro::Task<IntactExtraction> ArchiveCore::_extractInto(QString archivePath, QSt
             result.damaged = damaged.shown;
             left.unite(damaged.staged);
         }
-        if (tree.holdsLink())
+        // Only the links the scan saw stay inside may land, and only from an archive that is not unsafe.
+        QHash<QString, QString> links =
+            scan.unsafe() ? QHash<QString, QString>() : safety::insideSymbolicLinks(scan.entries);
+        if (tree.unlistedLink(links))
             throw ArchiveFailure(texts::stagedLink);
         checkEverySelectionStaged(tree, selections);
 
@@ -347,7 +351,7 @@ QCoro::Task<IntactExtraction> ArchiveCore::_extractInto(QString archivePath, QSt
             throw ArchiveFailure(texts::destinationOutside);
 
         stillHere();
-        StagedTree::Placing placing{policy, cancelFlag(), std::move(left)};
+        StagedTree::Placing placing{policy, cancelFlag(), std::move(left), std::move(links)};
         auto place = [tree, finalFolder, placing = std::move(placing)] {
             return tree.place(finalFolder, placing);
         };
