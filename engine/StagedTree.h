@@ -42,8 +42,8 @@ public:
     struct Placing {
         ConflictPolicy policy = ConflictPolicy::skip;
         std::shared_ptr<const std::atomic<bool>> cancel; // seen between files
-        QSet<QString> excluded;        // member paths that must never land as files (devices, FIFOs, sockets)
-        QHash<QString, QString> links; // the symbolic links that may land, by path, with their target
+        QSet<QString> excluded; // member paths that must never land as files (devices, FIFOs, sockets)
+        QHash<QString, QString> links{}; // the symbolic links that may land, by path, with their target
     };
 
     // Moves the staged folders and regular files below finalFolder and returns the files written. It
