@@ -103,7 +103,7 @@ QList<Selection> resolveSelections(const ArchiveScan &scan, const QStringList &p
 bool harmlessSingleFile(const Selection &selection) {
     const std::optional<ArchiveEntry> &entry = selection.entry;
     return entry && !entry->isFolder && !selection.entryHoldsMembers && ArchiveCore::_safePath(entry->path) &&
-           !ArchiveCore::_isLink(entry->attributes);
+           !safety::isLink(*entry);
 }
 
 // Each selection is held to the rules of a selection made alone; the whole archive when there is none.
