@@ -51,6 +51,18 @@ QString encodingText(const ArchiveAppState &state, const QString &key, const QSt
         .arg(state._t(QStringLiteral("encodingName_") + key), known ? known->label : key);
 }
 
+// An archive without risks tells how many of its links it holds, all of them leading inside.
+QString safetyLine(const ArchiveAppState &state, const FolderIndex &index, bool risky) {
+    if (risky)
+        return state._t(QStringLiteral("risks"));
+    const qsizetype links = index.insideLinks();
+    if (links == 1)
+        return state._t(QStringLiteral("oneLinkInside"));
+    if (links > 1)
+        return state._t(QStringLiteral("linksInside")).arg(links);
+    return state._t(QStringLiteral("safe"));
+}
+
 // Said only when the names were not read as the archive stored them or as UTF-8.
 QString readAsText(const ArchiveAppState &state, const QString &used) {
     if (used == encodings::automatic || used == encodings::utf8 || !encodings::find(used))
@@ -384,7 +396,7 @@ void BrowsePage::refreshTexts() {
         m_safetyText->setStyleSheet(
             QStringLiteral("color: %1;").arg((risky ? appstyle::amber : appstyle::green).name()));
     }
-    m_safetyText->setText(state._t(safetyKey));
+    m_safetyText->setText(safetyLine(state, index, risky));
     m_ratio->setText(displaytext::expansionRatio(index.scan().archiveSize, index.unpackedBytes()));
 
     m_encodingLabel->setText(state._t(QStringLiteral("encoding")));

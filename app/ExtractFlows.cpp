@@ -231,7 +231,9 @@ QCoro::Task<> ArchiveAppState::_extractIntactTask(QString archive, QString desti
 
 QCoro::Task<bool> ArchiveAppState::_riskDialog(ArchiveScan scan, QStringList targets) {
     if (scan.unsafe() && targets.isEmpty()) {
-        co_await dialogHost.show(makeBlockedDialog(words));
+        const std::optional<qsizetype> out = safety::firstMemberOut(scan.entries);
+        const QString member = out ? displaytext::visibleName(scan.entries.at(*out).path) : QString();
+        co_await dialogHost.show(makeBlockedDialog(words, member));
         co_return false;
     }
     // The engine would refuse it anyway; the user learns which member and why before anything starts.

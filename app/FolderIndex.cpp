@@ -1,4 +1,5 @@
 #include "app/FolderIndex.h"
+#include "engine/SafetyRules.h"
 
 #include <QSet>
 
@@ -152,6 +153,7 @@ void FolderIndex::index() {
         }
     }
     m_unpackedBytes = m_scan.unpackedBytes();
+    m_insideLinks = safety::linkReport(m_scan.entries).inside;
 
     // Every member becomes a row of its folder, and every folder a row of its parent when first seen.
     // Names that occur twice in a folder are settled afterwards, per folder.

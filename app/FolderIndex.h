@@ -36,6 +36,8 @@ public:
     bool describes(const ArchiveScan &scan) const;
     bool anyEncrypted() const { return m_anyEncrypted; }
     qint64 unpackedBytes() const { return m_unpackedBytes; }
+    // The links that stay inside the archive, for the safety line of an archive without risks.
+    qsizetype insideLinks() const { return m_insideLinks; }
 
     // The folder shown for a current-folder text ("" or a path ending in "/"), or noFolder when no member
     // lies inside it.
@@ -95,6 +97,7 @@ private:
     std::vector<quint32> m_nameStarts;
     bool m_anyEncrypted = false;
     qint64 m_unpackedBytes = 0;
+    qsizetype m_insideLinks = 0;
 };
 
 } // namespace vorodorez

@@ -88,10 +88,12 @@ QDialog *makeSafetyDialog(const QString &objectName, const QString &title, const
 
 } // namespace
 
-QDialog *makeBlockedDialog(const Words &words) {
+QDialog *makeBlockedDialog(const Words &words, const QString &memberOut) {
+    QString text = words.get(QStringLiteral("blocked"));
+    if (!memberOut.isEmpty())
+        text += QStringLiteral("\n\n") + words.get(QStringLiteral("blockedMember")).arg(memberOut);
     return makeSafetyDialog(
-        QStringLiteral("blockedDialog"), words.get(QStringLiteral("scan")),
-        words.get(QStringLiteral("blocked")),
+        QStringLiteral("blockedDialog"), words.get(QStringLiteral("scan")), text,
         {{QStringLiteral("closeButton"), words.get(QStringLiteral("close")), true, QDialog::Rejected}});
 }
 

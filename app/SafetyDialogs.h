@@ -9,7 +9,8 @@ namespace vorodorez {
 class Words;
 
 // The safety check's refusal of an unsafe archive: one "Close" button.
-QDialog *makeBlockedDialog(const Words &words);
+// Names the first member that leads out, when the listing shows one, and how to get the rest.
+QDialog *makeBlockedDialog(const Words &words, const QString &memberOut);
 // The refusal of one selected member that an unsafe archive may not yield, named in the text.
 QDialog *makeRefusedMemberDialog(const Words &words, const QString &member);
 // The request for consent to the risks found; accepted only through "I understand, continue". Cancel is

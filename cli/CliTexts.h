@@ -39,7 +39,7 @@ inline const QString usage = QStringLiteral(
     "            \"sandbox: none\" where the kernel cannot confine them.\n"
     "\n"
     "  --encoding KEY     Filename encoding: auto (default), utf8, gb18030, big5, shift_jis, cp949,\n"
-    "                     cp874, cp437, cp850, cp1252, cp866 or cp1251.\n"
+    "                     cp874, cp437, cp850, cp1252, cp866, cp1251 or koi8r.\n"
     "  --password-stdin   Read the archive password from the first line of standard input (create:\n"
     "                     ZIP and 7z only).\n"
     "  --to DIR           Destination folder (default: the folder that holds the archive).\n"

@@ -9,6 +9,7 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
+#include "engine/SafetyRules.h"
 
 #include <QDir>
 
@@ -22,8 +23,11 @@ namespace {
 
 // The window would refuse or ask for consent here; a script says yes with --accept-risks, or stops.
 std::optional<int> refusal(const ArchiveScan &scan, const ExtractRequest &request) {
-    if (scan.unsafe() && request.selections.isEmpty())
-        throw ArchiveFailure(vorodorez::texts::unsafeArchive);
+    if (scan.unsafe() && request.selections.isEmpty()) {
+        const std::optional<qsizetype> out = safety::firstMemberOut(scan.entries);
+        throw ArchiveFailure(out ? vorodorez::texts::unsafeMember(scan.entries.at(*out).path)
+                                 : vorodorez::texts::unsafeArchive);
+    }
     if (scan.risks.isEmpty() || request.acceptRisks)
         return std::nullopt;
     console::printError(texts::risksNotAccepted);

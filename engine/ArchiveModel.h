@@ -21,7 +21,7 @@ struct ArchiveEntry {
     bool sizeKnown = true; // single compressed streams of some kinds do not record their size
     // A symbolic link's target as stored, or for a hard link the member it names; empty when the member is
     // no link or the back end does not say where it leads.
-    QString linkTarget;
+    QString linkTarget{}; // braces: callers that list the fields before it need not name it
     bool hardLink = false;
 
     bool operator==(const ArchiveEntry &) const = default;

@@ -148,6 +148,11 @@ inline FailureText missingVolume(const QString &name) {
 inline QString endsEarly(qsizetype readMembers) {
     return QStringLiteral("The archive ends unexpectedly: %1 members could be read.").arg(readMembers);
 }
+// The whole-archive refusal when the listing shows which member leads out, with the way to the rest.
+inline FailureText unsafeMember(const QString &member) {
+    return {FailureCategory::unsafe, unsafeArchive.message + memberLabel + member +
+                                         QStringLiteral(" Select single files to extract the others.")};
+}
 inline FailureText exitStatus(int status) {
     return {FailureCategory::failed, QStringLiteral("Archive operation failed (exit %1).").arg(status)};
 }

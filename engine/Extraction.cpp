@@ -5,6 +5,7 @@
 #include "engine/EntryAttributes.h"
 #include "engine/OffThread.h"
 #include "engine/SafeDestination.h"
+#include "engine/SafetyRules.h"
 #include "engine/StagedTree.h"
 #include "engine/StagingFolder.h"
 #include "engine/Unpacking.h"
@@ -102,7 +103,7 @@ QList<Selection> resolveSelections(const ArchiveScan &scan, const QStringList &p
 bool harmlessSingleFile(const Selection &selection) {
     const std::optional<ArchiveEntry> &entry = selection.entry;
     return entry && !entry->isFolder && !selection.entryHoldsMembers && ArchiveCore::_safePath(entry->path) &&
-           !ArchiveCore::_isLink(entry->attributes);
+           !safety::isLink(*entry);
 }
 
 // Each selection is held to the rules of a selection made alone; the whole archive when there is none.
@@ -323,7 +324,10 @@ QCoro::Task<IntactExtraction> ArchiveCore::_extractInto(QString archivePath, QSt
             result.damaged = damaged.shown;
             left.unite(damaged.staged);
         }
-        if (tree.holdsLink())
+        // Only the links the scan saw stay inside may land, and only from an archive that is not unsafe.
+        QHash<QString, QString> links =
+            scan.unsafe() ? QHash<QString, QString>() : safety::insideSymbolicLinks(scan.entries);
+        if (tree.unlistedLink(links))
             throw ArchiveFailure(texts::stagedLink);
         checkEverySelectionStaged(tree, selections);
 
@@ -337,7 +341,7 @@ QCoro::Task<IntactExtraction> ArchiveCore::_extractInto(QString archivePath, QSt
             throw ArchiveFailure(texts::destinationOutside);
 
         stillHere();
-        StagedTree::Placing placing{policy, cancelFlag(), std::move(left)};
+        StagedTree::Placing placing{policy, cancelFlag(), std::move(left), std::move(links)};
         auto place = [tree, finalFolder, placing = std::move(placing)] {
             return tree.place(finalFolder, placing);
         };

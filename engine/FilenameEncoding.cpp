@@ -6,8 +6,8 @@ namespace vorodorez::encodings {
 
 namespace {
 
-const std::array<FilenameEncoding, 12> &table() {
-    static const std::array<FilenameEncoding, 12> known{{
+const std::array<FilenameEncoding, 13> &table() {
+    static const std::array<FilenameEncoding, 13> known{{
         {automatic, {}, {}, {}},
         {utf8, QStringLiteral("65001"), QStringLiteral("UTF-8"), QStringLiteral("UTF-8")},
         {QStringLiteral("gb18030"), QStringLiteral("936"), QStringLiteral("GB18030"),
@@ -24,6 +24,8 @@ const std::array<FilenameEncoding, 12> &table() {
         {QStringLiteral("cp866"), QStringLiteral("866"), QStringLiteral("CP866"), QStringLiteral("CP866")},
         {QStringLiteral("cp1251"), QStringLiteral("1251"), QStringLiteral("CP1251"),
          QStringLiteral("CP1251")},
+        {QStringLiteral("koi8r"), QStringLiteral("20866"), QStringLiteral("KOI8-R"),
+         QStringLiteral("KOI8-R")},
     }};
     return known;
 }

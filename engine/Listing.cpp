@@ -29,14 +29,19 @@ bool hasOldRarSignature(const QString &path) {
 }
 
 // Applies the per-member rules to entries as they are parsed, so the rules run while the tool is still
-// printing instead of after it; the risks come out in the same order either way.
+// printing instead of after it; the risks come out in the same order either way. The link rule needs the
+// whole listing and runs once at the end.
 class MemberRiskCheck {
 public:
     void catchUp(const QList<ArchiveEntry> &entries) {
         for (; m_checked < entries.size(); ++m_checked)
             safety::addMemberRisks(m_risks, entries.at(m_checked));
     }
-    RiskSet risks() const { return m_risks; }
+    RiskSet risks(const QList<ArchiveEntry> &entries) const {
+        RiskSet all = m_risks;
+        safety::addLinkRisks(all, entries);
+        return all;
+    }
 
 private:
     RiskSet m_risks;
@@ -144,7 +149,7 @@ QCoro::Task<ArchiveScan> ArchiveCore::listMembers(ToolRun run, QString archivePa
     scan.entries = parser.takeEntries();
     if (scan.entries.isEmpty())
         throw ArchiveFailure(texts::emptyListing);
-    scan.risks = listedRisks.risks();
+    scan.risks = listedRisks.risks(scan.entries);
     co_return scan;
 }
 
@@ -172,7 +177,7 @@ QCoro::Task<ArchiveScan> ArchiveCore::_inspectSingle(QString path, QString encod
             scan = withRepairedNames(std::move(scan), *repair);
             MemberRiskCheck repairedRisks; // the rules must judge the names that will be written
             repairedRisks.catchUp(scan.entries);
-            scan.risks = repairedRisks.risks();
+            scan.risks = repairedRisks.risks(scan.entries);
         }
     }
     markFoldersWithMembers(scan.entries);

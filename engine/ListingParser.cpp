@@ -174,6 +174,7 @@ void ListingParser::commit() {
     entry.encrypted = value(encrypted) && value(encrypted)->text == "+";
     entry.modified = modifiedTime();
     entry.attributes = attributeText();
+    takeLinkTarget(entry);
     // 7z listings carry no folder key; their folders show only in the attributes.
     entry.isFolder =
         (value(folder) && value(folder)->text == "+") || attributes::marksFolder(entry.attributes);
@@ -192,6 +193,18 @@ std::optional<QDateTime> ListingParser::modifiedTime() {
         m_hasLastModified = true;
     }
     return m_lastModified;
+}
+
+// 7zz names a tar member's link target (symbolic) or the member it shares data with (hard); other formats
+// leave both empty and their links stay without a known target.
+void ListingParser::takeLinkTarget(ArchiveEntry &entry) const {
+    for (const Key link : {symbolicLink, hardLink}) {
+        if (const Value *listed = value(link); listed && !listed->text.empty()) {
+            entry.linkTarget = QString::fromUtf8(listed->text.data(), qsizetype(listed->text.size()));
+            entry.hardLink = link == hardLink;
+            return;
+        }
+    }
 }
 
 QString ListingParser::attributeText() {

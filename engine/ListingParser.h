@@ -68,6 +68,7 @@ private:
     std::optional<QString> entryPath() const;
     std::optional<QDateTime> modifiedTime();
     QString attributeText();
+    void takeLinkTarget(ArchiveEntry &entry) const;
     const Value *value(Key key) const { return m_table[key].present ? &m_table[key] : nullptr; }
 
     std::array<Value, keyCount> m_table;

@@ -21,7 +21,10 @@ constexpr qsizetype sampleFloor = 256;
 
 const QStringList cjkKeys = {QStringLiteral("gb18030"), QStringLiteral("big5"), QStringLiteral("shift_jis")};
 const QStringList westernKeys = {QStringLiteral("cp437"), QStringLiteral("cp850"), QStringLiteral("cp1252")};
-const QStringList cyrillicKeys = {QStringLiteral("cp1251"), QStringLiteral("cp866")};
+const QStringList cyrillicKeys = {QStringLiteral("cp1251"), QStringLiteral("cp866"), QStringLiteral("koi8r")};
+// KOI8-R and CP1251 both read Russian bytes as Cyrillic letters, with the cases swapped; names in one case
+// only score the same either way, so the detector's word decides which is tried first.
+const QStringList koi8Keys = {QStringLiteral("koi8r"), QStringLiteral("cp1251"), QStringLiteral("cp866")};
 
 // The detector's names, upper-cased, for the single key each one means.
 const QHash<QString, QString> &proposedKeys() {
@@ -32,7 +35,6 @@ const QHash<QString, QString> &proposedKeys() {
         {QStringLiteral("ISO-8859-11"), QStringLiteral("cp874")},
         {QStringLiteral("WINDOWS-874"), QStringLiteral("cp874")},
         {QStringLiteral("IBM866"), QStringLiteral("cp866")},
-        {QStringLiteral("WINDOWS-1251"), QStringLiteral("cp1251")},
     };
     return keys;
 }
@@ -200,6 +202,10 @@ QStringList candidatesFor(const QString &proposed) {
     // Any other single-byte proposal (ISO-8859-x, WINDOWS-125x, KOI8-R, MAC-*, IBM85x) is only sure of "an
     // alphabet": on a few names it takes Western for Cyrillic and back, so the DOS and Windows pages of both
     // are weighed, the proposed family first.
+    if (proposed == QLatin1String("KOI8-R"))
+        return koi8Keys + westernKeys;
+    if (proposed == QLatin1String("WINDOWS-1251"))
+        return {QStringLiteral("cp1251"), QStringLiteral("koi8r")};
     if (isCyrillicProposal(proposed))
         return cyrillicKeys + westernKeys;
     return westernKeys + cyrillicKeys;

@@ -4,6 +4,7 @@
 #include "engine/BytePaths.h"
 #include "engine/EngineTexts.h"
 #include "engine/FileCopy.h"
+#include "engine/SafetyRules.h"
 
 #include <QFile>
 
@@ -53,12 +54,49 @@ bool safeName(const std::string &name) {
     return ArchiveCore::_safePath(QFile::decodeName(QByteArray::fromStdString(name)));
 }
 
+enum class Kind : quint8 { file, link, folder };
+
 struct Child {
     std::string name;
-    bool folder;
+    Kind kind;
 };
 
-// The folders and regular files directly in a staged folder, files first, each group by name.
+Kind kindOf(mode_t mode) {
+    return S_ISDIR(mode) ? Kind::folder : S_ISLNK(mode) ? Kind::link : Kind::file;
+}
+
+// The target a staged link holds, read without following it.
+std::string linkTargetAt(int folder, const std::string &name) {
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlinkat(folder, name.c_str(), target.data(), target.size());
+        if (length < 0)
+            fail("read link", name);
+        if (size_t(length) < target.size()) {
+            target.resize(size_t(length));
+            return target;
+        }
+        target.resize(target.size() * 2);
+    }
+}
+
+// A staged path as the listing names it: the archiver prints a line feed inside a name as "_".
+QString listedForm(const std::string &relative) {
+    return QFile::decodeName(QByteArray::fromStdString(relative))
+        .replace(QLatin1Char('\n'), QLatin1Char('_'));
+}
+
+// Whether a staged link is one the scan listed as staying inside, leading where it was listed to lead.
+bool listedLink(const QHash<QString, QString> &listed, const std::string &relative,
+                const std::string &target) {
+    const QString path = listedForm(relative);
+    const auto known = listed.constFind(path);
+    const QString text = QFile::decodeName(QByteArray::fromStdString(target));
+    return known != listed.cend() && *known == text && safety::targetStaysInside(path, text);
+}
+
+// The folders, regular files and links directly in a staged folder, files and links first, each group
+// by name.
 std::vector<Child> childrenOf(int folder, const std::string &where) {
     const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     DIR *stream = copy >= 0 ? ::fdopendir(copy) : nullptr;
@@ -75,12 +113,14 @@ std::vector<Child> childrenOf(int folder, const std::string &where) {
         struct stat info {};
         if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
-        if (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode))
-            children.push_back({name, S_ISDIR(info.st_mode)});
+        if (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))
+            children.push_back({name, kindOf(info.st_mode)});
     }
     ::closedir(stream);
     std::sort(children.begin(), children.end(), [](const Child &a, const Child &b) {
-        return a.folder != b.folder ? !a.folder : a.name < b.name;
+        const bool aFolder = a.kind == Kind::folder;
+        const bool bFolder = b.kind == Kind::folder;
+        return aFolder != bFolder ? !aFolder : a.name < b.name;
     });
     return children;
 }
@@ -95,6 +135,15 @@ struct Level {
     // The modification time the unpacker gave the staged folder, for a target folder placing made: taken
     // before its children move out, which changes it.
     std::optional<std::array<struct timespec, 2>> times;
+};
+
+// A staged link that passed its checks and waits for everything else to land.
+struct PendingLink {
+    std::string folder; // "" or "a/b/", below the final folder
+    std::string name;
+    std::string target;
+    struct timespec modified;
+    std::optional<std::array<struct timespec, 2>> folderTimes; // of a folder placing made
 };
 
 fs::file_type typeOf(mode_t mode) {
@@ -239,6 +288,9 @@ public:
         if (root.target.fd() < 0)
             fail("open", finalFolder.native());
         root.children = childrenOf(root.staged.fd(), staging.native());
+        m_finalRoot = Folder(::fcntl(root.target.fd(), F_DUPFD_CLOEXEC, 0));
+        if (m_finalRoot.fd() < 0)
+            fail("open", finalFolder.native());
         m_levels.push_back(std::move(root));
     }
 
@@ -251,11 +303,16 @@ public:
                 continue;
             }
             const Child child = level.children[level.next++];
-            if (child.folder)
+            if (child.kind == Kind::folder)
                 enter(level, child.name);
+            else if (child.kind == Kind::link)
+                holdLink(level, child.name);
             else
                 placeFile(level, child.name);
         }
+        // Links come last, so no file or folder of this archive is ever written through one of them.
+        for (const PendingLink &link : m_links)
+            placeLink(link);
         return std::move(m_written);
     }
 
@@ -315,8 +372,101 @@ private:
                          bytepaths::toShownText(level.relative + choice->name));
     }
 
+    void holdLink(const Level &level, const std::string &name) {
+        if (!safeName(name))
+            throw ArchiveFailure(texts::unsafeStagedFile);
+        const std::string relative = level.relative + name;
+        const std::string target = linkTargetAt(level.staged.fd(), name);
+        if (!listedLink(m_placing.links, relative, target))
+            throw ArchiveFailure(texts::stagedLink);
+        const std::optional<struct stat> staged = statAt(level.staged.fd(), name);
+        if (!staged)
+            fail("stat", relative, ENOENT);
+        m_links.push_back({level.relative, name, target, staged->st_mtim, level.times});
+    }
+
+    // The link's folder, reached again from the final folder one level at a time without following links.
+    Folder linkFolder(const std::string &folder) const {
+        Folder at(::fcntl(m_finalRoot.fd(), F_DUPFD_CLOEXEC, 0));
+        size_t start = 0;
+        for (size_t slash = folder.find('/'); slash != std::string::npos; slash = folder.find('/', start)) {
+            const std::string name = folder.substr(start, slash - start);
+            const int fd = ::openat(at.fd(), name.c_str(), folderFlags);
+            if (fd < 0) {
+                if (errno == ELOOP || errno == ENOTDIR)
+                    throw ArchiveFailure(texts::destinationLinkOutside);
+                fail("open", folder.substr(0, slash));
+            }
+            at = Folder(fd);
+            start = slash + 1;
+        }
+        return at;
+    }
+
+    // The name the link takes under the policy and whether it replaces what is there; none to leave it.
+    std::optional<Choice> chooseForLink(int folder, const PendingLink &link) const {
+        const std::optional<struct stat> present = statAt(folder, link.name);
+        if (!present)
+            return Choice{link.name, false};
+        if (S_ISLNK(present->st_mode) && linkTargetAt(folder, link.name) == link.target)
+            return std::nullopt; // the same link is there already
+        if (S_ISDIR(present->st_mode))
+            fail("create link", link.folder + link.name, EISDIR);
+        switch (m_placing.policy) {
+        case ConflictPolicy::skip:
+            return std::nullopt;
+        case ConflictPolicy::replace:
+            return Choice{link.name, true};
+        case ConflictPolicy::keepBoth:
+            return Choice{availableNameAt(folder, link.name), false};
+        case ConflictPolicy::newer: {
+            struct stat staged {};
+            staged.st_mtim = link.modified;
+            if (newerThan(staged, *present))
+                return Choice{link.name, true};
+            return std::nullopt;
+        }
+        }
+        return std::nullopt;
+    }
+
+    // A replaced entry is swapped for the new link in one rename, which never follows what it replaces.
+    static void makeLinkAt(int folder, const std::string &target, const Choice &choice) {
+        if (!choice.replaces) {
+            if (::symlinkat(target.c_str(), folder, choice.name.c_str()) != 0)
+                fail("create link", choice.name);
+            return;
+        }
+        const std::string spare = availableNameAt(folder, choice.name + ".link");
+        if (::symlinkat(target.c_str(), folder, spare.c_str()) != 0)
+            fail("create link", spare);
+        if (::renameat(folder, spare.c_str(), folder, choice.name.c_str()) != 0) {
+            const int error = errno;
+            ::unlinkat(folder, spare.c_str(), 0);
+            fail("rename", choice.name, error);
+        }
+    }
+
+    void placeLink(const PendingLink &link) {
+        if (m_placing.cancel && m_placing.cancel->load())
+            throw ArchiveFailure(texts::cancelled);
+        const Folder folder = linkFolder(link.folder);
+        const std::optional<Choice> choice = chooseForLink(folder.fd(), link);
+        if (!choice)
+            return;
+        makeLinkAt(folder.fd(), link.target, *choice);
+        const std::array<struct timespec, 2> times{timespec{0, UTIME_OMIT}, link.modified};
+        ::utimensat(folder.fd(), choice->name.c_str(), times.data(), AT_SYMLINK_NOFOLLOW);
+        // The new entry changed the folder's time, which placing had set to the archive's.
+        if (link.folderTimes)
+            ::futimens(folder.fd(), link.folderTimes->data());
+        m_written.append(m_finalText + QLatin1Char('/') + bytepaths::toShownText(link.folder + choice->name));
+    }
+
     const QString m_finalText;
     const StagedTree::Placing &m_placing;
+    Folder m_finalRoot;
+    std::vector<PendingLink> m_links;
     std::vector<Level> m_levels;
     QStringList m_written;
 };
@@ -358,8 +508,10 @@ StagedTree StagedTree::list(const fs::path &staging) {
             if (::fstatat(folder->fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
             const std::string relative = current.relative + name;
-            tree.m_items.push_back({fs::path(relative), typeOf(info.st_mode),
-                                    S_ISREG(info.st_mode) ? std::uintmax_t(info.st_size) : 0});
+            tree.m_items.push_back(
+                {fs::path(relative), typeOf(info.st_mode),
+                 S_ISREG(info.st_mode) ? std::uintmax_t(info.st_size) : 0,
+                 S_ISLNK(info.st_mode) ? linkTargetAt(folder->fd(), name) : std::string()});
             if (S_ISDIR(info.st_mode))
                 pending.push_back({folder, name, relative + '/'});
         }
@@ -371,6 +523,14 @@ StagedTree StagedTree::list(const fs::path &staging) {
 bool StagedTree::holdsLink() const {
     return std::any_of(m_items.begin(), m_items.end(),
                        [](const Item &item) { return item.type == fs::file_type::symlink; });
+}
+
+std::optional<fs::path> StagedTree::unlistedLink(const QHash<QString, QString> &listed) const {
+    for (const Item &item : m_items)
+        if (item.type == fs::file_type::symlink &&
+            !listedLink(listed, item.relative.native(), item.linkTarget))
+            return item.relative;
+    return std::nullopt;
 }
 
 std::uintmax_t StagedTree::totalBytes() const {

@@ -1193,7 +1193,9 @@ open(sys.argv[1], 'wb').write(data)
         state.destinationOverride = destination.path();
         app.answerDialogs({clickButton(QStringLiteral("closeButton"))});
         QVERIFY(app.run(state._extract()));
-        QCOMPARE(app.shownDialogs, QStringList{t(state, "scan") + u'|' + t(state, "blocked")});
+        QCOMPARE(app.shownDialogs,
+                 QStringList{t(state, "scan") + u'|' + t(state, "blocked") + QStringLiteral("\n\n") +
+                             t(state, "blockedMember").arg(QStringLiteral("../evil.txt"))});
         QCOMPARE(filesUnder(destination.path()), QStringList());
         QVERIFY(!state.notice);
 
@@ -1215,6 +1217,47 @@ open(sys.argv[1], 'wb').write(data)
                                               QStringLiteral("\n\n") + t(state, "flaggedMembers") +
                                               QStringLiteral("\n• ../evil.txt"));
         QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": 1")));
+    }
+
+    // Links that stay inside are counted where the safety line stands; one that leads out blocks the
+    // archive, and the refusal names it with the way to the rest.
+    void linksInTheSafetyLine() {
+        QTemporaryDir folder;
+        const QString source = folder.filePath(QStringLiteral("src"));
+        writeFile(source + QStringLiteral("/pkg/a.txt"), "a");
+        const auto pack = [&folder, &source](const QString &name) {
+            const QString archive = folder.filePath(name);
+            const CommandResult made = runCommand(
+                QStringLiteral("/usr/bin/bsdtar"),
+                {QStringLiteral("-cf"), archive, QStringLiteral("-C"), source, QStringLiteral("pkg")});
+            return made.exitCode == 0 ? archive : QString();
+        };
+        QVERIFY(QFile::link(QStringLiteral("a.txt"), source + QStringLiteral("/pkg/one")));
+        const QString one = pack(QStringLiteral("one.tar"));
+        QVERIFY(QFile::link(QStringLiteral("one"), source + QStringLiteral("/pkg/two")));
+        const QString two = pack(QStringLiteral("two.tar"));
+        QVERIFY(QFile::link(QStringLiteral("../../outside"), source + QStringLiteral("/pkg/out")));
+        const QString out = pack(QStringLiteral("out.tar"));
+        QVERIFY(!one.isEmpty() && !two.isEmpty() && !out.isEmpty());
+
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        const auto *line = app.find<QLabel>(QStringLiteral("safetyText"));
+        QVERIFY(app.run(state._open(one)));
+        QTRY_COMPARE(line->text(), t(state, "oneLinkInside"));
+        QVERIFY(app.run(state._open(two)));
+        QTRY_COMPARE(line->text(), t(state, "linksInside").arg(2));
+        QVERIFY(app.run(state._open(out)));
+        QTRY_COMPARE(line->text(), t(state, "risks"));
+
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        app.answerDialogs({clickButton(QStringLiteral("closeButton"))});
+        QVERIFY(app.run(state._extract()));
+        QCOMPARE(app.shownDialogs.last(), t(state, "scan") + u'|' + t(state, "blocked") +
+                                              QStringLiteral("\n\n") +
+                                              t(state, "blockedMember").arg(QStringLiteral("pkg/out")));
+        QCOMPARE(filesUnder(destination.path()), QStringList());
     }
 
     // Each flagged member carries a warning mark and a tooltip naming its risks; the consent dialog names

@@ -169,7 +169,8 @@ private Q_SLOTS:
         const CommandResult result =
             cli(QStringList{"extract", "--to", at("refused")} + flags + QStringList{at("evil.tar")});
         QCOMPARE(result.exitCode, 2);
-        QCOMPARE(QString::fromUtf8(result.errors), texts::unsafeArchive.message + '\n');
+        // The refusal names the member that leads out and the way to the rest.
+        QCOMPARE(QString::fromUtf8(result.errors), texts::unsafeMember("../../outside.txt").message + '\n');
         QVERIFY(result.output.isEmpty());
         QVERIFY(!QFileInfo::exists(at("refused")));
     }
@@ -244,10 +245,12 @@ private Q_SLOTS:
         const CommandResult result = cli(QStringList{"extract", "--to", destination} + archives);
         QCOMPARE(result.exitCode, 2);
         QCOMPARE(lines(result.output), under("batch", {"docs/a (2).txt", "docs/a.txt"}));
-        const QStringList expectedErrors{
-            "Archive 1 of 4: " + archives.at(0), "Archive 2 of 4: " + archives.at(1),
-            texts::unsafeArchive.message,        "Archive 3 of 4: " + archives.at(2),
-            texts::passwordRequired.message,     "Archive 4 of 4: " + archives.at(3)};
+        const QStringList expectedErrors{"Archive 1 of 4: " + archives.at(0),
+                                         "Archive 2 of 4: " + archives.at(1),
+                                         texts::unsafeMember("../../outside.txt").message,
+                                         "Archive 3 of 4: " + archives.at(2),
+                                         texts::passwordRequired.message,
+                                         "Archive 4 of 4: " + archives.at(3)};
         QCOMPARE(QString::fromUtf8(result.errors).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
                  expectedErrors);
         QCOMPARE(filesBelow(destination), (QStringList{"docs/a (2).txt", "docs/a.txt"}));

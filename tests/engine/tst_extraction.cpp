@@ -3,6 +3,7 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
+#include "engine/SafetyRules.h"
 #include "tests/engine/ExtractionFixtures.h"
 #include "tests/engine/ListingFixtures.h"
 #include "tests/support/TaskResult.h"
@@ -94,6 +95,63 @@ class ExtractionTest : public QObject {
     }
 
     static constexpr int manyMembers = 12000;
+
+    // Links as packages hold them, written from disk by GNU tar and bsdtar: every one stays inside,
+    // a hard link among them. None climbs with "..": 7zz leaves such links out unless told to write
+    // every link, which it is not. Beside them, packages with one link that leads out and a harmless file.
+    bool makeLinkArchives() {
+        const QString gnuTar = QStringLiteral("/usr/bin/tar");
+        const QString bsdtar = QStringLiteral("/usr/bin/bsdtar");
+        const fs::path inside = m_base / "inside";
+        writeBytes(inside / "pkg/bin/bzdiff", "#!/bin/sh\n");
+        fs::create_symlink("bzdiff", inside / "pkg/bin/bzcmp");
+        fs::create_hard_link(inside / "pkg/bin/bzdiff", inside / "pkg/bin/bzless");
+        writeBytes(inside / "pkg/lib/libz.so.1.2", "library");
+        fs::create_symlink("libz.so.1.2", inside / "pkg/lib/libz.so.1");
+        fs::create_symlink("libz.so.1", inside / "pkg/lib/libz.so");
+        writeBytes(inside / "pkg/share/doc/README", "read me");
+        fs::create_symlink("share/doc", inside / "pkg/doc");
+        const std::vector<std::pair<QString, QStringList>> insideArchives{
+            {gnuTar, {"-cf", archive("inside-gnu.tar"), "pkg"}},
+            {gnuTar, {"-czf", archive("inside-gnu.tar.gz"), "pkg"}},
+            {bsdtar, {"-cf", archive("inside-bsd.tar"), "pkg"}},
+            {bsdtar, {"--format", "pax", "-cJf", archive("inside-bsd.tar.xz"), "pkg"}},
+        };
+        for (const auto &[tool, arguments] : insideArchives)
+            if (runCommand(tool, arguments, {}, text(inside)).exitCode != 0)
+                return false;
+        fs::remove_all(inside);
+
+        struct Leading {
+            const char *archive;
+            const char *link;
+            const char *target;
+        };
+        const Leading leading[] = {{"parent-gnu.tar", "pkg/out", "../../outside/sentinel.txt"},
+                                   {"parent-bsd.tar", "pkg/out", "../../outside/sentinel.txt"},
+                                   {"absolute-gnu.tar", "pkg/abs", "/etc"},
+                                   {"through-gnu.tar", "pkg/l", "hop/f"}};
+        for (const Leading &one : leading) {
+            const fs::path tree = m_base / "leading";
+            writeBytes(tree / "pkg/ok.txt", "harmless");
+            writeBytes(tree / "pkg/sub/f", "f");
+            fs::create_symlink("sub", tree / "pkg/hop");
+            fs::create_symlink(one.target, tree / one.link);
+            const QString tool = QByteArray(one.archive).contains("-bsd") ? bsdtar : gnuTar;
+            const QStringList members{"pkg/ok.txt", "pkg/sub", "pkg/hop", one.link};
+            const bool made =
+                runCommand(tool, QStringList{"-cf", archive(one.archive)} + members, {}, text(tree))
+                    .exitCode == 0;
+            fs::remove_all(tree);
+            if (!made)
+                return false;
+        }
+        // No file system holds a member below a link; only a hand-written tar does.
+        return writeTar(archive("written-through.tar"), {{"pkg/ok.txt", "file", "harmless"},
+                                                         {"pkg/real", "dir", ""},
+                                                         {"pkg/lnk", "symlink", "real"},
+                                                         {"pkg/lnk/x", "file", "through the link"}});
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -209,6 +267,7 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
                          .exitCode,
                      0);
         fs::remove_all(chinese);
+        QVERIFY(makeLinkArchives());
     }
 
     // QTemporaryDir cannot name every byte sequence; std::filesystem can.
@@ -223,6 +282,87 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
     }
 
     void cleanup() { QVERIFY(untouchedOutside()); }
+
+    // Links that stay inside, as package tarballs hold them: the archive is not unsafe, each symbolic link
+    // lands as the link it was, a hard link as a link or a copy, and a second extraction over the first
+    // settles the links by the policy instead of failing on them.
+    void linksThatStayInside_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("GNU tar") << "inside-gnu.tar";
+        QTest::newRow("GNU tar, gzip") << "inside-gnu.tar.gz";
+        QTest::newRow("bsdtar") << "inside-bsd.tar";
+        QTest::newRow("bsdtar pax, xz") << "inside-bsd.tar.xz";
+    }
+    void linksThatStayInside() {
+        QFETCH(QString, name);
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive(name.toUtf8()));
+        QVERIFY(scan);
+        QVERIFY(!scan->unsafe());
+        QVERIFY(scan->risks.isEmpty());
+        // bzcmp, libz.so.1, libz.so, doc and the second name of bzdiff
+        QCOMPARE(safety::linkReport(scan->entries).inside, qsizetype(5));
+
+        for (const ConflictPolicy policy : {ConflictPolicy::keepBoth, ConflictPolicy::replace}) {
+            const auto result = extract(engine, archive(name.toUtf8()), *scan, std::nullopt, policy);
+            QVERIFY2(!result.error, qPrintable(result.failure()));
+            const fs::path pkg = m_destination / "pkg";
+            QCOMPARE(fs::read_symlink(pkg / "bin/bzcmp"), fs::path("bzdiff"));
+            QCOMPARE(fs::read_symlink(pkg / "lib/libz.so"), fs::path("libz.so.1"));
+            QCOMPARE(fs::read_symlink(pkg / "lib/libz.so.1"), fs::path("libz.so.1.2"));
+            QCOMPARE(fs::read_symlink(pkg / "doc"), fs::path("share/doc"));
+            QCOMPARE(readBytes(pkg / "lib/libz.so"), QByteArray("library"));
+            QCOMPARE(readBytes(pkg / "doc/README"), QByteArray("read me"));
+            for (const char *hard : {"bin/bzdiff", "bin/bzless"}) {
+                QVERIFY(!fs::is_symlink(pkg / hard));
+                QCOMPARE(readBytes(pkg / hard), QByteArray("#!/bin/sh\n"));
+            }
+            QCOMPARE(snapshot(m_destination).size(), size_t(13));
+        }
+    }
+
+    // One link that leads out refuses the whole archive and names that member; a single harmless file
+    // still comes out. Should the scan miss the risk, the staged tree is checked again and nothing is
+    // written through a link or outside the destination.
+    void linksThatLeadOut_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("../ past the root, GNU tar") << "parent-gnu.tar"
+                                                    << "pkg/out";
+        QTest::newRow("../ past the root, bsdtar") << "parent-bsd.tar"
+                                                   << "pkg/out";
+        QTest::newRow("absolute target") << "absolute-gnu.tar"
+                                         << "pkg/abs";
+        QTest::newRow("through another link") << "through-gnu.tar"
+                                              << "pkg/l";
+        QTest::newRow("a member written through a link to a folder") << "written-through.tar"
+                                                                     << "pkg/lnk/x";
+    }
+    void linksThatLeadOut() {
+        QFETCH(QString, name);
+        QFETCH(QString, named);
+        ArchiveCore engine;
+        const auto scan = inspect(engine, archive(name.toUtf8()));
+        QVERIFY(scan);
+        QVERIFY(scan->unsafe());
+        QVERIFY(scan->risks.contains(ArchiveRisk::link));
+        const std::optional<qsizetype> out = safety::firstMemberOut(scan->entries);
+        QVERIFY(out);
+        QCOMPARE(scan->entries.at(*out).path, named);
+        QCOMPARE(extract(engine, archive(name.toUtf8()), *scan).failure(), texts::unsafeArchive.message);
+        QVERIFY(!fs::exists(m_destination));
+
+        const auto harmless = extract(engine, archive(name.toUtf8()), *scan, QStringLiteral("pkg/ok.txt"));
+        QVERIFY2(!harmless.error, qPrintable(harmless.failure()));
+        QCOMPARE(*harmless.value, inDestination({"pkg/ok.txt"}));
+
+        ArchiveScan missed = *scan;
+        missed.risks = RiskSet();
+        QVERIFY(extract(engine, archive(name.toUtf8()), missed).error);
+        QVERIFY(!fs::exists(m_destination / "pkg/real/x"));
+        QVERIFY(!fs::exists(m_destination / "pkg/x"));
+        QCOMPARE(snapshot(m_destination).size(), size_t(2)); // pkg and pkg/ok.txt
+    }
 
     void hostileArchives_data() {
         QTest::addColumn<QString>("name");

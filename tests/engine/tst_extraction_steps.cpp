@@ -8,9 +8,11 @@
 #include "tests/support/TaskResult.h"
 #include "tests/support/TestTools.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -282,6 +284,112 @@ private Q_SLOTS:
         const StagedTree tree = StagedTree::list(box.staging);
         QVERIFY(tree.holdsLink());
         QCOMPARE(tree.items().size(), size_t(4));
+    }
+
+    // A staged link the scan listed as staying inside lands as a link once the files are in, and the
+    // policy settles what is in its way as it does for a file; a link is replaced as an entry, never
+    // followed, so a link in the way that points outside leaves its target alone.
+    void listedLinksLandLast_data() {
+        QTest::addColumn<QString>("inTheWay"); // "", "same link", "other link", "file"
+        QTest::addColumn<ConflictPolicy>("policy");
+        QTest::addColumn<QString>("landsAs"); // the name the link lands under; empty: none
+        QTest::addColumn<QString>("inPlace"); // what d/in is afterwards
+        QTest::newRow("nothing in the way") << "" << ConflictPolicy::skip << "d/in"
+                                            << "link f.txt";
+        QTest::newRow("the same link, replace") << "same link" << ConflictPolicy::replace << ""
+                                                << "link f.txt";
+        QTest::newRow("another link, skip") << "other link" << ConflictPolicy::skip << ""
+                                            << "link outside";
+        QTest::newRow("another link, replace") << "other link" << ConflictPolicy::replace << "d/in"
+                                               << "link f.txt";
+        QTest::newRow("another link, newer") << "other link" << ConflictPolicy::newer << "d/in"
+                                             << "link f.txt";
+        QTest::newRow("a file, keep both") << "file" << ConflictPolicy::keepBoth << "d/in (2)"
+                                           << "file";
+        QTest::newRow("a file, replace") << "file" << ConflictPolicy::replace << "d/in"
+                                         << "link f.txt";
+    }
+    void listedLinksLandLast() {
+        QFETCH(QString, inTheWay);
+        QFETCH(ConflictPolicy, policy);
+        QFETCH(QString, landsAs);
+        QFETCH(QString, inPlace);
+        Sandbox box;
+        writeBytes(box.staging / "d/f.txt", "target");
+        fs::create_symlink("f.txt", box.staging / "d/in");
+        const fs::path sentinel = box.outside / "sentinel.txt";
+        fs::create_directories(box.destination / "d");
+        if (inTheWay == QLatin1String("same link"))
+            fs::create_symlink("f.txt", box.destination / "d/in");
+        else if (inTheWay == QLatin1String("other link"))
+            fs::create_symlink(sentinel, box.destination / "d/in");
+        else if (inTheWay == QLatin1String("file"))
+            writeBytes(box.destination / "d/in", "file");
+        if (inTheWay == QLatin1String("other link")) // older than the staged link, for "newer"
+            ::utimensat(AT_FDCWD, (box.destination / "d/in").c_str(),
+                        std::array<timespec, 2>{timespec{0, UTIME_OMIT}, timespec{1000, 0}}.data(),
+                        AT_SYMLINK_NOFOLLOW);
+        const TreeSnapshot before = box.outsideNow();
+
+        StagedTree::Placing placing{policy, nullptr, {}, {{"d/in", "f.txt"}}};
+        const QStringList written = StagedTree::list(box.staging).place(box.destination, placing);
+        QStringList expected{QString::fromStdString((box.destination / "d/f.txt").native())};
+        if (!landsAs.isEmpty())
+            expected << QString::fromStdString((box.destination / landsAs.toStdString()).native());
+        QCOMPARE(written, expected); // the link after the file
+        const fs::path in = box.destination / "d/in";
+        const QString now =
+            fs::is_symlink(in)
+                ? QStringLiteral("link ") + (fs::read_symlink(in) == sentinel
+                                                 ? QStringLiteral("outside")
+                                                 : QString::fromStdString(fs::read_symlink(in).native()))
+                : QStringLiteral("file");
+        QCOMPARE(now, inPlace);
+        if (landsAs == QLatin1String("d/in (2)"))
+            QCOMPARE(fs::read_symlink(box.destination / "d/in (2)"), fs::path("f.txt"));
+        QCOMPARE(readBytes(box.destination / "d/f.txt"), QByteArray("target"));
+        QCOMPARE(box.outsideNow(), before);
+        QCOMPARE(readBytes(sentinel), QByteArray("keep me"));
+    }
+
+    // Placing takes only the links it was told of, leading where it was told, and checks each again
+    // against the destination: anything else fails as a blocked link and never lands.
+    void otherStagedLinksAreBlocked_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("listedPath");
+        QTest::addColumn<QString>("listedTarget");
+        QTest::newRow("not listed") << "f.txt"
+                                    << "d/other"
+                                    << "f.txt";
+        QTest::newRow("listed leading elsewhere") << "f.txt"
+                                                  << "d/in"
+                                                  << "g.txt";
+        QTest::newRow("listed, but it leads out") << "../../outside/sentinel.txt"
+                                                  << "d/in"
+                                                  << "../../outside/sentinel.txt";
+        QTest::newRow("listed, but absolute") << "/etc"
+                                              << "d/in"
+                                              << "/etc";
+    }
+    void otherStagedLinksAreBlocked() {
+        QFETCH(QString, target);
+        QFETCH(QString, listedPath);
+        QFETCH(QString, listedTarget);
+        Sandbox box;
+        writeBytes(box.staging / "d/f.txt", "target");
+        fs::create_symlink(target.toStdString(), box.staging / "d/in");
+        const QHash<QString, QString> listed{{listedPath, listedTarget}};
+        const StagedTree tree = StagedTree::list(box.staging);
+        QCOMPARE(tree.unlistedLink(listed).value_or(fs::path()), fs::path("d/in"));
+        const TreeSnapshot before = box.outsideNow();
+        try {
+            tree.place(box.destination, StagedTree::Placing{ConflictPolicy::replace, nullptr, {}, listed});
+            QFAIL("a link placing was not told of landed");
+        } catch (const ArchiveFailure &failure) {
+            QCOMPARE(failure.message(), texts::stagedLink.message);
+        }
+        QVERIFY(!fs::is_symlink(box.destination / "d/in"));
+        QCOMPARE(box.outsideNow(), before);
     }
 
     void unsafeStagedPathsAreRefused_data() {

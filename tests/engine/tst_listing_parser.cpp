@@ -146,6 +146,34 @@ private Q_SLOTS:
 
     // The archiver never repeats a key within a record; a listing that does cannot be trusted to say
     // which value is the real one, whichever comes first.
+    // Where a tar member's link leads, as 7zz names it; a link of a kind that names no target keeps none.
+    void linkTargets_data() {
+        QTest::addColumn<QByteArray>("listing");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("hard");
+        QTest::newRow("symbolic")
+            << QByteArray("Path = b\nMode = lrwxrwxrwx\nSymbolic Link = ../t\nHard Link = \n\n") << "../t"
+            << false;
+        QTest::newRow("hard") << QByteArray(
+                                     "Path = c\nMode = -rw-r--r--\nSymbolic Link = \nHard Link = d/f\n\n")
+                              << "d/f" << true;
+        QTest::newRow("neither") << QByteArray("Path = e\nSymbolic Link = \nHard Link = \n\n") << "" << false;
+        QTest::newRow("a copy link names none")
+            << QByteArray("Path = d\nAttributes = A\nCopy Link = x\n\n") << "" << false;
+        QTest::newRow("a carriage return stays in the target")
+            << QByteArray("Path = l\nSymbolic Link = t\rHard Link = _Size = 5\n\n")
+            << "t\rHard Link = _Size = 5" << false;
+    }
+    void linkTargets() {
+        QFETCH(QByteArray, listing);
+        QFETCH(QString, target);
+        QFETCH(bool, hard);
+        const QList<ArchiveEntry> entries = parseWhole(QStringLiteral("x.tar"), listing);
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first().linkTarget, target);
+        QCOMPARE(entries.first().hardLink, hard);
+    }
+
     void repeatedKeysMakeTheListingUnreadable_data() {
         QTest::addColumn<QByteArray>("listing");
         QTest::addColumn<bool>("unreadable");

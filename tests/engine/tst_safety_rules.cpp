@@ -9,6 +9,40 @@ using namespace vorodorez;
 
 using Risks = QList<ArchiveRisk>;
 
+namespace {
+
+// A listing written compactly: "a/" a folder, "l -> t" a symbolic link to t ("l -> " one whose target
+// the listing does not give), "h => m" a hard link to member m, anything else a regular file.
+QList<ArchiveEntry> listing(const QStringList &specs) {
+    QList<ArchiveEntry> entries;
+    for (const QString &spec : specs) {
+        ArchiveEntry entry;
+        const qsizetype symbolic = spec.indexOf(QLatin1String(" -> "));
+        const qsizetype hard = spec.indexOf(QLatin1String(" => "));
+        if (symbolic >= 0) {
+            entry.path = spec.left(symbolic);
+            entry.linkTarget = spec.mid(symbolic + 4);
+            entry.attributes = QStringLiteral("lrwxrwxrwx");
+        } else if (hard >= 0) {
+            entry.path = spec.left(hard);
+            entry.linkTarget = spec.mid(hard + 4);
+            entry.hardLink = true;
+            entry.attributes = QStringLiteral("-rw-r--r-- Link");
+        } else if (spec.endsWith(QLatin1Char('/'))) {
+            entry.path = spec.chopped(1);
+            entry.isFolder = true;
+            entry.attributes = QStringLiteral("D drwxr-xr-x");
+        } else {
+            entry.path = spec;
+            entry.attributes = QStringLiteral("-rw-r--r--");
+        }
+        entries.append(entry);
+    }
+    return entries;
+}
+
+} // namespace
+
 class SafetyRulesTest : public QObject {
     Q_OBJECT
 
@@ -102,6 +136,89 @@ private Q_SLOTS:
             safety::addMemberRisks(
                 found, ArchiveEntry{path, 0, 0, false, false, std::nullopt, attributes, std::nullopt});
         QCOMPARE(found.inOrder(), risks);
+    }
+
+    // Which links stay inside the extraction root, judged over the whole listing, and which member the
+    // refusal names first (-1: none leads out).
+    void linksOverAListing_data() {
+        QTest::addColumn<QStringList>("members");
+        QTest::addColumn<qsizetype>("inside");
+        QTest::addColumn<int>("firstOut");
+        QTest::newRow("link beside its target")
+            << QStringList{"d/f.txt", "d/in -> f.txt"} << qsizetype(1) << -1;
+        QTest::newRow("link up into a sibling folder")
+            << QStringList{"a/f", "b/c/l -> ../../a/f"} << qsizetype(1) << -1;
+        QTest::newRow("link to the root itself") << QStringList{"d/up -> .."} << qsizetype(1) << -1;
+        QTest::newRow("dot pieces and doubled slashes")
+            << QStringList{"./d/f", "./d/l -> ././/f"} << qsizetype(1) << -1;
+        QTest::newRow("link to a member not listed stays inside")
+            << QStringList{"d/l -> later/f"} << qsizetype(1) << -1;
+        QTest::newRow("absolute target") << QStringList{"f", "l -> /etc/passwd"} << qsizetype(0) << 1;
+        QTest::newRow("drive letter target") << QStringList{"l -> C:/x"} << qsizetype(0) << 0;
+        QTest::newRow("parent past the root") << QStringList{"ok", "d/l -> ../../x"} << qsizetype(0) << 1;
+        QTest::newRow("past the root and back in")
+            << QStringList{"d/l -> ../../top/d/f"} << qsizetype(0) << 0;
+        QTest::newRow("backslashes climb as slashes do")
+            << QStringList{"d/l -> ..\\..\\x"} << qsizetype(0) << 0;
+        QTest::newRow("target not given by the listing") << QStringList{"f", "l -> "} << qsizetype(0) << 1;
+        QTest::newRow("through another link")
+            << QStringList{"real/f", "hop -> real", "l -> hop/f"} << qsizetype(1) << 2;
+        QTest::newRow("parent after a link")
+            << QStringList{"d/x/f", "d/s -> x", "d/l -> s/.."} << qsizetype(1) << 2;
+        QTest::newRow("chain of links that stay inside")
+            << QStringList{"lib/libz.so.1.2", "lib/libz.so.1 -> libz.so.1.2", "lib/libz.so -> libz.so.1"}
+            << qsizetype(2) << -1;
+        QTest::newRow("chain that ends outside") << QStringList{"a -> b", "b -> /etc"} << qsizetype(0) << 0;
+        QTest::newRow("loop") << QStringList{"a -> b", "b -> a"} << qsizetype(0) << 0;
+        QTest::newRow("link to itself") << QStringList{"a -> a"} << qsizetype(0) << 0;
+        QTest::newRow("member written through a link")
+            << QStringList{"real/", "lnk -> real", "lnk/x"} << qsizetype(1) << 2;
+        QTest::newRow("member through a link to its own folder")
+            << QStringList{"d/self -> .", "d/self/self/x"} << qsizetype(1) << 1;
+        QTest::newRow("hard link to a member") << QStringList{"d/f", "d/h => d/f"} << qsizetype(1) << -1;
+        QTest::newRow("hard link with dot pieces")
+            << QStringList{"./d/f", "./d/h => ./d/f"} << qsizetype(1) << -1;
+        QTest::newRow("hard link to a member not listed")
+            << QStringList{"d/h => d/gone"} << qsizetype(0) << 0;
+        QTest::newRow("hard link to a folder") << QStringList{"d/", "h => d"} << qsizetype(0) << 1;
+        QTest::newRow("hard link to a symbolic link")
+            << QStringList{"f", "s -> f", "h => s"} << qsizetype(1) << 2;
+        QTest::newRow("hard link to itself") << QStringList{"h => h"} << qsizetype(0) << 0;
+        QTest::newRow("hard link climbing out") << QStringList{"h => ../x"} << qsizetype(0) << 0;
+        QTest::newRow("hard link to an absolute path")
+            << QStringList{"h => /etc/shadow"} << qsizetype(0) << 0;
+    }
+    void linksOverAListing() {
+        QFETCH(QStringList, members);
+        QFETCH(qsizetype, inside);
+        QFETCH(int, firstOut);
+        const QList<ArchiveEntry> entries = listing(members);
+        const safety::LinkReport report = safety::linkReport(entries);
+        QCOMPARE(report.inside, inside);
+        QCOMPARE(report.firstOut.value_or(-1), qsizetype(firstOut));
+
+        // The scan's risk follows the report, whichever of the two rules finds the member.
+        RiskSet risks;
+        for (const ArchiveEntry &entry : entries)
+            safety::addMemberRisks(risks, entry);
+        safety::addLinkRisks(risks, entries);
+        QCOMPARE(risks.contains(ArchiveRisk::link), firstOut >= 0);
+        QCOMPARE(safety::firstMemberOut(entries).value_or(-1), qsizetype(firstOut));
+    }
+
+    // Extraction is handed the symbolic links that may land, keyed as they are staged.
+    void insideSymbolicLinks() {
+        const QList<ArchiveEntry> entries = listing(
+            {"./d/f", "./d/in -> f", "d/h => d/f", "d/out -> /etc", "d/up -> ../d/f", "lnk -> d", "lnk/x"});
+        const QHash<QString, QString> links = safety::insideSymbolicLinks(entries);
+        QCOMPARE(links, (QHash<QString, QString>{{"d/in", "f"}, {"d/up", "../d/f"}, {"lnk", "d"}}));
+    }
+
+    // The refusal names the first member that leads out, by a path or through a link.
+    void firstMemberOut() {
+        QCOMPARE(safety::firstMemberOut(listing({"ok", "../evil", "l -> /x"})).value_or(-1), qsizetype(1));
+        QCOMPARE(safety::firstMemberOut(listing({"l -> /x", "../evil"})).value_or(-1), qsizetype(0));
+        QVERIFY(!safety::firstMemberOut(listing({"ok", "d/in -> ../ok"})));
     }
 
     void sizeRule_data() {

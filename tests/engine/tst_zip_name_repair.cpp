@@ -187,6 +187,16 @@ private Q_SLOTS:
         QTest::newRow("Russian, Windows")
             << "cp1251" << QStringList{"Отчёт.doc", "Привет.txt", "Документы"} << "cp1251"
             << "cp866";
+        QTest::newRow("Russian, KOI8-R")
+            << "koi8_r" << QStringList{"Отчёт.doc", "Привет.txt", "Документы"} << "koi8r"
+            << "cp1251";
+        // In one case only, KOI8-R and CP1251 both read Cyrillic words, with the cases swapped.
+        QTest::newRow("Russian, KOI8-R, lower case")
+            << "koi8_r" << QStringList{"отчёт за год.doc", "письмо.txt", "документы"} << "koi8r"
+            << "cp1251";
+        QTest::newRow("Russian, Windows, lower case")
+            << "cp1251" << QStringList{"отчёт за год.doc", "письмо.txt", "документы"} << "cp1251"
+            << "koi8r";
         QTest::newRow("Simplified Chinese")
             << "gb18030" << QStringList{"中文文件.txt", "解压.zip", "资料"} << "gb18030"
             << "big5";
