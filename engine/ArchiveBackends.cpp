@@ -28,12 +28,9 @@ const std::array signatures{
     Signature{0, "PK\x07\x08"_ba, ArchiveBackend::archiver},
     Signature{0, "MSCF"_ba, ArchiveBackend::archiver},
     Signature{0, "Rar!\x1a\x07"_ba, ArchiveBackend::reader},
-    Signature{0, "\x1f\x8b"_ba, ArchiveBackend::reader}, // gzip
-    Signature{0, "BZh"_ba, ArchiveBackend::reader},      // bzip2
-    Signature{0,
-              "\xfd"
-              "7zXZ\x00"_ba,
-              ArchiveBackend::reader},                           // xz
+    Signature{0, "\x1f\x8b"_ba, ArchiveBackend::reader},         // gzip
+    Signature{0, "BZh"_ba, ArchiveBackend::reader},              // bzip2
+    Signature{0, "\xfd\x37zXZ\x00"_ba, ArchiveBackend::reader},  // xz
     Signature{0, "\x28\xb5\x2f\xfd"_ba, ArchiveBackend::reader}, // Zstandard
     Signature{0, "\x04\x22\x4d\x18"_ba, ArchiveBackend::reader}, // lz4
     Signature{0, "\x02\x21\x4c\x18"_ba, ArchiveBackend::reader}, // lz4, legacy frames

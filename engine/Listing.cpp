@@ -116,7 +116,7 @@ QCoro::Task<ArchiveScan> ArchiveCore::_inspectResolved(QString resolved, QString
     ArchiveScan scan = co_await readerbackend::list(this, resolved);
     MemberRiskCheck listedRisks;
     listedRisks.catchUp(scan.entries);
-    scan.risks = listedRisks.risks();
+    scan.risks = listedRisks.risks(scan.entries);
     markFoldersWithMembers(scan.entries);
     // Risks are measured against what the user holds: the compressed stream, not the tar inside it.
     scan.archiveSize = co_await volumes::setSize(resolved);

@@ -242,6 +242,60 @@ private Q_SLOTS:
         QCOMPARE(readFile(ours + QLatin1Char('/') + member), readFile(m_work + QStringLiteral("/notes.txt")));
     }
 
+    // An archive that stops in the middle shows the members read up to there, says so, and a rescue places
+    // the intact ones; the member cut short never lands.
+    void endsEarlyKeepsWhatWasRead() {
+        QVERIFY(shell(QStringLiteral(
+            "mkdir -p cut && printf 'first\\n' > cut/1.txt && printf 'second\\n' > cut/2.txt && "
+            "head -c 200000 /dev/urandom > cut/3.bin && bsdtar --format ustar -cf cut-whole.tar cut/1.txt "
+            "cut/2.txt cut/3.bin && head -c 4000 cut-whole.tar > cut.tar")));
+        const QString archive = m_work + QStringLiteral("/cut.tar");
+        ArchiveCore engine;
+        const auto scan = finish(engine.inspect(archive, QStringLiteral("auto")));
+        QVERIFY2(scan.value, qPrintable(scan.failure()));
+        QVERIFY(scan.value->endsEarly);
+        QStringList listed;
+        for (const ArchiveEntry &entry : scan.value->entries)
+            listed << entry.path;
+        QCOMPARE(listed, (QStringList{"cut/1.txt", "cut/2.txt", "cut/3.bin"}));
+
+        const QString plain = freshFolder(QStringLiteral("cut"));
+        const auto refused = finish(engine.extract(archive, plain, QStringLiteral("auto"), {}, std::nullopt,
+                                                   ConflictPolicy::keepBoth, *scan.value));
+        QCOMPARE(refused.archiveFailure()->category(), FailureCategory::truncated);
+        QVERIFY(QDir(plain).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+        const QString rescued = freshFolder(QStringLiteral("rescued"));
+        const auto intact = finish(engine.extractIntact(archive, rescued, QStringLiteral("auto"), {}, std::nullopt,
+                                                        ConflictPolicy::keepBoth, *scan.value));
+        QVERIFY2(intact.value, qPrintable(intact.failure()));
+        QCOMPARE(intact.value->damaged, QStringList{"cut/3.bin"});
+        QCOMPARE(readFile(rescued + QStringLiteral("/cut/1.txt")), QByteArray("first\n"));
+        QCOMPARE(readFile(rescued + QStringLiteral("/cut/2.txt")), QByteArray("second\n"));
+        QVERIFY(!QFileInfo::exists(rescued + QStringLiteral("/cut/3.bin")));
+    }
+
+    // Names carry whatever bytes the attacker chose, record markers of the reader's own among them: each
+    // member is listed once under its own name, and none is invented.
+    void forgedNamesStayNames() {
+        QVERIFY(shell(QStringLiteral(
+            "python3 -c \"import tarfile, io\n"
+            "names = ['a\\nE d 0 0 755 0 0 =forged =\\nD 1', 'b =c %41', 'c\\rd', 'e\\x1b[2J', 'f\\x7f\\x9b']\n"
+            "with tarfile.open('forged.tar', 'w', format=tarfile.PAX_FORMAT) as t:\n"
+            "    for n in names:\n"
+            "        i = tarfile.TarInfo(n); i.size = 1; t.addfile(i, io.BytesIO(b'x'))\n\"")));
+        ArchiveCore engine;
+        const auto scan = finish(engine.inspect(m_work + QStringLiteral("/forged.tar"), QStringLiteral("auto")));
+        QVERIFY2(scan.value, qPrintable(scan.failure()));
+        QStringList listed;
+        for (const ArchiveEntry &entry : scan.value->entries)
+            listed << entry.path;
+        QCOMPARE(listed, (QStringList{QStringLiteral("a\nE d 0 0 755 0 0 =forged =\nD 1"), QStringLiteral("b =c %41"),
+                                      QStringLiteral("c\rd"), QStringLiteral("e\x1b[2J"),
+                                      QString::fromUtf8("f\x7f\xc2\x9b")}));
+        QVERIFY(!scan.value->endsEarly);
+    }
+
     // What cannot be read is said as what it is, and nothing lands.
     void refusals_data() {
         QTest::addColumn<QString>("archive");
