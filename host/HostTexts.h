@@ -11,10 +11,10 @@ inline const QString invalidSession = QStringLiteral("Invalid session");
 
 // Printed on standard error when the program is started with arguments it does not take.
 inline const QString usage = QStringLiteral("Usage: VORODOREZ_Archive [FILE...]\n"
-                                            "       VORODOREZ_Archive --extract-here ARCHIVE...\n"
-                                            "       VORODOREZ_Archive --extract-to ARCHIVE...\n"
-                                            "       VORODOREZ_Archive --extract-into FOLDER ARCHIVE...\n"
-                                            "       VORODOREZ_Archive --compress FILE...\n");
+                                            "  or:  VORODOREZ_Archive --extract-here ARCHIVE...\n"
+                                            "  or:  VORODOREZ_Archive --extract-to ARCHIVE...\n"
+                                            "  or:  VORODOREZ_Archive --extract-into FOLDER ARCHIVE...\n"
+                                            "  or:  VORODOREZ_Archive --compress FILE...\n");
 
 // Printed on standard output for --help: the usage, then what each form does.
 inline const QString help =

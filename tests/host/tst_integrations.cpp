@@ -198,7 +198,7 @@ class IntegrationsTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        for (const QString component : {QStringLiteral("desktop"), QStringLiteral("terminal")}) {
+        for (const QString &component : QStringList{QStringLiteral("desktop"), QStringLiteral("terminal")}) {
             const CommandResult install = runCommand(
                 QStringLiteral(VORODOREZ_CMAKE_COMMAND),
                 {QStringLiteral("--install"), QStringLiteral(VORODOREZ_BUILD_DIR),
@@ -421,7 +421,8 @@ private Q_SLOTS:
         QSet<QString> completed;
         for (const QString &command : bashCompletion({QString()}))
             completed.insert(command);
-        for (const QString &command : {"inspect", "extract", "create", "test", "add", "delete", "rename"}) {
+        const QStringList commands{"inspect", "extract", "create", "test", "add", "delete", "rename"};
+        for (const QString &command : commands) {
             for (const QString &candidate : bashCompletion({command, QStringLiteral("-")}))
                 completed.insert(candidate);
         }
