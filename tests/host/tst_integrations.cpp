@@ -174,6 +174,24 @@ COMP_LINE="${COMP_WORDS[*]}"; COMP_POINT=${#COMP_LINE}
 printf '%s\n' "${COMPREPLY[@]}"
 )";
 
+// Asks the installed zsh completion what it offers, in an interactive zsh on a pseudo-terminal: compinit
+// reads the folder given, a key runs the completion of the words typed, and every candidate added is
+// printed with a mark before the completion ends.
+const char *const zshCompletionDriver = R"(
+zmodload zsh/zpty
+folder=$1; shift
+zpty z zsh -f -i
+zpty -w z "PROMPT=''; fpath=(${(q)folder} \$fpath); autoload -U compinit; compinit -u -D"
+zpty -w z 'compadd () { local -a m; builtin compadd -O m "$@"; print -rl -- "<""m>"${^m}; builtin compadd "$@"; }'
+zpty -w z 'offer () { zle complete-word; print -r -- "<do""ne>"; zle send-break }; zle -N offer; bindkey "^T" offer'
+zpty -n -w z "vorodorez-archive-cli ${(j: :)@}"$'\C-t'
+while zpty -r z line; do
+    [[ $line == *'<done>'* ]] && break
+    [[ $line == *'<m>'* ]] && print -r -- ${${${line##*<m>}%$'\n'}%$'\r'}
+done
+zpty -d z
+)";
+
 } // namespace
 
 class IntegrationsTest : public QObject {
@@ -182,6 +200,20 @@ class IntegrationsTest : public QObject {
     QTemporaryDir m_prefix;
     QString at(const QString &relative) const { return m_prefix.filePath(relative); }
     QString program() const { return at(QStringLiteral("bin/VORODOREZ_Archive")); }
+    QStringList zshCompletion(const QStringList &words) const {
+        const CommandResult offered = runCommand(
+            QStringLiteral("zsh"),
+            QStringList{QStringLiteral("-f"), QStringLiteral("-c"), QString::fromUtf8(zshCompletionDriver),
+                        QStringLiteral("zsh"), at(QStringLiteral("share/zsh/vendor-completions"))} +
+                words);
+        if (offered.exitCode != 0)
+            return {QStringLiteral("failed: ") + QString::fromUtf8(offered.errors)};
+        QStringList candidates =
+            QString::fromUtf8(offered.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        candidates.removeDuplicates();
+        candidates.sort();
+        return candidates;
+    }
     QStringList bashCompletion(const QStringList &words) const {
         const CommandResult offered = runCommand(
             QStringLiteral("/bin/bash"),
@@ -429,20 +461,29 @@ private Q_SLOTS:
         QCOMPARE(documented - completed, QSet<QString>());
     }
 
-    // zsh finds the companion's completion where Debian's zsh looks for packages' completions.
-    void zshCompletionIsFound() {
-        const QString folder = at(QStringLiteral("share/zsh/vendor-completions"));
-        const CommandResult parsed =
-            runCommand(QStringLiteral("zsh"),
-                       {QStringLiteral("-n"), folder + QStringLiteral("/_vorodorez-archive-cli")});
-        QVERIFY2(parsed.exitCode == 0, parsed.errors.constData());
-        const CommandResult found =
-            runCommand(QStringLiteral("zsh"),
-                       {QStringLiteral("-f"), QStringLiteral("-c"),
-                        QStringLiteral("fpath=(\"$1\" $fpath); autoload -U compinit; compinit -u -D; "
-                                       "print -r -- ${_comps[vorodorez-archive-cli]}"),
-                        QStringLiteral("zsh"), folder});
-        QCOMPARE(found.output, QByteArray("_vorodorez-archive-cli\n"));
+    // The companion's zsh completion, found by compinit where Debian's zsh looks for packages' completions:
+    // commands, each command's own options and the values an option takes.
+    void zshCompletion_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("the command") << QStringList{""}
+                                     << QStringList{"add",     "create", "delete", "extract",
+                                                    "inspect", "rename", "test"};
+        QTest::newRow("after a global option") << QStringList{"--verbose", "t"} << QStringList{"test"};
+        QTest::newRow("extract's options begun")
+            << QStringList{"extract", "--p"} << QStringList{"--password-stdin", "--policy"};
+        QTest::newRow("an option of another command") << QStringList{"test", "--f"} << QStringList{};
+        QTest::newRow("a code page") << QStringList{"extract", "--encoding", "cp8"}
+                                     << QStringList{"cp850", "cp866", "cp874"};
+        QTest::newRow("the policies") << QStringList{"add", "a.zip", "--policy", ""}
+                                      << QStringList{"keepBoth", "newer", "replace", "skip"};
+        QTest::newRow("the formats of tar") << QStringList{"create", "a", "--format", "tar"}
+                                            << QStringList{"tar", "tar.gz", "tar.xz", "tar.zst"};
+    }
+    void zshCompletion() {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, offered);
+        QCOMPARE(zshCompletion(words), offered);
     }
 
     // Each command's manual page, made from its own help, describes its options and reads without a warning
