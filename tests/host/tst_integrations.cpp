@@ -166,8 +166,8 @@ for item in items:
 // through the function its `complete` line registers for the command.
 const char *const bashCompletionDriver = R"(
 source "$1"; shift
-spec=$(complete -p vorodorez-archive-cli) || exit 3
-function=${spec##*-F }; function=${function%% *}
+registered=$(complete -p vorodorez-archive-cli) || exit 3
+function=${registered##*-F }; function=${function%% *}
 COMP_WORDS=(vorodorez-archive-cli "$@"); COMP_CWORD=$#
 COMP_LINE="${COMP_WORDS[*]}"; COMP_POINT=${#COMP_LINE}
 "$function" vorodorez-archive-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
