@@ -100,6 +100,12 @@ QCoro::Task<> ArchiveAppState::_runFileRequest(filerequest::FileRequest request)
         co_await self->_extractBatch(request.paths, folder);
         co_return;
     }
+    case filerequest::Action::extractInto: {
+        // A file manager's drop: the folder the archives were dropped on, whatever the settings say.
+        std::optional<QString> folder = request.paths.constFirst();
+        co_await self->_extractBatch(request.paths.mid(1), std::move(folder));
+        co_return;
+    }
     }
 }
 

@@ -11,6 +11,7 @@ namespace {
 const QHash<QString, Action> &options() {
     static const QHash<QString, Action> table{{QStringLiteral("--extract-here"), Action::extractHere},
                                               {QStringLiteral("--extract-to"), Action::extractTo},
+                                              {QStringLiteral("--extract-into"), Action::extractInto},
                                               {QStringLiteral("--compress"), Action::compress}};
     return table;
 }
@@ -31,7 +32,9 @@ std::optional<FileRequest> requestFrom(const QStringList &entries) {
     if (found == options().cend())
         return std::nullopt;
     const QStringList paths = entries.mid(1);
-    if (paths.isEmpty() || std::any_of(paths.cbegin(), paths.cend(), looksLikeOption))
+    // The folder to extract into comes first and is no archive: at least one must follow it.
+    const qsizetype needed = *found == Action::extractInto ? 2 : 1;
+    if (paths.size() < needed || std::any_of(paths.cbegin(), paths.cend(), looksLikeOption))
         return std::nullopt;
     return FileRequest{*found, paths};
 }

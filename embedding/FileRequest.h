@@ -15,6 +15,7 @@ enum class Action {
     open,        // plain paths: each archive is opened in turn
     extractHere, // "--extract-here": each archive beside itself, in a folder of its own when needed
     extractTo,   // "--extract-to": each archive into one folder asked for once
+    extractInto, // "--extract-into FOLDER": each archive into the folder given first (a drop's target)
     compress,    // "--compress": the files and folders become the sources of a new archive
 };
 
@@ -24,8 +25,8 @@ struct FileRequest {
     bool operator==(const FileRequest &) const = default;
 };
 
-// The program's arguments: paths alone, or one action option followed by at least one path. None when
-// an option is unknown, given twice or without paths.
+// The program's arguments: paths alone, or one action option followed by at least one path ("--extract-into"
+// by its folder and at least one archive). None when an option is unknown, given twice or without paths.
 VORODOREZ_EXPORT std::optional<FileRequest> fromArguments(const QStringList &arguments);
 
 // The text list that carries requests over the instance socket and the host's channel: an action's option,

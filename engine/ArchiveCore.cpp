@@ -18,6 +18,16 @@ QString besideExecutable(const QString &name) {
            QLatin1Char('/') + name;
 }
 
+// The archivers: the system's own where the build names their folder (a distribution's package, whose
+// security updates then reach them), otherwise the copies placed beside the programs.
+QString archiverPath(const QString &name) {
+#ifdef VORODOREZ_TOOLS_DIR
+    return QStringLiteral(VORODOREZ_TOOLS_DIR "/") + name;
+#else
+    return besideExecutable(name);
+#endif
+}
+
 } // namespace
 
 ArchiveCore::ArchiveCore(QObject *parent) : QObject(parent), m_expansionFloor(safety::bombFloor) {}
@@ -27,7 +37,7 @@ ArchiveCore::~ArchiveCore() {
 }
 
 QString ArchiveCore::binaryPath() const {
-    const QString path = besideExecutable(QStringLiteral("7zz"));
+    const QString path = archiverPath(QStringLiteral("7zz"));
     if (!QFileInfo::exists(path))
         throw ArchiveFailure(texts::engineMissing);
     return path;
@@ -41,7 +51,7 @@ QString ArchiveCore::readerPath() const {
 }
 
 QString ArchiveCore::zstdPath() const {
-    const QString path = besideExecutable(QStringLiteral("zstd"));
+    const QString path = archiverPath(QStringLiteral("zstd"));
     if (!QFileInfo::exists(path))
         throw ArchiveFailure(texts::zstdMissing);
     return path;

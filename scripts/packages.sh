@@ -27,10 +27,13 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What the test command needs beyond that: fixture tools, Debian's own python3 for fixture scripts, openssl
 # for the account test service's certificates, a private D-Bus session with gnome-keyring for the vault and
 # gcr's library, whose mock prompter answers the keyring's unlock prompts; setpriv (util-linux) to run the
-# permission suites unprivileged under root, ccache for rebuilds, and the fuzz packages for its fuzzing stage.
+# permission suites unprivileged under root, ccache for rebuilds, and the fuzz packages for its fuzzing stage;
+# for the installed integrations: help2man makes the manual pages that man-db reads, appstream validates the
+# metainfo, bash and zsh run the companion's completion.
 # lz4, lzip and ncompress write the compressed archives the conformance suite compares with bsdtar's reading.
 TEST_PACKAGES=(python3 binutils gzip xz-utils bzip2 lz4 lzip ncompress openssl desktop-file-utils dbus gnome-keyring
-    libgcr-base-3-1 util-linux ccache "${FUZZ_PACKAGES[@]}")
-# What the package command needs beyond building: the icon renderer for the fixed icon sizes, and
-# dpkg-shlibdeps (dpkg-dev) that declares the dependencies from the linked libraries.
-PACKAGE_PACKAGES=(librsvg2-bin dpkg-dev)
+    libgcr-base-3-1 util-linux ccache help2man man-db appstream bash zsh "${FUZZ_PACKAGES[@]}")
+# What the package command needs beyond building: the icon renderer for the fixed icon sizes, help2man for
+# the manual pages, dpkg-shlibdeps (dpkg-dev) that declares the dependencies from the linked libraries, and
+# the checks of the result: lintian, appstream and desktop-file-utils.
+PACKAGE_PACKAGES=(librsvg2-bin help2man dpkg-dev lintian appstream desktop-file-utils)

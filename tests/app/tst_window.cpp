@@ -1650,14 +1650,16 @@ open(sys.argv[1], 'wb').write(data)
     // Three archives from the file manager's "Extract here": the normal one lands beside itself, the unsafe
     // one writes nothing and is listed as skipped, the encrypted one is skipped once its password is not
     // given; the summary offers the folder and no stage folder is left. "Extract to" asks for one folder and
-    // puts every archive there.
+    // puts every archive there; a drop on a folder puts them there without asking.
     void batchExtraction_data() {
-        QTest::addColumn<bool>("toFolder");
-        QTest::newRow("extract here") << false;
-        QTest::newRow("extract to a chosen folder") << true;
+        QTest::addColumn<int>("action");
+        QTest::newRow("extract here") << int(filerequest::Action::extractHere);
+        QTest::newRow("extract to a chosen folder") << int(filerequest::Action::extractTo);
+        QTest::newRow("extract into the folder dropped on") << int(filerequest::Action::extractInto);
     }
     void batchExtraction() {
-        QFETCH(bool, toFolder);
+        QFETCH(int, action);
+        const bool toFolder = action != int(filerequest::Action::extractHere);
         QTemporaryDir work;
         const QString source = work.filePath(QStringLiteral("src"));
         writeFile(source + QStringLiteral("/docs/a.txt"), "hello");
@@ -1685,12 +1687,13 @@ open(sys.argv[1], 'wb').write(data)
                          dialog->findChild<QPushButton *>(QStringLiteral("stopBatchButton"));
             clickButton(QStringLiteral("cancelButton"))(dialog);
         }});
-        const filerequest::FileRequest request{toFolder ? filerequest::Action::extractTo
-                                                        : filerequest::Action::extractHere,
-                                               {normal, unsafe, locked}};
+        QStringList paths{normal, unsafe, locked};
+        if (action == int(filerequest::Action::extractInto))
+            paths.prepend(chosen);
+        const filerequest::FileRequest request{filerequest::Action(action), paths};
         QVERIFY(app.run(state._runFileRequest(request)));
         QVERIFY(!state.busy && !state.batchPosition);
-        QCOMPARE(app.dialogs->folderRequests.size(), toFolder ? 1 : 0);
+        QCOMPARE(app.dialogs->folderRequests.size(), action == int(filerequest::Action::extractTo) ? 1 : 0);
         QCOMPARE(app.shownDialogs, QStringList{t(state, "passwordNeeded")});
         QVERIFY(!offersRest);
 

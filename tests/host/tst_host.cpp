@@ -364,6 +364,11 @@ private Q_SLOTS:
             << QStringList{"/p/x.txt", "/p/y"};
         QTest::newRow("a file named like an option, after --")
             << QStringList{"--", "--compress"} << int(Action::open) << QStringList{"--compress"};
+        QTest::newRow("extract into the folder dropped on")
+            << QStringList{"--extract-into", "/drop", "/a.zip", "/b.7z"} << int(Action::extractInto)
+            << QStringList{"/drop", "/a.zip", "/b.7z"};
+        QTest::newRow("extract into a folder, no archive")
+            << QStringList{"--extract-into", "/drop"} << -1 << QStringList{};
         QTest::newRow("an action without paths") << QStringList{"--compress"} << -1 << QStringList{};
         QTest::newRow("two actions") << QStringList{"--extract-here", "a.zip", "--compress", "b"} << -1
                                      << QStringList{};
@@ -418,6 +423,28 @@ private Q_SLOTS:
             runCommand(helperPath(QStringLiteral("VORODOREZ_Archive")), {QStringLiteral("--compress")});
         QCOMPARE(wrong.exitCode, 64);
         QVERIFY(wrong.errors.contains("--extract-here"));
+    }
+
+    // Help and version are answered on standard output without a display to reach: the manual page is made
+    // from them at build time, on machines without one.
+    void helpAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("help") << "--help"
+                              << "--extract-into FOLDER ARCHIVE...";
+        QTest::newRow("version") << "--version"
+                                 << "VORODOREZ_Archive " VORODOREZ_VERSION "\n";
+    }
+    void helpAndVersionNeedNoDisplay() {
+        QFETCH(QString, option);
+        QFETCH(QString, printed);
+        const EnvironmentOverride platform("QT_QPA_PLATFORM", "xcb");
+        const EnvironmentOverride display("DISPLAY", std::nullopt);
+        const EnvironmentOverride wayland("WAYLAND_DISPLAY", std::nullopt);
+        const CommandResult answer = runCommand(helperPath(QStringLiteral("VORODOREZ_Archive")), {option});
+        QCOMPARE(answer.exitCode, 0);
+        QVERIFY2(QString::fromUtf8(answer.output).contains(printed), answer.output.constData());
+        QCOMPARE(answer.errors, QByteArray());
     }
 
     // Actions that came before the App was ready wait in order, then go to it in one list.

@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,8 +86,10 @@ public:
                 m_folder.filePath(QStringLiteral("-dash $HOME.tar"))};
     }
     // Runs a command as its file manager would: a program and its arguments, no shell in between.
-    int run(const QString &program, const QStringList &arguments) const {
+    int run(const QString &program, const QStringList &arguments,
+            const QString &workingDirectory = {}) const {
         QProcess process;
+        process.setWorkingDirectory(workingDirectory);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VORODOREZ_RECORD"), record());
         process.setProcessEnvironment(environment);
@@ -158,6 +162,36 @@ for item in items:
             pass
 )";
 
+// Asks the installed bash completion what it offers for the words given (the last one being completed),
+// through the function its `complete` line registers for the command.
+const char *const bashCompletionDriver = R"(
+source "$1"; shift
+registered=$(complete -p vorodorez-archive-cli) || exit 3
+function=${registered##*-F }; function=${function%% *}
+COMP_WORDS=(vorodorez-archive-cli "$@"); COMP_CWORD=$#
+COMP_LINE="${COMP_WORDS[*]}"; COMP_POINT=${#COMP_LINE}
+"$function" vorodorez-archive-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+printf '%s\n' "${COMPREPLY[@]}"
+)";
+
+// Asks the installed zsh completion what it offers, in an interactive zsh on a pseudo-terminal: compinit
+// reads the folder given, a key runs the completion of the words typed, and every candidate added is
+// printed with a mark before the completion ends.
+const char *const zshCompletionDriver = R"(
+zmodload zsh/zpty
+folder=$1; shift
+zpty z zsh -f -i
+zpty -w z "PROMPT=''; fpath=(${(q)folder} \$fpath); autoload -U compinit; compinit -u -D"
+zpty -w z 'compadd () { local -a m; builtin compadd -O m "$@"; print -rl -- "<""m>"${^m}; builtin compadd "$@"; }'
+zpty -w z 'offer () { zle complete-word; print -r -- "<do""ne>"; zle send-break }; zle -N offer; bindkey "^T" offer'
+zpty -n -w z "vorodorez-archive-cli ${(j: :)@}"$'\C-t'
+while zpty -r z line; do
+    [[ $line == *'<done>'* ]] && break
+    [[ $line == *'<m>'* ]] && print -r -- ${${${line##*<m>}%$'\n'}%$'\r'}
+done
+zpty -d z
+)";
+
 } // namespace
 
 class IntegrationsTest : public QObject {
@@ -166,14 +200,43 @@ class IntegrationsTest : public QObject {
     QTemporaryDir m_prefix;
     QString at(const QString &relative) const { return m_prefix.filePath(relative); }
     QString program() const { return at(QStringLiteral("bin/VORODOREZ_Archive")); }
+    QStringList zshCompletion(const QStringList &words) const {
+        const CommandResult offered = runCommand(
+            QStringLiteral("zsh"),
+            QStringList{QStringLiteral("-f"), QStringLiteral("-c"), QString::fromUtf8(zshCompletionDriver),
+                        QStringLiteral("zsh"), at(QStringLiteral("share/zsh/vendor-completions"))} +
+                words);
+        if (offered.exitCode != 0)
+            return {QStringLiteral("failed: ") + QString::fromUtf8(offered.errors)};
+        QStringList candidates =
+            QString::fromUtf8(offered.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        candidates.removeDuplicates();
+        candidates.sort();
+        return candidates;
+    }
+    QStringList bashCompletion(const QStringList &words) const {
+        const CommandResult offered = runCommand(
+            QStringLiteral("/bin/bash"),
+            QStringList{QStringLiteral("-c"), QString::fromUtf8(bashCompletionDriver), QStringLiteral("bash"),
+                        at(QStringLiteral("share/bash-completion/completions/vorodorez-archive-cli"))} +
+                words);
+        if (offered.exitCode != 0 || !offered.errors.isEmpty())
+            return {QStringLiteral("failed: ") + QString::fromUtf8(offered.errors)};
+        QStringList candidates =
+            QString::fromUtf8(offered.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        candidates.sort();
+        return candidates;
+    }
 
 private Q_SLOTS:
     void initTestCase() {
-        const CommandResult install = runCommand(
-            QStringLiteral(VORODOREZ_CMAKE_COMMAND),
-            {QStringLiteral("--install"), QStringLiteral(VORODOREZ_BUILD_DIR), QStringLiteral("--component"),
-             QStringLiteral("desktop"), QStringLiteral("--prefix"), m_prefix.path()});
-        QVERIFY2(install.exitCode == 0, install.errors.constData());
+        for (const QString &component : QStringList{QStringLiteral("desktop"), QStringLiteral("terminal")}) {
+            const CommandResult install = runCommand(
+                QStringLiteral(VORODOREZ_CMAKE_COMMAND),
+                {QStringLiteral("--install"), QStringLiteral(VORODOREZ_BUILD_DIR),
+                 QStringLiteral("--component"), component, QStringLiteral("--prefix"), m_prefix.path()});
+            QVERIFY2(install.exitCode == 0, install.errors.constData());
+        }
     }
 
     // Every entry of the desktop entry format passes the validator without a word.
@@ -191,12 +254,12 @@ private Q_SLOTS:
     }
 
     // Each declared action's Exec, its %F given three awkward paths, starts the program with the action's
-    // option and the paths unchanged. Dolphin runs service menus only when they are executable.
+    // option and the paths unchanged. They are data, read by their file managers, so none is executable
+    // (Dolphin trusts service menus installed for the whole system as they are).
     void declaredCommands_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("option");
-        QTest::addColumn<bool>("executable");
         const QString entry = QStringLiteral("share/applications/net.vorodorez.archive.desktop");
         const QString dolphinExtract =
             QStringLiteral("share/kio/servicemenus/net.vorodorez.archive-extract.desktop");
@@ -204,29 +267,28 @@ private Q_SLOTS:
             QStringLiteral("share/kio/servicemenus/net.vorodorez.archive-compress.desktop");
         const QString nemo = QStringLiteral("share/nemo/actions/vorodorez-archive-%1.nemo_action");
         QTest::newRow("entry, extract here") << entry << "Desktop Action ExtractHere"
-                                             << "--extract-here" << false;
+                                             << "--extract-here";
         QTest::newRow("entry, extract to") << entry << "Desktop Action ExtractTo"
-                                           << "--extract-to" << false;
+                                           << "--extract-to";
         QTest::newRow("entry, compress") << entry << "Desktop Action Compress"
-                                         << "--compress" << false;
+                                         << "--compress";
         QTest::newRow("Dolphin, extract here") << dolphinExtract << "Desktop Action extractHere"
-                                               << "--extract-here" << true;
+                                               << "--extract-here";
         QTest::newRow("Dolphin, extract to") << dolphinExtract << "Desktop Action extractTo"
-                                             << "--extract-to" << true;
+                                             << "--extract-to";
         QTest::newRow("Dolphin, compress") << dolphinCompress << "Desktop Action compress"
-                                           << "--compress" << true;
+                                           << "--compress";
         QTest::newRow("Nemo, extract here") << nemo.arg("extract-here") << "Nemo Action"
-                                            << "--extract-here" << false;
+                                            << "--extract-here";
         QTest::newRow("Nemo, extract to") << nemo.arg("extract-to") << "Nemo Action"
-                                          << "--extract-to" << false;
+                                          << "--extract-to";
         QTest::newRow("Nemo, compress") << nemo.arg("compress") << "Nemo Action"
-                                        << "--compress" << false;
+                                        << "--compress";
     }
     void declaredCommands() {
         QFETCH(QString, file);
         QFETCH(QString, group);
         QFETCH(QString, option);
-        QFETCH(bool, executable);
         const Recorder recorder(program());
         const QHash<QString, QString> keys = groupOf(at(file), group);
         QVERIFY2(keys.contains(QStringLiteral("Exec")), qPrintable(file + QStringLiteral(": ") + group));
@@ -239,38 +301,213 @@ private Q_SLOTS:
         }
         QCOMPARE(recorder.run(command.constFirst(), command.mid(1)), 0);
         QCOMPARE(recorder.recorded(), QStringList{option} + recorder.files());
-        if (executable)
-            QVERIFY(QFileInfo(at(file)).isExecutable());
+        QVERIFY(!QFileInfo(at(file)).isExecutable());
     }
 
-    // Thunar's archive plugin calls the script with its action, the folder shown and the files.
+    // Nemo offers extraction for the archive types of the desktop entry, by MIME type: a list of suffixes
+    // matched the ends of names ("ar" of "calendar"). Compression is offered for anything.
+    void nemoActionsMatchArchiveTypes_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("archivesOnly");
+        QTest::newRow("extract here") << "extract-here" << true;
+        QTest::newRow("extract to") << "extract-to" << true;
+        QTest::newRow("compress") << "compress" << false;
+    }
+    void nemoActionsMatchArchiveTypes() {
+        QFETCH(QString, action);
+        QFETCH(bool, archivesOnly);
+        const QHash<QString, QString> keys =
+            groupOf(at(QStringLiteral("share/nemo/actions/vorodorez-archive-%1.nemo_action").arg(action)),
+                    QStringLiteral("Nemo Action"));
+        const QString entryTypes =
+            groupOf(at(QStringLiteral("share/applications/net.vorodorez.archive.desktop")),
+                    QStringLiteral("Desktop Entry"))
+                .value(QStringLiteral("MimeType"));
+        QVERIFY(entryTypes.contains(QLatin1String("application/zip;")));
+        if (archivesOnly) {
+            QCOMPARE(keys.value(QStringLiteral("Mimetypes")), entryTypes);
+            QVERIFY(!keys.contains(QStringLiteral("Extensions")));
+        } else {
+            QCOMPARE(keys.value(QStringLiteral("Extensions")), QStringLiteral("any;"));
+        }
+    }
+
+    // Software centres list the program from its metainfo, which names our desktop entry.
+    void metainfoValidates() {
+        const QString metainfo = at(QStringLiteral("share/metainfo/net.vorodorez.archive.metainfo.xml"));
+        const CommandResult validation = runCommand(
+            QStringLiteral("appstreamcli"),
+            {QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--pedantic"), metainfo});
+        QVERIFY2(validation.exitCode == 0, (validation.output + validation.errors).constData());
+        QVERIFY(
+            readFile(metainfo).contains("<launchable type=\"desktop-id\">net.vorodorez.archive.desktop<"));
+        QVERIFY(QFileInfo::exists(at(QStringLiteral("share/applications/net.vorodorez.archive.desktop"))));
+    }
+
+    // Thunar's archive plugin runs the script in the folder it names, with its action, that folder and the
+    // files. The folder is where they are, or, for "Extract here" on archives dropped on a folder, that
+    // folder: only one that holds every archive is "here" (the settings' place), any other is where they
+    // go. A name ending in a line break still sits in its folder.
     void thunarScript_data() {
         QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("folder"); // shown, shown/ (with a slash), parent, elsewhere
         QTest::addColumn<QString>("option"); // none: refused
         QTest::newRow("create") << "create"
+                                << "shown"
                                 << "--compress";
         QTest::newRow("extract here") << "extract-here"
+                                      << "shown"
                                       << "--extract-here";
+        QTest::newRow("extract here, the folder with a slash") << "extract-here"
+                                                               << "shown/"
+                                                               << "--extract-here";
+        QTest::newRow("extract here, dropped on a folder") << "extract-here"
+                                                           << "elsewhere"
+                                                           << "--extract-into";
+        QTest::newRow("extract here, dropped on the parent") << "extract-here"
+                                                             << "parent"
+                                                             << "--extract-into";
         QTest::newRow("extract to") << "extract-to"
+                                    << "shown"
                                     << "--extract-to";
-        QTest::newRow("an action it does not know") << "list" << QString();
+        QTest::newRow("an action it does not know") << "list"
+                                                    << "shown" << QString();
     }
     void thunarScript() {
         QFETCH(QString, action);
+        QFETCH(QString, folder);
         QFETCH(QString, option);
         const Recorder recorder(program());
-        const QString script = at(QStringLiteral("lib/thunar-archive-plugin/net.vorodorez.archive.tap"));
+        const QString script = at(QStringLiteral("libexec/thunar-archive-plugin/net.vorodorez.archive.tap"));
         QVERIFY(QFileInfo(script).isExecutable());
-        const int status = recorder.run(
-            script,
-            QStringList{action, QFileInfo(recorder.files().constFirst()).absolutePath()} + recorder.files());
+        const QString shown = QFileInfo(recorder.files().constFirst()).absolutePath();
+        QTemporaryDir elsewhere;
+        const QHash<QString, QString> folders{
+            {"shown", shown},
+            {"shown/", shown + QLatin1Char('/')},
+            {"parent", QFileInfo(shown).absolutePath()},
+            {"elsewhere", elsewhere.filePath(QStringLiteral("drop -here"))}};
+        const QString named = folders.value(folder);
+        QVERIFY(QDir().mkpath(named));
+        const QStringList archives =
+            recorder.files() + QStringList{shown + QStringLiteral("/line break\n.zip")};
+        const int status = recorder.run(script, QStringList{action, named} + archives, named);
         if (option.isNull()) {
             QCOMPARE(status, 1);
             QVERIFY(!QFileInfo::exists(recorder.record()));
             return;
         }
         QCOMPARE(status, 0);
-        QCOMPARE(recorder.recorded(), QStringList{option} + recorder.files());
+        QStringList expected{option};
+        if (option == QLatin1String("--extract-into"))
+            expected.append(named);
+        QCOMPARE(recorder.recorded(), expected + archives);
+    }
+
+    // The companion's bash completion: commands after the global options, each command's own options,
+    // the values an option takes; nothing where a member name or a size is typed, and archives are left to
+    // bash's file names.
+    void bashCompletion_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("the command") << QStringList{""}
+                                     << QStringList{"--error-format", "--help",  "--verbose",
+                                                    "--version",      "add",     "create",
+                                                    "delete",         "extract", "inspect",
+                                                    "rename",         "test"};
+        QTest::newRow("a command begun") << QStringList{"ex"} << QStringList{"extract"};
+        QTest::newRow("after global options")
+            << QStringList{"--verbose", "--error-format", "json", "t"} << QStringList{"test"};
+        QTest::newRow("the error format") << QStringList{"--error-format", ""} << QStringList{"json", "text"};
+        QTest::newRow("extract's options begun")
+            << QStringList{"extract", "--p"} << QStringList{"--password-stdin", "--policy"};
+        QTest::newRow("inspect's options")
+            << QStringList{"inspect", "-"} << QStringList{"--encoding", "--help", "--password-stdin"};
+        QTest::newRow("an option of another command") << QStringList{"test", "--f"} << QStringList{};
+        QTest::newRow("the formats of tar") << QStringList{"create", "a", "--format", "tar"}
+                                            << QStringList{"tar", "tar.gz", "tar.xz", "tar.zst"};
+        QTest::newRow("the policies")
+            << QStringList{"add", "--policy", ""} << QStringList{"keepBoth", "newer", "replace", "skip"};
+        QTest::newRow("a code page") << QStringList{"extract", "--encoding", "cp8"}
+                                     << QStringList{"cp850", "cp866", "cp874"};
+        QTest::newRow("a member name") << QStringList{"extract", "a.zip", "--select", ""} << QStringList{};
+        QTest::newRow("an archive") << QStringList{"inspect", ""} << QStringList{};
+    }
+    void bashCompletion() {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, offered);
+        QCOMPARE(bashCompletion(words), offered);
+    }
+
+    // Every option the companion's help names is offered by the completion of some command, so an option
+    // added to the companion without its completion shows here.
+    void bashCompletionKnowsEveryOption() {
+        const CommandResult help =
+            runCommand(helperPath(QStringLiteral("vorodorez-archive-cli")), {QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        QSet<QString> documented;
+        const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*[a-z]"));
+        for (auto match = option.globalMatch(QString::fromUtf8(help.output)); match.hasNext();)
+            documented.insert(match.next().captured());
+        QVERIFY(documented.contains(QStringLiteral("--keep-intact")));
+        QSet<QString> completed;
+        for (const QString &command : bashCompletion({QString()}))
+            completed.insert(command);
+        const QStringList commands{"inspect", "extract", "create", "test", "add", "delete", "rename"};
+        for (const QString &command : commands) {
+            for (const QString &candidate : bashCompletion({command, QStringLiteral("-")}))
+                completed.insert(candidate);
+        }
+        QCOMPARE(documented - completed, QSet<QString>());
+    }
+
+    // The companion's zsh completion, found by compinit where Debian's zsh looks for packages' completions:
+    // commands, each command's own options and the values an option takes.
+    void zshCompletion_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("the command") << QStringList{""}
+                                     << QStringList{"add",     "create", "delete", "extract",
+                                                    "inspect", "rename", "test"};
+        QTest::newRow("after a global option") << QStringList{"--verbose", "t"} << QStringList{"test"};
+        QTest::newRow("extract's options begun")
+            << QStringList{"extract", "--p"} << QStringList{"--password-stdin", "--policy"};
+        QTest::newRow("an option of another command") << QStringList{"test", "--f"} << QStringList{};
+        QTest::newRow("a code page") << QStringList{"extract", "--encoding", "cp8"}
+                                     << QStringList{"cp850", "cp866", "cp874"};
+        QTest::newRow("the policies") << QStringList{"add", "a.zip", "--policy", ""}
+                                      << QStringList{"keepBoth", "newer", "replace", "skip"};
+        QTest::newRow("the formats of tar") << QStringList{"create", "a", "--format", "tar"}
+                                            << QStringList{"tar", "tar.gz", "tar.xz", "tar.zst"};
+    }
+    void zshCompletion() {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, offered);
+        QCOMPARE(zshCompletion(words), offered);
+    }
+
+    // Each command's manual page, made from its own help, describes its options and reads without a warning
+    // from groff, as Debian's checks read it.
+    void manualPages_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("the program") << "VORODOREZ_Archive"
+                                     << "--extract-into";
+        QTest::newRow("the companion") << "vorodorez-archive-cli"
+                                       << "--keep-intact";
+    }
+    void manualPages() {
+        QFETCH(QString, page);
+        QFETCH(QString, option);
+        const QString file = at(QStringLiteral("share/man/man1/%1.1.gz").arg(page));
+        const CommandResult shown = runCommand(QStringLiteral("man"),
+                                               {QStringLiteral("--warnings"), QStringLiteral("-E"),
+                                                QStringLiteral("UTF-8"), QStringLiteral("-l"), file},
+                                               {}, {});
+        QVERIFY2(shown.exitCode == 0, shown.errors.constData());
+        QCOMPARE(shown.errors, QByteArray());
+        QVERIFY2(QString::fromUtf8(shown.output).contains(option), shown.output.constData());
+        QVERIFY(QString::fromUtf8(shown.output).contains(page));
     }
 
     // The Nautilus extension offers extraction only when every file is an archive, compression for any
