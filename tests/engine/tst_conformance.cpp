@@ -159,6 +159,12 @@ private Q_SLOTS:
             " z=bytes(512)\nwhile d.endswith(z): d=d[:-512]\nopen('no-end.tar','wb').write(d)\"");
         row("bytes after the payload", "junk.tar",
             "bsdtar -cf junk.tar src && printf 'trailing junk' >> junk.tar");
+        row("GNU tar, links that stay inside", "links.tar",
+            "mkdir -p links/bin links/lib && printf 'x' > links/lib/real.so.1 && ln -s real.so.1 "
+            "links/lib/real.so && "
+            "ln -s ../lib/real.so links/bin/tool && ln -s lib links/libdir && ln links/lib/real.so.1 "
+            "links/hard && "
+            "tar -cf links.tar links");
         row("ar", "x.a", "cd src && ar rc ../x.a a.txt sub/run.sh");
         row("Debian package", "pkg.deb",
             "mkdir -p pkg/DEBIAN pkg/usr/share/pkg && cp -r src/sub pkg/usr/share/pkg/ && "
@@ -171,6 +177,8 @@ private Q_SLOTS:
         row("RAR 5, solid", "rar5_solid.rar", nullptr);
         row("RAR 5, Unicode names", "rar5_unicode.rar", nullptr);
         row("RAR 4, Unicode names", "rar_unicode.rar", nullptr);
+        row("RAR 5, links", "rar5_symlink.rar", nullptr);
+        row("LHA, links", "lha_header1.lzh", nullptr);
     }
 
     void sameAsBsdtar() {
@@ -178,7 +186,7 @@ private Q_SLOTS:
         QFETCH(QString, script);
         QString path = m_work + QLatin1Char('/') + archive;
         if (script.isEmpty())
-            path = fixture(QStringLiteral("rar/") + archive);
+            path = fixture(QStringLiteral("libarchive/") + archive);
         else if (!QFileInfo::exists(path))
             QVERIFY(shell(script));
         const QString ours = freshFolder(QStringLiteral("ours"));
@@ -266,8 +274,8 @@ private Q_SLOTS:
         QVERIFY(QDir(plain).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 
         const QString rescued = freshFolder(QStringLiteral("rescued"));
-        const auto intact = finish(engine.extractIntact(archive, rescued, QStringLiteral("auto"), {}, std::nullopt,
-                                                        ConflictPolicy::keepBoth, *scan.value));
+        const auto intact = finish(engine.extractIntact(archive, rescued, QStringLiteral("auto"), {},
+                                                        std::nullopt, ConflictPolicy::keepBoth, *scan.value));
         QVERIFY2(intact.value, qPrintable(intact.failure()));
         QCOMPARE(intact.value->damaged, QStringList{"cut/3.bin"});
         QCOMPARE(readFile(rescued + QStringLiteral("/cut/1.txt")), QByteArray("first\n"));
@@ -280,19 +288,21 @@ private Q_SLOTS:
     void forgedNamesStayNames() {
         QVERIFY(shell(QStringLiteral(
             "python3 -c \"import tarfile, io\n"
-            "names = ['a\\nE d 0 0 755 0 0 =forged =\\nD 1', 'b =c %41', 'c\\rd', 'e\\x1b[2J', 'f\\x7f\\x9b']\n"
+            "names = ['a\\nE d 0 0 755 0 0 =forged =\\nD 1', 'b =c %41', 'c\\rd', 'e\\x1b[2J', "
+            "'f\\x7f\\x9b']\n"
             "with tarfile.open('forged.tar', 'w', format=tarfile.PAX_FORMAT) as t:\n"
             "    for n in names:\n"
             "        i = tarfile.TarInfo(n); i.size = 1; t.addfile(i, io.BytesIO(b'x'))\n\"")));
         ArchiveCore engine;
-        const auto scan = finish(engine.inspect(m_work + QStringLiteral("/forged.tar"), QStringLiteral("auto")));
+        const auto scan =
+            finish(engine.inspect(m_work + QStringLiteral("/forged.tar"), QStringLiteral("auto")));
         QVERIFY2(scan.value, qPrintable(scan.failure()));
         QStringList listed;
         for (const ArchiveEntry &entry : scan.value->entries)
             listed << entry.path;
-        QCOMPARE(listed, (QStringList{QStringLiteral("a\nE d 0 0 755 0 0 =forged =\nD 1"), QStringLiteral("b =c %41"),
-                                      QStringLiteral("c\rd"), QStringLiteral("e\x1b[2J"),
-                                      QString::fromUtf8("f\x7f\xc2\x9b")}));
+        QCOMPARE(listed, (QStringList{QStringLiteral("a\nE d 0 0 755 0 0 =forged =\nD 1"),
+                                      QStringLiteral("b =c %41"), QStringLiteral("c\rd"),
+                                      QStringLiteral("e\x1b[2J"), QString::fromUtf8("f\x7f\xc2\x9b")}));
         QVERIFY(!scan.value->endsEarly);
     }
 
@@ -301,26 +311,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("archive");
         QTest::addColumn<QString>("script");
         QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("named"); // what the message must name, when anything
         QTest::newRow("encrypted RAR")
-            << "rar_encryption_data.rar" << QString() << int(FailureCategory::unsupported);
+            << "rar_encryption_data.rar" << QString() << int(FailureCategory::unsupported) << QString();
         QTest::newRow("a truncated tar.xz")
             << "cut.tar.xz"
             << "bsdtar -cJf whole.tar.xz src && head -c 20000 whole.tar.xz > cut.tar.xz"
-            << int(FailureCategory::truncated);
+            << int(FailureCategory::truncated) << QString();
+        QTest::newRow("a link that leads out beside one that stays inside")
+            << "out.tar"
+            << "mkdir -p out && printf 'x' > out/a && ln -s a out/in && ln -s /etc/passwd out/evil && "
+               "tar -cf out.tar out"
+            << int(FailureCategory::unsafe) << QStringLiteral("out/evil");
         QTest::newRow("text") << "plain.txt"
-                              << "printf 'not an archive\\n' > plain.txt" << int(FailureCategory::notArchive);
+                              << "printf 'not an archive\\n' > plain.txt" << int(FailureCategory::notArchive)
+                              << QString();
         QTest::newRow("gzip of nothing an archive holds")
             << "broken.gz"
-            << "printf '\\037\\213\\010\\000garbage' > broken.gz" << int(FailureCategory::truncated);
+            << "printf '\\037\\213\\010\\000garbage' > broken.gz" << int(FailureCategory::truncated)
+            << QString();
     }
 
     void refusals() {
         QFETCH(QString, archive);
         QFETCH(QString, script);
         QFETCH(int, category);
+        QFETCH(QString, named);
         QString path = m_work + QLatin1Char('/') + archive;
         if (script.isEmpty())
-            path = fixture(QStringLiteral("rar/") + archive);
+            path = fixture(QStringLiteral("libarchive/") + archive);
         else
             QVERIFY(shell(script));
         const QString ours = freshFolder(QStringLiteral("refused"));
@@ -329,6 +348,7 @@ private Q_SLOTS:
         const std::optional<ArchiveFailure> failure = extracted.archiveFailure();
         QVERIFY2(failure, "not an archive failure");
         QCOMPARE(int(failure->category()), category);
+        QVERIFY2(failure->message().contains(named), qPrintable(failure->message()));
         QVERIFY(QDir(ours).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
 };
