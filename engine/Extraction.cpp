@@ -108,8 +108,10 @@ bool harmlessSingleFile(const Selection &selection) {
 
 // Each selection is held to the rules of a selection made alone; the whole archive when there is none.
 void checkRequest(const ArchiveScan &scan, const QList<Selection> &selections) {
-    if (scan.unsafe() && selections.isEmpty())
-        throw ArchiveFailure(texts::unsafeArchive);
+    if (scan.unsafe() && selections.isEmpty()) {
+        const std::optional<qsizetype> out = safety::firstMemberOut(scan.entries);
+        throw ArchiveFailure(out ? texts::unsafeMember(scan.entries.at(*out).path) : texts::unsafeArchive);
+    }
     for (const Selection &selection : selections) {
         if (scan.unsafe() && !harmlessSingleFile(selection))
             throw ArchiveFailure(texts::unsafeArchive);
