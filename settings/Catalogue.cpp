@@ -1444,7 +1444,7 @@ constexpr BaseRow baseTable[] = {
         .key = u"blockedMember",
         .zh = u"第一个指向外部的项目：%1\n请逐个选择文件，只解压安全的文件。",
         .en = u"First entry that leads outside: %1\nSelect single files to extract the safe ones.",
-        .ja = u"外部を指す最初の項目: %1\n安全なファイルを個別に選ぶと展開できます。",
+        .ja = u"外部を指す最初の項目：%1\n安全なファイルを個別に選ぶと展開できます。",
     },
     {
         .key = u"cache",

@@ -1101,7 +1101,10 @@ private Q_SLOTS:
         auto *readAs = app.find<QLabel>(QStringLiteral("encodingNote"));
         QTRY_COMPARE(encoding->itemText(0), automatic);
         QCOMPARE(encoding->itemText(1), utf8Item);
-        QCOMPARE(encoding->count(), 12);
+        QCOMPARE(encoding->count(), 13);
+        // The last one offered is KOI8-R, named in the language and by its own name.
+        QVERIFY(encoding->itemText(12).startsWith(state._t(QStringLiteral("encodingName_koi8r"))));
+        QVERIFY(encoding->itemText(12).contains(QStringLiteral("KOI8-R")));
         QCOMPARE(readAs->text(), note);
 
         QVERIFY(app.run(state._open(m_plain)));

@@ -39,6 +39,12 @@ fs::file_time_type datedFolderTime() {
     return fs::file_time_type::clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(1615000000)));
 }
 
+// The whole-archive refusal of an unsafe scan, naming the member its rules find first.
+QString refusalOf(const ArchiveScan &scan) {
+    const std::optional<qsizetype> out = safety::firstMemberOut(scan.entries);
+    return out ? texts::unsafeMember(scan.entries.at(*out).path).message : texts::unsafeArchive.message;
+}
+
 } // namespace
 
 class ExtractionTest : public QObject {
@@ -349,7 +355,8 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
         const std::optional<qsizetype> out = safety::firstMemberOut(scan->entries);
         QVERIFY(out);
         QCOMPARE(scan->entries.at(*out).path, named);
-        QCOMPARE(extract(engine, archive(name.toUtf8()), *scan).failure(), texts::unsafeArchive.message);
+        QCOMPARE(extract(engine, archive(name.toUtf8()), *scan).failure(),
+                 texts::unsafeMember(named).message);
         QVERIFY(!fs::exists(m_destination));
 
         const auto harmless = extract(engine, archive(name.toUtf8()), *scan, QStringLiteral("pkg/ok.txt"));
@@ -387,7 +394,7 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
         QVERIFY(scan);
         QVERIFY(scan->unsafe());
 
-        QCOMPARE(extract(engine, archive(name.toUtf8()), *scan).failure(), texts::unsafeArchive.message);
+        QCOMPARE(extract(engine, archive(name.toUtf8()), *scan).failure(), refusalOf(*scan));
         QCOMPARE(extract(engine, archive(name.toUtf8()), *scan, folder).failure(),
                  texts::unsafeArchive.message);
         QVERIFY(!fs::exists(m_destination));
@@ -502,7 +509,7 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
         const auto scan = inspect(engine, archive("links.7z"));
         QVERIFY(scan);
         QVERIFY(scan->risks.contains(ArchiveRisk::link));
-        QCOMPARE(extract(engine, archive("links.7z"), *scan).failure(), texts::unsafeArchive.message);
+        QCOMPARE(extract(engine, archive("links.7z"), *scan).failure(), refusalOf(*scan));
         ArchiveScan missed = *scan;
         missed.risks = RiskSet();
         QCOMPARE(extract(engine, archive("links.7z"), missed).failure(), texts::stagedLink.message);
@@ -702,7 +709,7 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
         ArchiveCore engine;
         const auto evil = inspect(engine, archive("evil.ar"));
         QVERIFY(evil);
-        QCOMPARE(extract(engine, archive("evil.ar"), *evil).failure(), texts::unsafeArchive.message);
+        QCOMPARE(extract(engine, archive("evil.ar"), *evil).failure(), refusalOf(*evil));
         const auto one = extract(engine, archive("evil.ar"), *evil, QStringLiteral("hello.txt"));
         QVERIFY2(!one.error, qPrintable(one.failure()));
         QCOMPARE(*one.value, inDestination({"hello.txt"}));

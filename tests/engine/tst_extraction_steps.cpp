@@ -295,19 +295,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("landsAs"); // the name the link lands under; empty: none
         QTest::addColumn<QString>("inPlace"); // what d/in is afterwards
         QTest::newRow("nothing in the way") << "" << ConflictPolicy::skip << "d/in"
-                                            << "link f.txt";
+                                            << "link t.txt";
         QTest::newRow("the same link, replace") << "same link" << ConflictPolicy::replace << ""
-                                                << "link f.txt";
+                                                << "link t.txt";
         QTest::newRow("another link, skip") << "other link" << ConflictPolicy::skip << ""
                                             << "link outside";
         QTest::newRow("another link, replace") << "other link" << ConflictPolicy::replace << "d/in"
-                                               << "link f.txt";
+                                               << "link t.txt";
         QTest::newRow("another link, newer") << "other link" << ConflictPolicy::newer << "d/in"
-                                             << "link f.txt";
+                                             << "link t.txt";
         QTest::newRow("a file, keep both") << "file" << ConflictPolicy::keepBoth << "d/in (2)"
                                            << "file";
         QTest::newRow("a file, replace") << "file" << ConflictPolicy::replace << "d/in"
-                                         << "link f.txt";
+                                         << "link t.txt";
     }
     void listedLinksLandLast() {
         QFETCH(QString, inTheWay);
@@ -315,12 +315,12 @@ private Q_SLOTS:
         QFETCH(QString, landsAs);
         QFETCH(QString, inPlace);
         Sandbox box;
-        writeBytes(box.staging / "d/f.txt", "target");
-        fs::create_symlink("f.txt", box.staging / "d/in");
+        writeBytes(box.staging / "d/t.txt", "target");
+        fs::create_symlink("t.txt", box.staging / "d/in");
         const fs::path sentinel = box.outside / "sentinel.txt";
         fs::create_directories(box.destination / "d");
         if (inTheWay == QLatin1String("same link"))
-            fs::create_symlink("f.txt", box.destination / "d/in");
+            fs::create_symlink("t.txt", box.destination / "d/in");
         else if (inTheWay == QLatin1String("other link"))
             fs::create_symlink(sentinel, box.destination / "d/in");
         else if (inTheWay == QLatin1String("file"))
@@ -331,12 +331,12 @@ private Q_SLOTS:
                         AT_SYMLINK_NOFOLLOW);
         const TreeSnapshot before = box.outsideNow();
 
-        StagedTree::Placing placing{policy, nullptr, {}, {{"d/in", "f.txt"}}};
+        StagedTree::Placing placing{policy, nullptr, {}, {{"d/in", "t.txt"}}};
         const QStringList written = StagedTree::list(box.staging).place(box.destination, placing);
-        QStringList expected{QString::fromStdString((box.destination / "d/f.txt").native())};
+        QStringList expected{QString::fromStdString((box.destination / "d/t.txt").native())};
         if (!landsAs.isEmpty())
             expected << QString::fromStdString((box.destination / landsAs.toStdString()).native());
-        QCOMPARE(written, expected); // the link after the file
+        QCOMPARE(written, expected); // the link after the file, though its name sorts first
         const fs::path in = box.destination / "d/in";
         const QString now =
             fs::is_symlink(in)
@@ -346,8 +346,8 @@ private Q_SLOTS:
                 : QStringLiteral("file");
         QCOMPARE(now, inPlace);
         if (landsAs == QLatin1String("d/in (2)"))
-            QCOMPARE(fs::read_symlink(box.destination / "d/in (2)"), fs::path("f.txt"));
-        QCOMPARE(readBytes(box.destination / "d/f.txt"), QByteArray("target"));
+            QCOMPARE(fs::read_symlink(box.destination / "d/in (2)"), fs::path("t.txt"));
+        QCOMPARE(readBytes(box.destination / "d/t.txt"), QByteArray("target"));
         QCOMPARE(box.outsideNow(), before);
         QCOMPARE(readBytes(sentinel), QByteArray("keep me"));
     }

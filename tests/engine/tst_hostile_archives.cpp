@@ -4,6 +4,7 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
+#include "engine/SafetyRules.h"
 #include "tests/engine/ExtractionFixtures.h"
 #include "tests/support/TaskResult.h"
 #include "tests/support/TestTools.h"
@@ -188,8 +189,10 @@ private Q_SLOTS:
         }
         // Refused as the honest archive would be: nothing lands.
         if (!risks.isEmpty()) {
+            const std::optional<qsizetype> out = safety::firstMemberOut(scan.value->entries);
+            QVERIFY(out);
             QCOMPARE(extract(engine, archive(kind + suffix), *scan.value).failure(),
-                     texts::unsafeArchive.message);
+                     texts::unsafeMember(scan.value->entries.at(*out).path).message);
             QVERIFY(!fs::exists(m_destination));
         }
     }

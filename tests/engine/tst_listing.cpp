@@ -128,11 +128,14 @@ private Q_SLOTS:
         QVERIFY(!scan.error);
         QCOMPARE(pathsOf(*scan.value), (QStringList{"docs", "docs/a.txt", "docs/run.sh", "docs/l",
                                                     "../escape.txt", "report.pdf.exe"}));
-        QCOMPARE(riskNames(*scan.value), (QStringList{"executable", "link", "traversal", "disguisedName"}));
+        // The link stays beside its target, inside the archive: no risk of its own.
+        QCOMPARE(riskNames(*scan.value), (QStringList{"executable", "traversal", "disguisedName"}));
         const ArchiveEntry &folder = scan.value->entries.at(0);
         QVERIFY(folder.isFolder);
         QCOMPARE(scan.value->entries.at(1).size, qint64(10));
         QVERIFY(scan.value->entries.at(3).attributes.endsWith(QLatin1String(" Link")));
+        QCOMPARE(scan.value->entries.at(3).linkTarget, QStringLiteral("a.txt"));
+        QVERIFY(!scan.value->entries.at(3).hardLink);
         QCOMPARE(scan.value->archiveSize, QFileInfo(tar).size());
         QCOMPARE(scan.value->encoding, QStringLiteral("auto"));
         QVERIFY(scan.value->unsafe());

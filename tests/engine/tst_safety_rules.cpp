@@ -13,27 +13,27 @@ namespace {
 
 // A listing written compactly: "a/" a folder, "l -> t" a symbolic link to t ("l -> " one whose target
 // the listing does not give), "h => m" a hard link to member m, anything else a regular file.
-QList<ArchiveEntry> listing(const QStringList &specs) {
+QList<ArchiveEntry> listing(const QStringList &lines) {
     QList<ArchiveEntry> entries;
-    for (const QString &spec : specs) {
+    for (const QString &line : lines) {
         ArchiveEntry entry;
-        const qsizetype symbolic = spec.indexOf(QLatin1String(" -> "));
-        const qsizetype hard = spec.indexOf(QLatin1String(" => "));
+        const qsizetype symbolic = line.indexOf(QLatin1String(" -> "));
+        const qsizetype hard = line.indexOf(QLatin1String(" => "));
         if (symbolic >= 0) {
-            entry.path = spec.left(symbolic);
-            entry.linkTarget = spec.mid(symbolic + 4);
+            entry.path = line.left(symbolic);
+            entry.linkTarget = line.mid(symbolic + 4);
             entry.attributes = QStringLiteral("lrwxrwxrwx");
         } else if (hard >= 0) {
-            entry.path = spec.left(hard);
-            entry.linkTarget = spec.mid(hard + 4);
+            entry.path = line.left(hard);
+            entry.linkTarget = line.mid(hard + 4);
             entry.hardLink = true;
             entry.attributes = QStringLiteral("-rw-r--r-- Link");
-        } else if (spec.endsWith(QLatin1Char('/'))) {
-            entry.path = spec.chopped(1);
+        } else if (line.endsWith(QLatin1Char('/'))) {
+            entry.path = line.chopped(1);
             entry.isFolder = true;
             entry.attributes = QStringLiteral("D drwxr-xr-x");
         } else {
-            entry.path = spec;
+            entry.path = line;
             entry.attributes = QStringLiteral("-rw-r--r--");
         }
         entries.append(entry);
