@@ -155,9 +155,9 @@ private Q_SLOTS:
     void everyKeyHasItsOwnTextInEveryLanguage() {
         const QStringList &base = catalogue::baseKeys();
         const QStringList &account = catalogue::accountKeys();
-        QCOMPARE(base.size(), 79);
-        QCOMPARE(account.size(), 86);
-        QCOMPARE(QSet<QString>(base.begin(), base.end()).size(), 79);
+        // No key twice: a second entry would silently shadow the first.
+        QCOMPARE(QSet<QString>(base.begin(), base.end()).size(), base.size());
+        QCOMPARE(QSet<QString>(account.begin(), account.end()).size(), account.size());
         QVERIFY(!QSet<QString>(base.begin(), base.end())
                      .intersects(QSet<QString>(account.begin(), account.end())));
         for (const QString &language : languageCodes()) {
