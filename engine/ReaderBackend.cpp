@@ -50,9 +50,7 @@ bool concernsData(FailureKind kind) {
 }
 
 ArchiveFailure failureOf(const ReaderFailure &failure) {
-    const FailureText text = textFor(failure.kind);
-    ArchiveFailure raised(failure.member.isEmpty() ? text : texts::withSubject(text, failure.member),
-                          failure.member, failure.message);
+    ArchiveFailure raised(textFor(failure.kind), failure.member, failure.message);
     // Damage tied to a member leaves the members before it intact, which a rescue may still place.
     if (concernsData(failure.kind) && !failure.member.isEmpty())
         raised.setDamagedMembers({failure.member});

@@ -135,6 +135,9 @@ struct Level {
     // The modification time the unpacker gave the staged folder, for a target folder placing made: taken
     // before its children move out, which changes it.
     std::optional<std::array<struct timespec, 2>> times;
+    // The permissions the unpacker gave the staged folder, for a target folder placing made; the owner's
+    // own access is always among them (the staged folder was opened for it).
+    std::optional<mode_t> permissions;
 };
 
 // A staged link that passed its checks and waits for everything else to land.
@@ -327,8 +330,10 @@ private:
         below.relative = level.relative + name + '/';
         below.children = childrenOf(below.staged.fd(), below.relative);
         struct stat staged {};
-        if (made && ::fstat(below.staged.fd(), &staged) == 0)
+        if (made && ::fstat(below.staged.fd(), &staged) == 0) {
             below.times = std::array<struct timespec, 2>{timespec{0, UTIME_OMIT}, staged.st_mtim};
+            below.permissions = (staged.st_mode & 0777) | S_IRWXU;
+        }
         // The last child of a level needs nothing more of it: a chain of single folders holds two
         // descriptors in all, not two per level.
         if (level.next == level.children.size()) {
@@ -339,9 +344,11 @@ private:
         }
     }
 
-    // A folder placing made takes the archive's time once nothing more lands in it; one that was there
-    // already is the user's and keeps its own. A time the file system refuses costs nothing but the time.
+    // A folder placing made takes the archive's time and permissions once nothing more lands in it; one that
+    // was there already is the user's and keeps its own. What the file system refuses costs nothing but that.
     static void keepTimes(const Level &level) {
+        if (level.permissions)
+            ::fchmod(level.target.fd(), *level.permissions);
         if (level.times)
             ::futimens(level.target.fd(), level.times->data());
     }

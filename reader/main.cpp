@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -123,7 +124,21 @@ public:
             return failedStatus;
         if (m_options.command == "extract" && !prepareExtraction())
             return failedStatus;
-        return readAll() ? 0 : failedStatus;
+        std::optional<long long> count = readAll();
+        // A compressed file of zeros reads as an empty tar: what it holds is the one file it is.
+        if (count == 0 && archive_filter_count(m_archive) > 1 &&
+            archive_format(m_archive) != ARCHIVE_FORMAT_RAW) {
+            archive_read_free(m_archive);
+            m_archive = nullptr;
+            m_rawOnly = true;
+            if (!open())
+                return failedStatus;
+            count = readAll();
+        }
+        if (!count)
+            return failedStatus;
+        writeDone(stdout, *count);
+        return 0;
     }
 
 private:
@@ -132,7 +147,8 @@ private:
     bool open() {
         m_archive = archive_read_new();
         archive_read_support_filter_all(m_archive);
-        supportFormats();
+        if (!m_rawOnly)
+            supportFormats();
         // A bare compressed stream has no archive format of its own; it is read as one member.
         archive_read_support_format_raw(m_archive);
         std::vector<const char *> names;
@@ -189,31 +205,45 @@ private:
         return true;
     }
 
-    bool readAll() {
+    // Reads every member; how many there were, or none when the run failed (its record already written).
+    std::optional<long long> readAll() {
         long long index = 0;
         int retries = 0;
+        bool skippedDamage = false;
         for (;;) {
             archive_entry *entry = nullptr;
             const int status = archive_read_next_header(m_archive, &entry);
             if (status == ARCHIVE_EOF)
                 break;
-            if (status == ARCHIVE_RETRY && ++retries < retryLimit)
-                continue;
-            if (status < ARCHIVE_WARN)
-                return fail(kindOf(archive_errno(m_archive), errorText(m_archive), index == 0), {});
+            // The format skipped a header it could not read; what follows is read, but the archive is
+            // damaged.
+            if (status == ARCHIVE_RETRY) {
+                skippedDamage = true;
+                if (++retries < retryLimit)
+                    continue;
+            }
+            if (status < ARCHIVE_WARN) {
+                fail(kindOf(archive_errno(m_archive), errorText(m_archive), index == 0), {});
+                return std::nullopt;
+            }
             retries = 0;
-            if (index == 0 && !isArchive())
-                return fail(FailureKind::notArchive, {});
-            if (!archive_entry_pathname(entry) && !archive_entry_pathname_utf8(entry))
-                return fail(FailureKind::damaged, {}, "a member has no name that can be read");
+            if (index == 0 && !isArchive()) {
+                fail(FailureKind::notArchive, {});
+                return std::nullopt;
+            }
+            if (!archive_entry_pathname(entry) && !archive_entry_pathname_utf8(entry)) {
+                fail(FailureKind::damaged, {}, "a member has no name that can be read");
+                return std::nullopt;
+            }
             if (!handle(entry, index))
-                return false;
+                return std::nullopt;
             ++index;
         }
-        if (index == 0 && !m_options.streamName.empty() && !isArchive())
-            return fail(FailureKind::notArchive, {});
-        writeDone(stdout, index);
-        return true;
+        if (skippedDamage) {
+            fail(FailureKind::damaged, {}, "a damaged header was skipped");
+            return std::nullopt;
+        }
+        return index;
     }
 
     // Any file reads as a "raw" stream; only a compressed one is an archive of one member.
@@ -301,8 +331,9 @@ private:
             archive_entry_set_size(entry, 0);
         if (archive_write_header(m_disk, entry) < ARCHIVE_WARN)
             return failOn(entry, m_disk, true);
-        // A bare stream does not know its size before its end: data is copied whatever the header says.
-        if (archive_format(m_archive) != ARCHIVE_FORMAT_MTREE && !copyData(entry))
+        // Only files have data; a bare stream does not know its size before its end, so it is copied whatever
+        // its header says.
+        if (type == AE_IFREG && archive_format(m_archive) != ARCHIVE_FORMAT_MTREE && !copyData(entry))
             return false;
         if (archive_write_finish_entry(m_disk) < ARCHIVE_WARN)
             return failOn(entry, m_disk, true);
@@ -360,6 +391,7 @@ private:
     archive *m_disk = nullptr;
     std::set<long long> m_selected;
     bool m_selecting = false;
+    bool m_rawOnly = false;
     long long m_inputBytes = 0;
     int m_lastPercent = -1;
 };

@@ -165,7 +165,8 @@ private Q_SLOTS:
         QCOMPARE(pathsOf(scan), (QStringList{"docs", "docs/a.txt"}));
         const QJsonObject file = scan.value(QLatin1String("entries")).toArray().at(1).toObject();
         QCOMPARE(file.value(QLatin1String("size")).toInteger(), 5);
-        QCOMPARE(file.value(QLatin1String("packedSize")).toInteger(), 512);
+        // A tar stores no packed size of its members: the field is there, and says nothing.
+        QCOMPARE(file.value(QLatin1String("packedSize")).toInteger(), 0);
         QCOMPARE(file.value(QLatin1String("isFolder")), QJsonValue(false));
         QCOMPARE(file.value(QLatin1String("encrypted")), QJsonValue(false));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))

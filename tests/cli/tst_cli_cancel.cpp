@@ -1,7 +1,8 @@
 // Every subcommand stopped by a signal while its archiver runs. The companion runs from a folder of its own
-// beside a stand-in 7zz that passes every run to the real one (copied beside it), except the run named in
-// HOLD_COMMAND: that one turns into "sleep" and waits until it is ended. So the signal always lands while a
-// child runs, and the test can see afterwards whether that child was ended too.
+// beside a stand-in 7zz and a stand-in archive reader that pass every run to the real ones (copied beside
+// them), except the run named in HOLD_COMMAND: that one turns into "sleep" and waits until it is ended. So
+// the signal always lands while a child runs, and the test can see afterwards whether that child was ended
+// too.
 #include "engine/EngineTexts.h"
 #include "tests/cli/StalledArchiver.h"
 #include "tests/support/TestTools.h"
@@ -65,6 +66,9 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(helperPath(QStringLiteral("zstd")), tools + QStringLiteral("/zstd")));
         QVERIFY(QFile::copy(sevenZip(), tools + QStringLiteral("/7zz.real")));
         writeHoldingTool(tools + QStringLiteral("/7zz"), tools + QStringLiteral("/7zz.real"));
+        const QString reader = tools + QStringLiteral("/vorodorez-archive-reader");
+        QVERIFY(QFile::copy(helperPath(QStringLiteral("vorodorez-archive-reader")), reader + ".real"));
+        writeHoldingTool(reader, reader + ".real");
 
         QByteArray noise(1 << 20, Qt::Uninitialized);
         QRandomGenerator(11).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
@@ -87,16 +91,18 @@ private Q_SLOTS:
         const QString zip = at(QStringLiteral("docs.zip"));
         const QString tarGz = at(QStringLiteral("docs.tar.gz"));
         const QString source = at(QStringLiteral("src/docs"));
-        QTest::newRow("inspect, staging a compressed tar, interrupt")
-            << QStringList{"inspect", tarGz} << "x" << SIGINT;
+        QTest::newRow("inspect, reading a compressed tar, interrupt")
+            << QStringList{"inspect", tarGz} << "list" << SIGINT;
         QTest::newRow("inspect, listing, hang-up") << QStringList{"inspect", zip} << "l" << SIGHUP;
-        QTest::newRow("test, staging the inner tar, termination")
-            << QStringList{"test", tarGz} << "x" << SIGTERM;
+        QTest::newRow("test, reading a compressed tar, termination")
+            << QStringList{"test", tarGz} << "test" << SIGTERM;
         QTest::newRow("test, testing, interrupt") << QStringList{"test", zip} << "t" << SIGINT;
         QTest::newRow("extract, unpacking, hang-up")
             << QStringList{"extract", "--to", "<out>", zip} << "x" << SIGHUP;
-        QTest::newRow("extract, staging for the listing, termination")
-            << QStringList{"extract", "--to", "<out>", tarGz} << "x" << SIGTERM;
+        QTest::newRow("extract, listing a compressed tar, termination")
+            << QStringList{"extract", "--to", "<out>", tarGz} << "list" << SIGTERM;
+        QTest::newRow("extract, unpacking a compressed tar, interrupt")
+            << QStringList{"extract", "--to", "<out>", tarGz} << "extract" << SIGINT;
         QTest::newRow("create, building the tar, interrupt")
             << QStringList{"create", "--format", "tar.gz", source, "<out>/docs.tar.gz"} << "a" << SIGINT;
         QTest::newRow("create zip, termination")

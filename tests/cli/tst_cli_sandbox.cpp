@@ -122,6 +122,9 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(helperPath("vorodorez-archive-cli"), m_companion));
         QVERIFY(QFile::copy(helperPath("sandbox_probe"), runtime + "/7zz"));
         QVERIFY(QFile::copy(helperPath("7zz"), runtime + "/7zz.real"));
+        QVERIFY(QFile::copy(helperPath("sandbox_probe"), runtime + "/vorodorez-archive-reader"));
+        QVERIFY(
+            QFile::copy(helperPath("vorodorez-archive-reader"), runtime + "/vorodorez-archive-reader.real"));
     }
 
     void cleanupTestCase() { QFile::remove(m_secret); }

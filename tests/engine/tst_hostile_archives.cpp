@@ -201,14 +201,12 @@ private Q_SLOTS:
     // as what they write passes the expansion limit, keep nothing, and finish when the user accepts.
     void expansionLimitHoldsWhileWriting_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("sizeKnown");
-        QTest::newRow("bzip2") << "zeros.bz2" << false;
-        QTest::newRow("zstd") << "zeros.zst" << false;
-        QTest::newRow("gzip") << "zeros.gz" << true;
+        QTest::newRow("bzip2") << "zeros.bz2";
+        QTest::newRow("zstd") << "zeros.zst";
+        QTest::newRow("gzip") << "zeros.gz";
     }
     void expansionLimitHoldsWhileWriting() {
         QFETCH(QString, name);
-        QFETCH(bool, sizeKnown);
         constexpr qsizetype written = 3 << 20;
         QVERIFY(zeroStream(m_archives / name.toStdString(), written));
         ArchiveCore engine;
@@ -216,8 +214,9 @@ private Q_SLOTS:
         const auto scan = inspect(engine, archive(name));
         QVERIFY2(!scan.error, qPrintable(scan.failure()));
         QCOMPARE(scan.value->entries.size(), 1);
-        QCOMPARE(scan.value->entries.first().sizeKnown, sizeKnown);
-        QVERIFY(!scan.value->risks.contains(ArchiveRisk::bomb) || sizeKnown);
+        // A bare stream's size is known only at its end: no listing can flag it, writing must stop it.
+        QVERIFY(!scan.value->entries.first().sizeKnown);
+        QVERIFY(!scan.value->risks.contains(ArchiveRisk::bomb));
 
         ArchiveScan unflagged = *scan.value;
         unflagged.risks = RiskSet(); // as a gz past 4 GiB lists: far smaller than it is

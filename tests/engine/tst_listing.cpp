@@ -161,13 +161,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("inner");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<qint64>("size");
+        // A bare stream's size is known only at its end, which a listing does not read to.
         QTest::newRow("xz") << "xz"
                             << "notes.txt"
-                            << ".xz" << qint64(3000);
-        // bzip2 keeps no size, and a tar inside is not a tar stream: it lists as the tar file.
-        QTest::newRow("bzip2 of a tar") << "bzip2"
-                                        << "inner.tar"
-                                        << ".bz2" << qint64(0);
+                            << ".xz" << qint64(0);
+        // Bytes that are no tar, under a name that says tar: one member, named after the archive.
+        QTest::newRow("bzip2 of what is no tar") << "bzip2"
+                                                 << "inner.tar"
+                                                 << ".bz2" << qint64(0);
     }
     void bareCompressedFiles() {
         QFETCH(QString, tool);
@@ -251,13 +252,16 @@ private Q_SLOTS:
         QVERIFY(tarStages().isEmpty());
     }
 
-    void nothingStaysWhenTheInnerListingFails() {
+    // A gzip named as a tar that holds no tar lists as the one file it is, and nothing is staged for it.
+    void aStreamThatHoldsNoTarIsOneFile() {
         writeFile(at("junk/inner.tar"), noise(3000));
         QVERIFY(run(QStringLiteral("gzip"), {"-k", "-f", at("junk/inner.tar")}));
         QVERIFY(QFile::rename(at("junk/inner.tar.gz"), at("junk.tar.gz")));
         ArchiveCore engine;
         const auto result = finish(engine.inspect(at("junk.tar.gz"), QStringLiteral("auto")));
-        QCOMPARE(result.failure(), texts::emptyListing.message); // the streamed tar yields no member
+        QVERIFY2(result.value, qPrintable(result.failure()));
+        QCOMPARE(pathsOf(*result.value), QStringList{"junk.tar"});
+        QVERIFY(!result.value->entries.first().sizeKnown);
         QVERIFY(tarStages().isEmpty());
         QVERIFY(!engine.runningProcess());
     }

@@ -1,12 +1,13 @@
-// A stand-in archiver for the sandbox tests, copied beside a program as its "7zz", with the real archiver
-// beside it as "7zz.real". First it tries what a confined archiver must never manage, each attempt named by
-// an environment variable:
+// A stand-in archiver for the sandbox tests, copied beside a program as its "7zz" (or its archive reader),
+// with the real one beside it under the same name and ".real". First it tries what a confined archiver must
+// never manage, each attempt named by an environment variable:
 //   PROBE_READ=PATH      read PATH (a file in the user's home)
 //   PROBE_WRITE=PATH     create PATH, outside every folder the run may write, and write into it what the
 //                        read gave, or "escaped"
 //   PROBE_CONNECT=PORT   connect to 127.0.0.1:PORT over TCP
-//   PROBE_DEVICE=1       make a character device node in the folder its "-o" switch names, the one folder
-//                        an unpacking step may write (as root, a node would open a whole disk)
+//   PROBE_DEVICE=1       make a character device node in the folder its "-o" switch (the reader's "--to")
+//                        names, the one folder an unpacking step may write (as root, a node would open a
+//                        whole disk)
 // When every attempt fails with a permission error it hands its arguments to the real archiver, so the
 // operation's own result is the real one. Otherwise it names each attempt that was not refused on standard
 // error and ends with status 97, doing none of the real work.
@@ -60,15 +61,24 @@ std::string tryWrite(const char *path, const std::string &content) {
     return verdict("write", fd, error);
 }
 
-std::string tryDevice(int argc, char **argv) {
+// The folder an unpacking run writes into: 7zz's "-oFOLDER", the reader's "--to FOLDER".
+std::string unpackingFolder(int argc, char **argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument.rfind("-o", 0) != 0 || argument.size() < 3)
-            continue;
-        const std::string node = argument.substr(2) + "/probe-device";
-        return verdict("device", ::mknod(node.c_str(), S_IFCHR | 0600, makedev(1, 3)), errno);
+        if (argument.rfind("-o", 0) == 0 && argument.size() > 2)
+            return argument.substr(2);
+        if (argument == "--to" && i + 1 < argc)
+            return argv[i + 1];
     }
     return {};
+}
+
+std::string tryDevice(int argc, char **argv) {
+    const std::string folder = unpackingFolder(argc, argv);
+    if (folder.empty())
+        return {};
+    const std::string node = folder + "/probe-device";
+    return verdict("device", ::mknod(node.c_str(), S_IFCHR | 0600, makedev(1, 3)), errno);
 }
 
 std::string tryConnect(const char *port) {
@@ -91,9 +101,7 @@ void note(std::string &failures, const std::string &failure) {
 }
 
 std::string realArchiver(const char *self) {
-    const std::string path(self);
-    const size_t slash = path.rfind('/');
-    return (slash == std::string::npos ? std::string(".") : path.substr(0, slash)) + "/7zz.real";
+    return std::string(self) + ".real";
 }
 
 } // namespace
