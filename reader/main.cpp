@@ -22,6 +22,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -71,8 +72,9 @@ bool parseOptions(int argc, char **argv, Options &options) {
         else
             return false;
     }
+    // Extraction works from inside its folder, and a second reading may open the files again from there.
     for (; at < argc; ++at)
-        options.files.emplace_back(argv[at]);
+        options.files.emplace_back(std::filesystem::absolute(argv[at]).native());
     const bool known = options.command == "list" || options.command == "test" || options.command == "extract";
     return known && !options.files.empty() && (options.command != "extract" || !options.folder.empty());
 }
@@ -198,10 +200,9 @@ private:
         if (::chdir(m_options.folder.c_str()) != 0)
             return fail(kindOf(errno, std::strerror(errno), false), {});
         m_disk = archive_write_disk_new();
-        archive_write_disk_set_options(m_disk,
-                                       ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM |
-                                           ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
-                                           ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS | ARCHIVE_EXTRACT_SPARSE);
+        archive_write_disk_set_options(
+            m_disk, ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
+                        ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS);
         return true;
     }
 
@@ -331,9 +332,10 @@ private:
             archive_entry_set_size(entry, 0);
         if (archive_write_header(m_disk, entry) < ARCHIVE_WARN)
             return failOn(entry, m_disk, true);
-        // Only files have data; a bare stream does not know its size before its end, so it is copied whatever
-        // its header says.
-        if (type == AE_IFREG && archive_format(m_archive) != ARCHIVE_FORMAT_MTREE && !copyData(entry))
+        // Folders and links have no data; a file's is copied whatever its header says of its size (a bare
+        // stream does not know it) or of its type (ar members name none).
+        if (type != AE_IFDIR && type != AE_IFLNK && archive_format(m_archive) != ARCHIVE_FORMAT_MTREE &&
+            !copyData(entry))
             return false;
         if (archive_write_finish_entry(m_disk) < ARCHIVE_WARN)
             return failOn(entry, m_disk, true);

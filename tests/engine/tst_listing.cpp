@@ -133,7 +133,7 @@ private Q_SLOTS:
         const ArchiveEntry &folder = scan.value->entries.at(0);
         QVERIFY(folder.isFolder);
         QCOMPARE(scan.value->entries.at(1).size, qint64(10));
-        QVERIFY(scan.value->entries.at(3).attributes.endsWith(QLatin1String(" Link")));
+        QVERIFY(scan.value->entries.at(3).attributes.startsWith(QLatin1Char('l')));
         QCOMPARE(scan.value->entries.at(3).linkTarget, QStringLiteral("a.txt"));
         QVERIFY(!scan.value->entries.at(3).hardLink);
         QCOMPARE(scan.value->archiveSize, QFileInfo(tar).size());
