@@ -1,5 +1,8 @@
 #include "app/DialogHost.h"
 
+#include "embedding/FocusReturn.h"
+
+#include <QApplication>
 #include <QDialog>
 #include <qcoro/qcorosignal.h>
 
@@ -27,6 +30,7 @@ Q_SIGNALS:
 
 QCoro::Task<int> DialogHost::show(QDialog *dialog) {
     const QPointer<QDialog> guard(dialog);
+    const QPointer<QWidget> focused(QApplication::focusWidget());
     if (QWidget *window = m_window ? m_window->window() : nullptr) {
         dialog->setParent(window, dialog->windowFlags() | Qt::Dialog);
         dialog->setWindowModality(Qt::WindowModal);
@@ -40,6 +44,8 @@ QCoro::Task<int> DialogHost::show(QDialog *dialog) {
     const std::optional<int> result = co_await qCoro(&closing, &DialogClosing::closed);
     if (guard)
         guard->deleteLater();
+    if (m_window)
+        focusreturn::giveBack(m_window->window(), focused);
     co_return result.value_or(QDialog::Rejected);
 }
 
