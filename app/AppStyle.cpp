@@ -249,8 +249,6 @@ const QList<ColourPair> &pairs() {
          K::control},
         {QStringLiteral("current page's place"), QStringLiteral("navChecked"), QStringLiteral("sidebar"),
          K::decoration},
-        {QStringLiteral("hovered main button edge"), QStringLiteral("accentHover"), QStringLiteral("surface"),
-         K::control},
         {QStringLiteral("disabled button"), QStringLiteral("disabledText"), QStringLiteral("disabledFill"),
          K::disabled},
         {QStringLiteral("disabled main button"), QStringLiteral("primaryDisabledText"),

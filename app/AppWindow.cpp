@@ -47,8 +47,8 @@ AppWindow::AppWindow(ArchiveAppState *state, QWidget *parent)
     m_content->setObjectName(QStringLiteral("contentArea"));
     m_content->setAttribute(Qt::WA_StyledBackground);
     auto *content = new QVBoxLayout(m_content);
-    content->setContentsMargins(28, 20, 28, 20);
-    content->setSpacing(14);
+    content->setContentsMargins(28, 16, 28, 14);
+    content->setSpacing(10);
     content->addWidget(m_progress);
     content->addWidget(m_banner);
     content->addWidget(m_pages, 1);

@@ -167,7 +167,8 @@ QWidget *BrowsePage::makeArchiveView() {
     auto *view = new QWidget(this);
     auto *layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    // Tight enough that a window of the smallest size still shows rows of the list below the options.
+    layout->setSpacing(7);
 
     m_title = new ElidedLabel(view);
     m_title->setObjectName(QStringLiteral("archiveTitle"));
@@ -175,8 +176,11 @@ QWidget *BrowsePage::makeArchiveView() {
     m_totals = new QLabel(view);
     m_totals->setObjectName(QStringLiteral("totals"));
     appstyle::setRole(m_totals, "muted");
-    layout->addWidget(m_title);
-    layout->addWidget(m_totals);
+    // The totals beside the name, where a line of their own would cost the list a row.
+    auto *heading = row(12);
+    heading->addWidget(m_title, 1, Qt::AlignBaseline);
+    heading->addWidget(m_totals, 0, Qt::AlignBaseline);
+    layout->addLayout(heading);
 
     m_backRow = new QWidget(view);
     m_back = new QToolButton(m_backRow);
@@ -200,7 +204,6 @@ QWidget *BrowsePage::makeArchiveView() {
     auto *actions = new FlowLayout(nullptr, 8);
     for (QPushButton *button : {m_extract, m_selected, m_preview, m_test, m_open})
         actions->addWidget(button);
-    layout->addSpacing(4);
     layout->addLayout(actions);
 
     m_destination = new ElidedLabel(view);

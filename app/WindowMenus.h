@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vorodorez_export.h"
+
 #include <QMenuBar>
 #include <QPointer>
 
@@ -12,7 +14,7 @@ class BrowsePage;
 
 // The texts with a mnemonic each, none used twice: the first free letter of a text in Latin script,
 // else "(&X)" after it with a free letter of its English text. A literal "&" stays one.
-QStringList withMnemonics(const QStringList &texts, const QStringList &englishTexts);
+VORODOREZ_EXPORT QStringList withMnemonics(const QStringList &texts, const QStringList &englishTexts);
 
 // The menu bar: File, Edit, View and Help. Its actions carry the window's shortcuts (Ctrl+O, Ctrl+W,
 // Ctrl+E, Ctrl+Shift+E, Ctrl+Q, Ctrl+F, Alt+Up), so each key is bound once and the menus show it.
