@@ -665,15 +665,30 @@ private Q_SLOTS:
         QVERIFY2(version.match(*state.notice).hasMatch(), qPrintable(*state.notice));
     }
 
-    // At the smallest size the list shows rows without scrolling the page.
+    // At the smallest size, with a banner up, a folder open and the longest texts, the list shows rows once
+    // it has the focus.
+    void smallestWindowShowsTheList_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("en");
+        QTest::newRow("Thai") << QStringLiteral("th");
+        QTest::newRow("German") << QStringLiteral("de");
+    }
     void smallestWindowShowsTheList() {
+        QFETCH(QString, language);
         AppHarness app;
         ArchiveAppState &state = *app.state;
+        state._chooseLanguage(language);
         app.view.resize(760, 520);
         QVERIFY(app.run(state._open(m_trip)));
         state._enterFolder(QStringLiteral("docs"));
-        drainEvents();
+        state._showNotice(t(state, "done") + QStringLiteral(": 3"), QDir::tempPath());
+        QWidget *window = app.root->window();
+        QVERIFY(activate(window));
         auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
+        app.find<QWidget>(QStringLiteral("findField"))->setFocus(Qt::TabFocusReason);
+        drainEvents();
+        table->setFocus(Qt::TabFocusReason);
+        drainEvents();
         const QRect shown(table->viewport()->mapTo(app.root, QPoint()), table->viewport()->size());
         const QRect visible = shown.intersected(app.root->rect());
         QVERIFY2(visible.height() >= 2 * table->verticalHeader()->defaultSectionSize(),
