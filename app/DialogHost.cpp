@@ -31,7 +31,9 @@ Q_SIGNALS:
 QCoro::Task<int> DialogHost::show(QDialog *dialog) {
     const QPointer<QDialog> guard(dialog);
     const QPointer<QWidget> focused(QApplication::focusWidget());
-    if (QWidget *window = m_window ? m_window->window() : nullptr) {
+    // Taken now: the host itself may be gone with the window when the dialog's end resumes this.
+    const QPointer<QWidget> window(m_window ? m_window->window() : nullptr);
+    if (window) {
         dialog->setParent(window, dialog->windowFlags() | Qt::Dialog);
         dialog->setWindowModality(Qt::WindowModal);
     } else {
@@ -44,8 +46,8 @@ QCoro::Task<int> DialogHost::show(QDialog *dialog) {
     const std::optional<int> result = co_await qCoro(&closing, &DialogClosing::closed);
     if (guard)
         guard->deleteLater();
-    if (m_window)
-        focusreturn::giveBack(m_window->window(), focused);
+    if (window)
+        focusreturn::giveBack(window, focused);
     co_return result.value_or(QDialog::Rejected);
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 // Texts that rightly equal the English one: the product and account names, "Format", German "Name",
 // the sync switch's own name, "Unicode", the pattern of an encoding's name beside its code page, and "/s".
-const QSet<QString> sameAsEnglish = {"name/ko",
+const QSet<QString> sameAsEnglish = {"pages/fr",
+                                     "name/ko",
                                      "name/fr",
                                      "name/th",
                                      "name/de",
@@ -156,7 +157,7 @@ private Q_SLOTS:
         const QStringList &base = catalogue::baseKeys();
         const QStringList &account = catalogue::accountKeys();
         QCOMPARE(base.size(), 75);
-        QCOMPARE(account.size(), 86);
+        QCOMPARE(account.size(), 99);
         QCOMPARE(QSet<QString>(base.begin(), base.end()).size(), 75);
         QVERIFY(!QSet<QString>(base.begin(), base.end())
                      .intersects(QSet<QString>(account.begin(), account.end())));
