@@ -1,4 +1,5 @@
 #include "app/AppWindow.h"
+#include "app/AccessibleWidgets.h"
 #include "app/AppStyle.h"
 #include "app/ArchiveAppState.h"
 #include "app/BrowsePage.h"
@@ -9,9 +10,11 @@
 #include "app/SettingsPage.h"
 #include "app/WindowFrame.h"
 #include "app/WindowMenus.h"
+#include "embedding/DesktopColours.h"
 #include "embedding/DropTarget.h"
 #include "embedding/EmbeddingView.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -23,19 +26,29 @@ namespace vorodorez {
 AppWindow::AppWindow(ArchiveAppState *state, QWidget *parent)
     : QWidget(parent), m_state(state), m_sidebar(new Sidebar(*state, this)), m_content(new QWidget(this)),
       m_progress(new ProgressLine(*state, m_content)), m_banner(new NoticeBanner(*state, m_content)),
-      m_pages(new QStackedWidget(m_content)) {
+      m_pages(new QStackedWidget(m_content)), m_desktopColours(new DesktopColours(this)) {
     // From here on the window owns the controller, which goes last, after it has shut down.
     state->setParent(this);
     setObjectName(QStringLiteral("appWindow"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(appstyle::styleSheet());
+    accessibility::install();
+    // The desktop's palette is noted before the window puts its own in place.
+    appstyle::desktopPaletteIsDark();
+    // Before the pages are made: their redraws read the colours of the scheme in use.
+    connect(state, &ArchiveAppState::changed, this, &AppWindow::applyScheme);
+    connect(m_desktopColours, &DesktopColours::changed, this, [this] {
+        applyScheme();
+        if (m_state)
+            m_state->redraw();
+    });
+    applyScheme();
     setMinimumSize(760, 520);
 
     m_content->setObjectName(QStringLiteral("contentArea"));
     m_content->setAttribute(Qt::WA_StyledBackground);
     auto *content = new QVBoxLayout(m_content);
-    content->setContentsMargins(28, 20, 28, 20);
-    content->setSpacing(14);
+    content->setContentsMargins(28, 16, 28, 14);
+    content->setSpacing(10);
     content->addWidget(m_progress);
     content->addWidget(m_banner);
     content->addWidget(m_pages, 1);
@@ -76,6 +89,25 @@ void AppWindow::refresh() {
     m_banner->refresh();
     m_menus->refresh();
     m_pages->setCurrentIndex(state.page >= 0 && state.page <= 2 ? state.page : 3);
+}
+
+void AppWindow::applyScheme() {
+    if (!m_state)
+        return;
+    using Colours = ExtractionChoices::Colours;
+    const Colours chosen = m_state->extraction.colours;
+    const DesktopColours::Preference desktop = m_desktopColours->preference();
+    const bool dark = chosen == Colours::dark ||
+                      (chosen == Colours::system &&
+                       (desktop == DesktopColours::Preference::dark ||
+                        (desktop == DesktopColours::Preference::none && appstyle::desktopPaletteIsDark())));
+    const appstyle::Scheme scheme = dark ? appstyle::Scheme::dark : appstyle::Scheme::light;
+    if (m_schemeApplied && scheme == appstyle::scheme())
+        return;
+    m_schemeApplied = true;
+    appstyle::setScheme(scheme);
+    QApplication::setPalette(appstyle::palette(scheme));
+    setStyleSheet(appstyle::styleSheet());
 }
 
 void AppWindow::showTitle() {

@@ -11,6 +11,7 @@ class QStackedWidget;
 namespace vorodorez {
 
 class ArchiveAppState;
+class DesktopColours;
 class Sidebar;
 class ProgressLine;
 class WindowMenus;
@@ -34,6 +35,8 @@ protected:
 private:
     void refresh();
     void showTitle();
+    // The light or dark colours the user chose, or the desktop's; applied only when they change.
+    void applyScheme();
 
     QPointer<ArchiveAppState> m_state;
     Sidebar *m_sidebar;
@@ -42,6 +45,8 @@ private:
     NoticeBanner *m_banner;
     QStackedWidget *m_pages;
     WindowMenus *m_menus;
+    DesktopColours *m_desktopColours;
+    bool m_schemeApplied = false;
     // Qt's own dialogs and menus speak the interface language too.
     QtTranslations m_qtTranslations;
 };

@@ -223,6 +223,8 @@ public:
     QCoro::Task<> _chooseExtractionFolder();
     void _toggleOpenAfterwards();
     void _chooseDefaultPolicy(ConflictPolicy policy);
+    // Light, dark or the desktop's: stored with this device's other choices.
+    void _chooseColours(ExtractionChoices::Colours colours);
     // Extracts each archive in turn, beside itself or into the folder given, and sums up at the end.
     QCoro::Task<> _extractBatch(QStringList archives, std::optional<QString> folder);
 

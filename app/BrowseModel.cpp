@@ -141,8 +141,8 @@ void BrowseModel::setEncryptedText(const QString &text) {
         return;
     m_encryptedText = text;
     if (!m_rows.empty())
-        Q_EMIT dataChanged(index(0, nameColumn), index(int(m_rows.size()) - 1, nameColumn),
-                           {Qt::ToolTipRole});
+        Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, columnCount_ - 1),
+                           {Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
 }
 
 void BrowseModel::setRiskTexts(const QHash<ArchiveRisk, QString> &texts) {
@@ -150,8 +150,18 @@ void BrowseModel::setRiskTexts(const QHash<ArchiveRisk, QString> &texts) {
         return;
     m_riskTexts = texts;
     if (!m_rows.empty())
-        Q_EMIT dataChanged(index(0, nameColumn), index(int(m_rows.size()) - 1, nameColumn),
-                           {Qt::ToolTipRole});
+        Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, columnCount_ - 1),
+                           {Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
+}
+
+void BrowseModel::setKindTexts(const QString &folder, const QString &file) {
+    if (folder == m_folderText && file == m_fileText)
+        return;
+    m_folderText = folder;
+    m_fileText = file;
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, columnCount_ - 1),
+                           {Qt::AccessibleDescriptionRole});
 }
 
 int BrowseModel::rowOfPath(const QString &path) const {
@@ -212,6 +222,16 @@ QVariant BrowseModel::data(const QModelIndex &index, int role) const {
         for (const ArchiveRisk risk : risksOf(member))
             tip += QLatin1Char('\n') + m_riskTexts.value(risk);
         return displaytext::plainToolTip(tip);
+    }
+    case Qt::AccessibleDescriptionRole: {
+        // Each cell of the row says it, whichever the reader lands on.
+        QStringList parts{folder ? m_folderText : m_fileText};
+        if (member && member->encrypted)
+            parts.append(m_encryptedText);
+        for (const ArchiveRisk risk : risksOf(member))
+            parts.append(m_riskTexts.value(risk));
+        parts.removeAll(QString());
+        return parts.join(QLatin1Char('\n'));
     }
     case Qt::DecorationRole:
         if (index.column() != nameColumn)

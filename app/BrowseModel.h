@@ -37,6 +37,9 @@ public:
     void setEncryptedText(const QString &text);
     // Said in the tooltip of a member the safety check flagged, one line per risk it carries.
     void setRiskTexts(const QHash<ArchiveRisk, QString> &texts);
+    // What assistive technology reads of a row beside its name: folder or file, then the lock and the
+    // risks the symbol shows.
+    void setKindTexts(const QString &folder, const QString &file);
 
     const std::shared_ptr<const FolderIndex> &folderIndex() const { return m_index; }
     const QString &folder() const { return m_folder; }
@@ -72,6 +75,8 @@ private:
     QIcon m_flaggedIcon;
     QString m_encryptedText;
     QHash<ArchiveRisk, QString> m_riskTexts;
+    QString m_folderText;
+    QString m_fileText;
 };
 
 } // namespace vorodorez

@@ -16,7 +16,9 @@
 #include <QDrag>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +27,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -95,6 +98,30 @@ QHBoxLayout *row(int spacing = 10) {
     return layout;
 }
 
+// A text field takes some keys the window binds (Ctrl+E moves to the line's end on this system): while it
+// has the focus, the window's own shortcuts win over the field's editing keys.
+class WindowKeysFirst : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *field = qobject_cast<QWidget *>(watched);
+        const QKeySequence keys(static_cast<QKeyEvent *>(event)->keyCombination());
+        if (!field)
+            return false;
+        for (const QAction *action : field->window()->findChildren<QAction *>()) {
+            // Left unaccepted, the key goes on to the window's shortcut.
+            if (action->shortcutContext() == Qt::WindowShortcut && action->isEnabled() &&
+                action->shortcut() == keys)
+                return true;
+        }
+        return false;
+    }
+};
+
 // A label and its control as one piece, so a line that wraps never parts them.
 QWidget *labelled(QLabel *label, QWidget *control, QWidget *parent) {
     auto *pair = new QWidget(parent);
@@ -152,7 +179,8 @@ QWidget *BrowsePage::makeArchiveView() {
     auto *view = new QWidget(this);
     auto *layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    // Tight enough that a window of the smallest size still shows rows of the list below the options.
+    layout->setSpacing(7);
 
     m_title = new ElidedLabel(view);
     m_title->setObjectName(QStringLiteral("archiveTitle"));
@@ -160,14 +188,17 @@ QWidget *BrowsePage::makeArchiveView() {
     m_totals = new QLabel(view);
     m_totals->setObjectName(QStringLiteral("totals"));
     appstyle::setRole(m_totals, "muted");
-    layout->addWidget(m_title);
-    layout->addWidget(m_totals);
+    // The totals beside the name, where a line of their own would cost the list a row.
+    auto *heading = row(12);
+    heading->addWidget(m_title, 1, Qt::AlignBaseline);
+    heading->addWidget(m_totals, 0, Qt::AlignBaseline);
+    layout->addLayout(heading);
 
     m_backRow = new QWidget(view);
     m_back = new QToolButton(m_backRow);
     m_back->setObjectName(QStringLiteral("backButton"));
     appstyle::setRole(m_back, "back");
-    m_back->setIcon(symbolIcon(Symbol::back, appstyle::text));
+    m_back->setIcon(symbolIcon(Symbol::back, appstyle::mutedText));
     m_back->setIconSize(QSize(18, 18));
     m_path = new PathBar(m_backRow);
     auto *back = row(6);
@@ -185,7 +216,6 @@ QWidget *BrowsePage::makeArchiveView() {
     auto *actions = new FlowLayout(nullptr, 8);
     for (QPushButton *button : {m_extract, m_selected, m_preview, m_test, m_open})
         actions->addWidget(button);
-    layout->addSpacing(4);
     layout->addLayout(actions);
 
     m_destination = new ElidedLabel(view);
@@ -215,6 +245,7 @@ QWidget *BrowsePage::makeArchiveView() {
     m_encoding->setObjectName(QStringLiteral("encodingBox"));
     for (qsizetype i = 0; i < encodingKeys().size(); ++i)
         m_encoding->addItem(QString());
+    m_encodingLabel->setBuddy(m_encoding);
     m_encodingNote = new QLabel(view);
     m_encodingNote->setObjectName(QStringLiteral("encodingNote"));
     appstyle::setRole(m_encodingNote, "muted");
@@ -222,6 +253,7 @@ QWidget *BrowsePage::makeArchiveView() {
     m_conflictLabel->setObjectName(QStringLiteral("conflictLabel"));
     m_conflict = new QComboBox(view);
     m_conflict->setObjectName(QStringLiteral("conflictBox"));
+    m_conflictLabel->setBuddy(m_conflict);
     for (int i = 0; i < int(std::size(policyChoices)); ++i)
         m_conflict->addItem(QString());
     auto *options = new FlowLayout(nullptr, 10);
@@ -288,8 +320,13 @@ QWidget *BrowsePage::makeArchiveView() {
             &BrowsePage::tableSelectionChanged);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_table, &QWidget::customContextMenuRequested, this, &BrowsePage::showRowMenu);
-    // A new folder drops the table's selection without a word.
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_tablePaths.clear(); });
+    // A new folder drops the table's selection without a word; its first row is current, so Enter and
+    // Space act on it before any arrow key.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_tablePaths.clear();
+        if (m_model->rowCount() > 0)
+            m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+    });
     connect(m_table, &BrowseTable::rowActivated, this, [this](int row) {
         if (m_state)
             m_state->_activateRow(m_model->pathAt(row), m_model->isFolderAt(row));
@@ -300,7 +337,19 @@ QWidget *BrowsePage::makeArchiveView() {
     });
     connect(m_table, &BrowseTable::dragRequested, this, [this] { runDetached(dragOut()); });
     addChangeActions();
+    orderTabStops();
     return view;
+}
+
+// Tab follows the page from top to bottom: up a folder and the path, the actions, the destination, the
+// options, Find, then the list. Path segments come and go, so the order is laid again when they change.
+void BrowsePage::orderTabStops() {
+    QList<QWidget *> stops{m_back};
+    stops += m_path->buttons();
+    stops +=
+        {m_extract, m_selected, m_preview, m_test, m_open, m_choose, m_encoding, m_conflict, m_find, m_table};
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
 }
 
 // Delete and F2 while the member list has the focus; the actions are the table's own, so a context menu can
@@ -339,6 +388,10 @@ void BrowsePage::refresh() {
         return;
     }
     m_views->setCurrentWidget(m_archiveView);
+    if (m_listedIndex != state.folderIndex) {
+        m_listedIndex = state.folderIndex;
+        focusListSoon();
+    }
     if (state.findText.isEmpty())
         m_model->show(state.folderIndex, state.currentFolder);
     else
@@ -361,8 +414,12 @@ void BrowsePage::refreshTexts() {
     const bool inside = !state.currentFolder.isEmpty() || !state.outerArchives.isEmpty();
     m_backRow->setVisible(inside && state.findText.isEmpty());
     m_find->setPlaceholderText(state._t(QStringLiteral("findPlaceholder")));
+    m_find->setAccessibleName(state._t(QStringLiteral("findPlaceholder")));
     m_back->setToolTip(state._t(QStringLiteral("backFolder")));
-    m_path->setSegments(state._pathSegments());
+    m_back->setAccessibleName(state._t(QStringLiteral("backFolder")));
+    m_table->setAccessibleName(state._t(QStringLiteral("memberList")));
+    if (m_path->setSegments(state._pathSegments()))
+        orderTabStops();
 
     const bool idle = !state.busy;
     const bool selected = !state.selectedPaths.isEmpty();
@@ -388,13 +445,16 @@ void BrowsePage::refreshTexts() {
 
     const bool risky = !index.scan().risks.isEmpty();
     const QString safetyKey = risky ? QStringLiteral("risks") : QStringLiteral("safe");
-    if (m_safetySymbol->property("shows").toString() != safetyKey) {
+    const QString shows = safetyKey + QString::number(int(appstyle::scheme()));
+    if (m_safetySymbol->property("shows").toString() != shows) {
         m_safetySymbol->setPixmap(symbolPixmap(risky ? Symbol::shield : Symbol::verifiedUser,
                                                risky ? appstyle::amber : appstyle::green, 20,
                                                devicePixelRatioF()));
-        m_safetySymbol->setProperty("shows", safetyKey);
+        m_safetySymbol->setProperty("shows", shows);
         m_safetyText->setStyleSheet(
-            QStringLiteral("color: %1;").arg((risky ? appstyle::amber : appstyle::green).name()));
+            QStringLiteral("color: %1;")
+                .arg(appstyle::schemeColour(risky ? QStringLiteral("riskText") : QStringLiteral("safeText"))
+                         .name()));
     }
     m_safetyText->setText(safetyLine(state, index, risky));
     m_ratio->setText(displaytext::expansionRatio(index.scan().archiveSize, index.unpackedBytes()));
@@ -419,6 +479,7 @@ void BrowsePage::refreshTexts() {
     m_model->setHeaderTexts({state._t(QStringLiteral("nameCol")), state._t(QStringLiteral("size")),
                              state._t(QStringLiteral("packed")), state._t(QStringLiteral("modified"))});
     m_model->setEncryptedText(state._t(QStringLiteral("encryptedMember")));
+    m_model->setKindTexts(state._t(QStringLiteral("kindFolder")), state._t(QStringLiteral("kindFile")));
     m_model->setRiskTexts({{ArchiveRisk::traversal, state._t(QStringLiteral("riskTraversal"))},
                            {ArchiveRisk::link, state._t(QStringLiteral("riskLink"))},
                            {ArchiveRisk::executable, state._t(QStringLiteral("riskProgram"))},
@@ -430,6 +491,7 @@ QWidget *BrowsePage::makeFindField(QWidget *parent) {
     m_find = new QLineEdit(parent);
     m_find->setObjectName(QStringLiteral("findField"));
     m_find->setClearButtonEnabled(true);
+    m_find->installEventFilter(new WindowKeysFirst(m_find));
     connect(m_find, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (m_state)
             m_state->_find(text);
@@ -440,9 +502,28 @@ QWidget *BrowsePage::makeFindField(QWidget *parent) {
     return m_find;
 }
 
+void BrowsePage::focusListSoon() {
+    // After the window has shown the page: a hidden list cannot take the focus.
+    QTimer::singleShot(0, m_table, [this] {
+        if (m_table->isVisible() && m_table->isEnabled())
+            m_table->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 void BrowsePage::focusFind() {
     m_find->setFocus(Qt::ShortcutFocusReason);
     m_find->selectAll();
+}
+
+void BrowsePage::sortBy(int column) {
+    const QHeaderView *header = m_table->horizontalHeader();
+    const bool turn =
+        header->sortIndicatorSection() == column && header->sortIndicatorOrder() == Qt::AscendingOrder;
+    m_table->sortByColumn(column, turn ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+int BrowsePage::sortColumn() const {
+    return m_table->horizontalHeader()->sortIndicatorSection();
 }
 
 void BrowsePage::selectAllRows() {

@@ -35,11 +35,18 @@ public:
     void selectAllRows();
     // The selected rows' paths in the archive, one a line, on the clipboard.
     void copySelectedPaths();
+    // Sorts the list by a column, as a click on its heading would: the column it is sorted by already
+    // turns its order round.
+    void sortBy(int column);
+    int sortColumn() const;
 
 private:
     QWidget *makeEmptyView();
     QWidget *makeArchiveView();
     void addChangeActions();
+    void orderTabStops();
+    // The list takes the focus once the page shows: a newly opened archive is read from its first row.
+    void focusListSoon();
     void refresh();
     void refreshTexts();
     void refreshSelection();
@@ -98,6 +105,8 @@ private:
     QAction *m_renameAction = nullptr;
 
     std::optional<SelectionState> m_selection;
+    // The listing the page last showed: another one is a newly opened archive.
+    std::shared_ptr<const FolderIndex> m_listedIndex;
     // Set while the page puts the controller's selection on the table, so that is not taken back as new.
     bool m_applyingSelection = false;
     // The table's selection as last taken from it or put on it: a redraw compares with this, not the rows.

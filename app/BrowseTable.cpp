@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QTimer>
 
 namespace vorodorez {
 
@@ -67,6 +69,23 @@ void BrowseTable::keyPressEvent(QKeyEvent *event) {
     default:
         QTableView::keyPressEvent(event);
     }
+}
+
+void BrowseTable::focusInEvent(QFocusEvent *event) {
+    QTableView::focusInEvent(event);
+    // A low window scrolls the page: the list that takes the focus comes into view with its heading and the
+    // few rows it never gets lower than. Once the page is laid out, as the focus often comes with the change
+    // that shows the list.
+    QTimer::singleShot(0, this, [this] {
+        for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+            auto *page = qobject_cast<QScrollArea *>(up);
+            if (!page || !page->widget() || !page->widget()->isAncestorOf(this))
+                continue;
+            const QPoint top = mapTo(page->widget(), QPoint());
+            page->ensureVisible(top.x(), top.y() + std::min(height(), minimumSizeHint().height()) - 1, 0, 0);
+            return;
+        }
+    });
 }
 
 void BrowseTable::setModel(QAbstractItemModel *model) {

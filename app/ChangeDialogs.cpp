@@ -71,7 +71,9 @@ QDialog *makeRenameDialog(const Words &words, const QString &currentName) {
     auto *layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(22, 20, 22, 18);
     layout->setSpacing(12);
-    layout->addWidget(makeText(dialog, words.get(QStringLiteral("newName"))));
+    QLabel *label = makeText(dialog, words.get(QStringLiteral("newName")));
+    label->setBuddy(field);
+    layout->addWidget(label);
     layout->addWidget(field);
     layout->addLayout(makeButtons(dialog, words, title, true));
     return dialog;

@@ -109,6 +109,7 @@ CreatePage::CreatePage(ArchiveAppState &state, QWidget *parent) : QWidget(parent
     m_passwordLabel = heading(m_passwordRow);
     m_password = new QLineEdit(m_passwordRow);
     m_password->setObjectName(QStringLiteral("createPasswordField"));
+    m_passwordLabel->setBuddy(m_password);
     m_password->setMaximumWidth(420);
     m_eye = new QAction(m_password);
     m_eye->setObjectName(QStringLiteral("createEyeAction"));
@@ -206,6 +207,8 @@ void CreatePage::refreshVolumes() {
         m_volumes[i]->setEnabled(!state.busy);
     }
     m_volumeTyped->setPlaceholderText(state._t(QStringLiteral("volumeTyped")));
+    m_volumeTyped->setAccessibleName(state._t(QStringLiteral("volumeSize")));
+    m_volumeTyped->setAccessibleDescription(m_volumeTyped->placeholderText());
     m_volumeTyped->setEnabled(!state.busy);
 }
 
@@ -267,6 +270,8 @@ void CreatePage::refresh() {
     m_password->setEchoMode(state.passwordVisible ? QLineEdit::Normal : QLineEdit::Password);
     m_eye->setIcon(
         drawnSymbol(state.passwordVisible ? Symbol::eyeCrossed : Symbol::eye, appstyle::mutedText));
+    m_eye->setText(
+        state._t(state.passwordVisible ? QStringLiteral("hidePassword") : QStringLiteral("showPassword")));
 
     m_start->setText(state._t(QStringLiteral("start")));
     m_start->setEnabled(idle && !state.createSources.isEmpty());

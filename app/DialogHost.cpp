@@ -1,5 +1,8 @@
 #include "app/DialogHost.h"
 
+#include "embedding/FocusReturn.h"
+
+#include <QApplication>
 #include <QDialog>
 #include <qcoro/qcorosignal.h>
 
@@ -27,7 +30,10 @@ Q_SIGNALS:
 
 QCoro::Task<int> DialogHost::show(QDialog *dialog) {
     const QPointer<QDialog> guard(dialog);
-    if (QWidget *window = m_window ? m_window->window() : nullptr) {
+    const QPointer<QWidget> focused(QApplication::focusWidget());
+    // Taken now: the host itself may be gone with the window when the dialog's end resumes this.
+    const QPointer<QWidget> window(m_window ? m_window->window() : nullptr);
+    if (window) {
         dialog->setParent(window, dialog->windowFlags() | Qt::Dialog);
         dialog->setWindowModality(Qt::WindowModal);
     } else {
@@ -40,6 +46,8 @@ QCoro::Task<int> DialogHost::show(QDialog *dialog) {
     const std::optional<int> result = co_await qCoro(&closing, &DialogClosing::closed);
     if (guard)
         guard->deleteLater();
+    if (window)
+        focusreturn::giveBack(window, focused);
     co_return result.value_or(QDialog::Rejected);
 }
 

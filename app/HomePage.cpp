@@ -41,7 +41,7 @@ HomePage::HomePage(ArchiveAppState &state, QWidget *parent)
     appstyle::setRole(m_open, "primary");
     m_open->setIcon(symbolIcon(Symbol::openFolder, Qt::white));
     m_make->setObjectName(QStringLiteral("makeButton"));
-    m_make->setIcon(symbolIcon(Symbol::add, appstyle::text));
+    m_make->setIcon(symbolIcon(Symbol::add, appstyle::mutedText));
     auto *buttons = new FlowLayout(nullptr, 10, Qt::AlignHCenter);
     buttons->addWidget(m_open);
     buttons->addWidget(m_make);

@@ -117,6 +117,10 @@ void PasswordDialog::refresh() {
     // A crossed-out eye while the password shows, an open eye while it is masked.
     m_eye->setIcon(
         drawnSymbol(state.passwordVisible ? Symbol::eyeCrossed : Symbol::eye, appstyle::mutedText));
+    m_eye->setText(
+        state._t(state.passwordVisible ? QStringLiteral("hidePassword") : QStringLiteral("showPassword")));
+    m_field->setAccessibleName(state._t(QStringLiteral("loginPassword")));
+    m_field->setAccessibleDescription(m_archive->text());
 }
 
 } // namespace vorodorez

@@ -23,9 +23,13 @@ PathBar::PathBar(QWidget *parent) : QWidget(parent), m_layout(new FlowLayout(thi
     m_layout->setContentsMargins(0, 0, 0, 0);
 }
 
-void PathBar::setSegments(const QStringList &names) {
+QList<QWidget *> PathBar::buttons() const {
+    return {m_buttons.cbegin(), m_buttons.cend()};
+}
+
+bool PathBar::setSegments(const QStringList &names) {
     if (names == m_names)
-        return;
+        return false;
     m_names = names;
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (i > 0)
@@ -44,6 +48,7 @@ void PathBar::setSegments(const QStringList &names) {
         m_buttons.at(i)->hide();
     for (qsizetype i = std::max<qsizetype>(names.size() - 1, 0); i < m_separators.size(); ++i)
         m_separators.at(i)->hide();
+    return true;
 }
 
 QToolButton *PathBar::segmentButton(qsizetype index) {

@@ -18,8 +18,11 @@ class PathBar : public QWidget {
 public:
     explicit PathBar(QWidget *parent = nullptr);
 
-    void setSegments(const QStringList &names);
+    // True when the segments changed.
+    bool setSegments(const QStringList &names);
     const QStringList &segments() const { return m_names; }
+    // The segments' buttons, left to right, hidden ones included.
+    QList<QWidget *> buttons() const;
 
 Q_SIGNALS:
     void segmentClicked(qsizetype index);

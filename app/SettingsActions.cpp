@@ -43,6 +43,12 @@ void ArchiveAppState::_chooseDefaultPolicy(ConflictPolicy policy) {
     runDetached(_storeExtractionChoices());
 }
 
+void ArchiveAppState::_chooseColours(ExtractionChoices::Colours colours) {
+    extraction.colours = colours;
+    redraw();
+    runDetached(_storeExtractionChoices());
+}
+
 QCoro::Task<> ArchiveAppState::_loadExtractionChoices() {
     const QPointer<ArchiveAppState> self(this);
     const QString file = extractionFile;

@@ -50,6 +50,17 @@ constexpr PolicyChoice policyChoices[] = {
     {ConflictPolicy::newer, "newer"},
 };
 
+struct ColoursChoice {
+    ExtractionChoices::Colours colours;
+    const char *key;
+};
+
+constexpr ColoursChoice coloursChoices[] = {
+    {ExtractionChoices::Colours::system, "schemeSystem"},
+    {ExtractionChoices::Colours::light, "schemeLight"},
+    {ExtractionChoices::Colours::dark, "schemeDark"},
+};
+
 QPushButton *choiceChip(const QString &objectName, QWidget *parent) {
     auto *button = new QPushButton(parent);
     button->setObjectName(objectName);
@@ -113,6 +124,29 @@ QWidget *SettingsPage::extractionSection() {
     return section;
 }
 
+// Light, dark, or as the desktop has it.
+QWidget *SettingsPage::coloursSection() {
+    auto *section = new QWidget;
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    m_coloursTitle = new QLabel(section);
+    appstyle::setRole(m_coloursTitle, "heading");
+    layout->addWidget(m_coloursTitle);
+    auto *chips = new FlowLayout(nullptr, 8);
+    for (const ColoursChoice &choice : coloursChoices) {
+        QPushButton *button = choiceChip(QStringLiteral("colours-") + QLatin1String(choice.key), section);
+        connect(button, &QPushButton::clicked, this, [this, colours = choice.colours] {
+            if (m_state)
+                m_state->_chooseColours(colours);
+        });
+        chips->addWidget(button);
+        m_colours.append(button);
+    }
+    layout->addLayout(chips);
+    return section;
+}
+
 void SettingsPage::refreshExtraction() {
     const ArchiveAppState &state = *m_state;
     m_extractionTitle->setText(state._t(QStringLiteral("extractionPlace")));
@@ -126,6 +160,11 @@ void SettingsPage::refreshExtraction() {
     m_openAfterwards->setText(state._t(QStringLiteral("openAfterwards")));
     m_openAfterwards->setChecked(state.extraction.openAfterwards);
     m_policyTitle->setText(state._t(QStringLiteral("conflict")));
+    m_coloursTitle->setText(state._t(QStringLiteral("appearance")));
+    for (int i = 0; i < m_colours.size(); ++i) {
+        m_colours[i]->setText(state._t(QLatin1String(coloursChoices[i].key)));
+        m_colours[i]->setChecked(coloursChoices[i].colours == state.extraction.colours);
+    }
     for (int i = 0; i < m_policies.size(); ++i) {
         m_policies[i]->setText(state._t(QLatin1String(policyChoices[i].key)));
         m_policies[i]->setChecked(policyChoices[i].policy == state.extraction.policy);
@@ -142,6 +181,9 @@ SettingsPage::SettingsPage(ArchiveAppState &state, QWidget *parent)
     column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     appstyle::setRole(m_title, "title");
+    m_languageTitle = new QLabel;
+    appstyle::setRole(m_languageTitle, "heading");
+    m_languageTitle->setBuddy(m_language);
     m_language->setObjectName(QStringLiteral("languageBox"));
     m_language->addItems(languageLabels());
     m_language->setMinimumWidth(220);
@@ -200,7 +242,12 @@ SettingsPage::SettingsPage(ArchiveAppState &state, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(14);
     layout->addWidget(m_title);
-    layout->addWidget(m_language, 0, Qt::AlignLeft);
+    auto *language = new QVBoxLayout;
+    language->setSpacing(8);
+    language->addWidget(m_languageTitle);
+    language->addWidget(m_language, 0, Qt::AlignLeft);
+    layout->addLayout(language);
+    layout->addWidget(coloursSection());
     layout->addWidget(extractionSection());
     layout->addWidget(privacyCard);
     m_accountSlot->setContentsMargins(0, 0, 0, 0);
@@ -248,6 +295,10 @@ void SettingsPage::refresh() {
     m_accountTitle->setText(state._t(QStringLiteral("account")));
     m_accountLine->setText(account && account->isSignedIn() ? *account->username()
                                                             : state._t(QStringLiteral("accountOptional")));
+    // The entry's content is drawn by labels inside it: read as one button with its title and state.
+    m_accountEntry->setAccessibleName(m_accountTitle->text());
+    m_accountEntry->setAccessibleDescription(m_accountLine->text());
+    m_languageTitle->setText(state._t(QStringLiteral("language")));
     m_cache->setText(state._t(QStringLiteral("cache")));
     refreshExtraction();
 }

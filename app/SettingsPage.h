@@ -25,6 +25,7 @@ public:
 private:
     void refresh();
     QWidget *extractionSection();
+    QWidget *coloursSection();
     void refreshExtraction();
 
     QPointer<ArchiveAppState> m_state;
@@ -43,6 +44,9 @@ private:
     QCheckBox *m_openAfterwards = nullptr;
     QLabel *m_policyTitle = nullptr;
     QList<QPushButton *> m_policies;
+    QLabel *m_languageTitle = nullptr;
+    QLabel *m_coloursTitle = nullptr;
+    QList<QPushButton *> m_colours; // in the order of ExtractionChoices::Colours
 };
 
 } // namespace vorodorez

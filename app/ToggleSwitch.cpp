@@ -23,8 +23,9 @@ void ToggleSwitch::paintEvent(QPaintEvent *) {
         p.setOpacity(0.45);
     const QRectF track = QRectF(rect()).adjusted(1, 2, -1, -2);
     const qreal radius = track.height() / 2;
-    p.setPen(hasFocus() ? QPen(appstyle::accent.lighter(130), 1.5) : QPen(Qt::NoPen));
-    p.setBrush(isChecked() ? appstyle::accent : QColor(0x3a, 0x3f, 0x47));
+    p.setPen(hasFocus() ? QPen(appstyle::schemeColour(QStringLiteral("focus")), 1.5) : QPen(Qt::NoPen));
+    // Off, the track is drawn in the controls' edge colour, which stands out from the page.
+    p.setBrush(isChecked() ? appstyle::accent : appstyle::schemeColour(QStringLiteral("border")));
     p.drawRoundedRect(track, radius, radius);
     const qreal knob = track.height() - 4;
     const qreal x = isChecked() ? track.right() - 2 - knob : track.left() + 2;

@@ -1,4 +1,5 @@
 #include "app/WindowFrame.h"
+#include "app/AccessibleWidgets.h"
 #include "app/AppStyle.h"
 #include "app/AppTexts.h"
 #include "app/ArchiveAppState.h"
@@ -87,12 +88,11 @@ Sidebar::Sidebar(ArchiveAppState &state, QWidget *parent)
     layout->addSpacing(22);
 
     for (int number = 0; number < int(std::size(navigation)); ++number) {
-        auto *entry = new QToolButton(this);
+        auto *entry = new SidebarEntry(this);
         entry->setObjectName(QStringLiteral("nav%1").arg(number));
         appstyle::setRole(entry, "nav");
         entry->setCheckable(true);
         entry->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        entry->setIcon(symbolIcon(navigation[number].symbol, appstyle::mutedText, Qt::white));
         entry->setIconSize(QSize(18, 18));
         entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         entry->setCursor(Qt::PointingHandCursor);
@@ -116,7 +116,13 @@ void Sidebar::refresh() {
     const ArchiveAppState &state = *m_state;
     m_product->setText(state._t(QStringLiteral("name")));
     const int shown = state.page >= 0 && state.page <= 2 ? state.page : 3;
+    const bool schemeChanged = m_symbolScheme != int(appstyle::scheme());
+    m_symbolScheme = int(appstyle::scheme());
+    setAccessibleName(state._t(QStringLiteral("pages")));
     for (int number = 0; number < m_entries.size(); ++number) {
+        if (schemeChanged)
+            m_entries[number]->setIcon(symbolIcon(navigation[number].symbol, appstyle::mutedText,
+                                                  appstyle::schemeColour(QStringLiteral("navCheckedText"))));
         m_entries[number]->setText(state._t(QLatin1String(navigation[number].key)));
         m_entries[number]->setChecked(number == shown);
     }
@@ -171,6 +177,8 @@ void ProgressLine::refresh() {
                QStringLiteral(" · ") + text;
     m_text->setText(text);
     m_cancel->setText(state._t(QStringLiteral("cancel")));
+    m_bar->setAccessibleName(state._t(QStringLiteral("progress")));
+    m_bar->setAccessibleDescription(text);
 }
 
 NoticeBanner::NoticeBanner(ArchiveAppState &state, QWidget *parent)
@@ -226,8 +234,10 @@ void NoticeBanner::refresh() {
         return;
     const ArchiveAppState &state = *m_state;
     setVisible(state.notice.has_value());
-    if (!state.notice)
+    if (!state.notice) {
+        m_announced.clear();
         return;
+    }
     showKind(state.noticeIsFailure);
     m_text->setText(*state.notice);
     m_openFolder->setVisible(state.lastOutputFolder.has_value());
@@ -239,6 +249,12 @@ void NoticeBanner::refresh() {
     m_saveBack->setVisible(state.saveBackOffer.has_value());
     m_saveBack->setText(state._t(QStringLiteral("saveBack")));
     m_close->setText(state._t(QStringLiteral("close")));
+    // Read out as an alert, once per notice.
+    setAccessibleName(*state.notice);
+    if (m_announced != *state.notice) {
+        m_announced = *state.notice;
+        accessibility::announce(this);
+    }
 }
 
 void NoticeBanner::showKind(bool failure) {

@@ -2,16 +2,23 @@
 
 #include <QFrame>
 #include <QPointer>
+#include <QToolButton>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QToolButton;
 
 namespace vorodorez {
 
 class ArchiveAppState;
 class ElidedLabel;
+
+// One of the sidebar's pages: read as a tab of the page list.
+class SidebarEntry : public QToolButton {
+    Q_OBJECT
+public:
+    using QToolButton::QToolButton;
+};
 
 // The fixed column at the left: brand, product name, the four pages and the privacy note.
 class Sidebar : public QFrame {
@@ -25,6 +32,8 @@ private:
     QLabel *m_product;
     QList<QToolButton *> m_entries;
     QLabel *m_note;
+    // The symbols follow the scheme: a current page's symbol in its text's colour.
+    int m_symbolScheme = -1;
 };
 
 // Shown while a task runs: a thin bar, what it does ("Opening NAME…", "Working") or the percentage with the
@@ -53,6 +62,8 @@ public:
 
 private:
     void showKind(bool failure);
+    // Told to assistive technology once per notice, not at every redraw.
+    QString m_announced;
 
     QPointer<ArchiveAppState> m_state;
     QLabel *m_symbol;

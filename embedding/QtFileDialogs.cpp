@@ -1,5 +1,7 @@
 #include "embedding/QtFileDialogs.h"
+#include "embedding/FocusReturn.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,9 +29,13 @@ Q_SIGNALS:
 
 QCoro::Task<std::optional<QString>> answerOf(QFileDialog *dialog) {
     const QPointer<QFileDialog> guard(dialog);
+    const QPointer<QWidget> window(dialog->parentWidget());
+    const QPointer<QWidget> focused(QApplication::focusWidget());
     DialogEnd end(dialog);
     dialog->open();
     const std::optional<int> result = co_await qCoro(&end, &DialogEnd::ended);
+    if (window)
+        focusreturn::giveBack(window, focused);
     if (!guard)
         co_return std::nullopt;
     const QStringList chosen = guard->selectedFiles();

@@ -1,4 +1,5 @@
 #include "host/DarkPalette.h"
+#include "app/AppStyle.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -8,6 +9,9 @@ namespace vorodorez::host {
 
 void applyDarkScheme(QApplication &application) {
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // What the desktop gave is kept before it is replaced: "as the system" follows it when the desktop's
+    // settings portal says nothing.
+    appstyle::noteDesktopPalette(application.palette());
     QPalette palette;
     const QColor window(0x1e, 0x20, 0x24);
     const QColor base(0x16, 0x18, 0x1b);

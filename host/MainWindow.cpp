@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QScreen>
 
@@ -68,6 +69,24 @@ WindowPlacement MainWindow::currentPlacement() const {
     // The place it goes back to when no longer maximized, its frame's corner worked out as now.
     const QPoint frameOffset = geometry().topLeft() - frameGeometry().topLeft();
     return {QRect(normalGeometry().topLeft() - frameOffset, normalGeometry().size()), true};
+}
+
+void MainWindow::moveEvent(QMoveEvent *event) {
+    QMainWindow::moveEvent(event);
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    if (m_fittedToDecoration || !isVisible() || outer == inner || isMaximized() || isFullScreen() ||
+        !screen())
+        return;
+    m_fittedToDecoration = true;
+    const QMargins decoration(inner.left() - outer.left(), inner.top() - outer.top(),
+                              outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QRect fit = windowplacement::fitted(QRect(outer.topLeft(), size()), decoration,
+                                              screen()->availableGeometry(), minimumSizeHint());
+    if (fit.size() != size())
+        resize(fit.size());
+    if (fit.topLeft() != outer.topLeft())
+        move(fit.topLeft());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

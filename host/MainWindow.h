@@ -30,6 +30,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void setUp(AppDelegate &delegate);
@@ -37,6 +38,9 @@ private:
 
     EmbeddingView *m_view = nullptr;
     QString m_placementFile;
+    // The decoration is known only once the window manager has framed the shown window: then the window
+    // is fitted to the screen once more, title bar included.
+    bool m_fittedToDecoration = false;
 };
 
 } // namespace vorodorez::host

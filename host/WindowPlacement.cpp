@@ -104,4 +104,15 @@ QRect place(const std::optional<WindowPlacement> &stored, const QList<QRect> &sc
     return centredOn(*home, defaultSize, minimumSize);
 }
 
+QRect fitted(const QRect &frame, const QMargins &decoration, const QRect &available, QSize minimumSize) {
+    const QSize extra(decoration.left() + decoration.right(), decoration.top() + decoration.bottom());
+    const QSize content = frame.size().boundedTo(available.size() - extra).expandedTo(minimumSize);
+    const QSize outer = content + extra;
+    const int x = std::max(available.left(),
+                           std::min(frame.left(), available.left() + available.width() - outer.width()));
+    const int y = std::max(available.top(),
+                           std::min(frame.top(), available.top() + available.height() - outer.height()));
+    return {QPoint(x, y), content};
+}
+
 } // namespace vorodorez::host::windowplacement

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -34,6 +35,11 @@ bool write(const QString &file, const WindowPlacement &placement);
 // and goes to the middle of the screen that holds the pointer. The answer is a frame as stored.
 QRect place(const std::optional<WindowPlacement> &stored, const QList<QRect> &screens, QPoint pointer,
             QSize defaultSize, QSize minimumSize);
+
+// The same frame once the window manager's decoration (title bar and borders, as margins around the
+// content) is known: its content shrunk, never below the minimum, and moved until the whole decorated
+// window lies on the available area.
+QRect fitted(const QRect &frame, const QMargins &decoration, const QRect &available, QSize minimumSize);
 
 } // namespace windowplacement
 

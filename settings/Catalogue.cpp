@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include <array>
+#include <span>
 
 // Every text of the interface, in all eight languages. Three tables: the account's keys with all eight
 // languages in one row; the interface keys with Simplified Chinese, English and Japanese; and one table
@@ -1018,6 +1019,153 @@ constexpr AccountRow accountTable[] = {
     },
 };
 
+// The names and descriptions assistive technology reads, the sort menu and the colour scheme.
+constexpr AccountRow accessTable[] = {
+    {
+        .key = u"pages",
+        .zh = u"页面",
+        .zh_Hant = u"頁面",
+        .en = u"Pages",
+        .ja = u"ページ",
+        .ko = u"페이지",
+        .fr = u"Pages",
+        .th = u"หน้า",
+        .de = u"Seiten",
+    },
+    {
+        .key = u"progress",
+        .zh = u"进度",
+        .zh_Hant = u"進度",
+        .en = u"Progress",
+        .ja = u"進行状況",
+        .ko = u"진행률",
+        .fr = u"Progression",
+        .th = u"ความคืบหน้า",
+        .de = u"Fortschritt",
+    },
+    {
+        .key = u"memberList",
+        .zh = u"压缩包内容",
+        .zh_Hant = u"壓縮檔內容",
+        .en = u"Archive contents",
+        .ja = u"書庫の内容",
+        .ko = u"압축 파일 내용",
+        .fr = u"Contenu de l’archive",
+        .th = u"เนื้อหาในไฟล์บีบอัด",
+        .de = u"Archivinhalt",
+    },
+    {
+        .key = u"kindFolder",
+        .zh = u"文件夹",
+        .zh_Hant = u"資料夾",
+        .en = u"Folder",
+        .ja = u"フォルダー",
+        .ko = u"폴더",
+        .fr = u"Dossier",
+        .th = u"โฟลเดอร์",
+        .de = u"Ordner",
+    },
+    {
+        .key = u"kindFile",
+        .zh = u"文件",
+        .zh_Hant = u"檔案",
+        .en = u"File",
+        .ja = u"ファイル",
+        .ko = u"파일",
+        .fr = u"Fichier",
+        .th = u"ไฟล์",
+        .de = u"Datei",
+    },
+    {
+        .key = u"showPassword",
+        .zh = u"显示密码",
+        .zh_Hant = u"顯示密碼",
+        .en = u"Show password",
+        .ja = u"パスワードを表示",
+        .ko = u"비밀번호 표시",
+        .fr = u"Afficher le mot de passe",
+        .th = u"แสดงรหัสผ่าน",
+        .de = u"Passwort anzeigen",
+    },
+    {
+        .key = u"hidePassword",
+        .zh = u"隐藏密码",
+        .zh_Hant = u"隱藏密碼",
+        .en = u"Hide password",
+        .ja = u"パスワードを隠す",
+        .ko = u"비밀번호 숨기기",
+        .fr = u"Masquer le mot de passe",
+        .th = u"ซ่อนรหัสผ่าน",
+        .de = u"Passwort verbergen",
+    },
+    {
+        .key = u"language",
+        .zh = u"语言",
+        .zh_Hant = u"語言",
+        .en = u"Language",
+        .ja = u"言語",
+        .ko = u"언어",
+        .fr = u"Langue",
+        .th = u"ภาษา",
+        .de = u"Sprache",
+    },
+    {
+        .key = u"appearance",
+        .zh = u"外观",
+        .zh_Hant = u"外觀",
+        .en = u"Appearance",
+        .ja = u"外観",
+        .ko = u"모양",
+        .fr = u"Apparence",
+        .th = u"รูปลักษณ์",
+        .de = u"Darstellung",
+    },
+    {
+        .key = u"schemeSystem",
+        .zh = u"跟随系统",
+        .zh_Hant = u"跟隨系統",
+        .en = u"As the system",
+        .ja = u"システムに合わせる",
+        .ko = u"시스템 설정 따르기",
+        .fr = u"Comme le système",
+        .th = u"ตามระบบ",
+        .de = u"Wie das System",
+    },
+    {
+        .key = u"schemeLight",
+        .zh = u"浅色",
+        .zh_Hant = u"淺色",
+        .en = u"Light",
+        .ja = u"ライト",
+        .ko = u"밝게",
+        .fr = u"Clair",
+        .th = u"สว่าง",
+        .de = u"Hell",
+    },
+    {
+        .key = u"schemeDark",
+        .zh = u"深色",
+        .zh_Hant = u"深色",
+        .en = u"Dark",
+        .ja = u"ダーク",
+        .ko = u"어둡게",
+        .fr = u"Sombre",
+        .th = u"มืด",
+        .de = u"Dunkel",
+    },
+    {
+        .key = u"sortBy",
+        .zh = u"排序方式",
+        .zh_Hant = u"排序方式",
+        .en = u"Sort by",
+        .ja = u"並べ替え",
+        .ko = u"정렬 기준",
+        .fr = u"Trier par",
+        .th = u"เรียงตาม",
+        .de = u"Sortieren nach",
+    },
+};
+
 struct BaseRow {
     const char16_t *key;
     const char16_t *zh;
@@ -1951,12 +2099,14 @@ template <std::size_t N> QHash<QString, QString> perLanguageMap(const KeyText (&
 
 Index buildIndex() {
     Index index;
-    for (const AccountRow &row : accountTable) {
-        const QString key = text(row.key);
-        index.account.insert(key, {text(row.zh), text(row.zh_Hant), text(row.en), text(row.ja), text(row.ko),
-                                   text(row.fr), text(row.th), text(row.de)});
-        index.accountKeys.append(key);
-    }
+    for (const auto &table :
+         {std::span<const AccountRow>(accountTable), std::span<const AccountRow>(accessTable)})
+        for (const AccountRow &row : table) {
+            const QString key = text(row.key);
+            index.account.insert(key, {text(row.zh), text(row.zh_Hant), text(row.en), text(row.ja),
+                                       text(row.ko), text(row.fr), text(row.th), text(row.de)});
+            index.accountKeys.append(key);
+        }
     for (const BaseRow &row : baseTable) {
         const QString key = text(row.key);
         index.base.insert(key, {{QStringLiteral("zh"), text(row.zh)},

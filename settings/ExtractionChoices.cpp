@@ -14,12 +14,21 @@ const QString placeKey = QStringLiteral("place");
 const QString folderKey = QStringLiteral("folder");
 const QString openKey = QStringLiteral("openAfterwards");
 const QString policyKey = QStringLiteral("policy");
+const QString coloursKey = QStringLiteral("colours");
 
 const QList<std::pair<ExtractionChoices::Place, QString>> &placeNames() {
     static const QList<std::pair<ExtractionChoices::Place, QString>> names{
         {ExtractionChoices::Place::besideArchive, QStringLiteral("besideArchive")},
         {ExtractionChoices::Place::chosenFolder, QStringLiteral("chosenFolder")},
         {ExtractionChoices::Place::askEachTime, QStringLiteral("askEachTime")}};
+    return names;
+}
+
+const QList<std::pair<ExtractionChoices::Colours, QString>> &colourNames() {
+    static const QList<std::pair<ExtractionChoices::Colours, QString>> names{
+        {ExtractionChoices::Colours::system, QStringLiteral("system")},
+        {ExtractionChoices::Colours::light, QStringLiteral("light")},
+        {ExtractionChoices::Colours::dark, QStringLiteral("dark")}};
     return names;
 }
 
@@ -34,10 +43,15 @@ QByteArray ExtractionChoices::encoded(const ExtractionChoices &choices) {
     for (const auto &[value, name] : placeNames())
         if (value == choices.place)
             place = name;
+    QString colours;
+    for (const auto &[value, name] : colourNames())
+        if (value == choices.colours)
+            colours = name;
     const QJsonObject object{{placeKey, place},
                              {folderKey, choices.folder},
                              {openKey, choices.openAfterwards},
-                             {policyKey, conflictPolicyName(choices.policy)}};
+                             {policyKey, conflictPolicyName(choices.policy)},
+                             {coloursKey, colours}};
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
@@ -53,6 +67,9 @@ ExtractionChoices ExtractionChoices::decoded(const QByteArray &json) {
         choices.place = Place::besideArchive;
     choices.openAfterwards = object.value(openKey).toBool(false);
     choices.policy = conflictPolicyFromName(object.value(policyKey).toString()).value_or(choices.policy);
+    for (const auto &[value, name] : colourNames())
+        if (object.value(coloursKey).toString() == name)
+            choices.colours = value;
     return choices;
 }
 

@@ -8,15 +8,18 @@
 
 namespace vorodorez {
 
-// Where smart extraction puts files and what follows it: this device's own choices, kept in
-// extraction.json in the support folder and never synced with the account.
+// Where smart extraction puts files and what follows it, and the window's colours: this device's own
+// choices, kept in extraction.json in the support folder and never synced with the account.
 struct VORODOREZ_EXPORT ExtractionChoices {
     enum class Place { besideArchive, chosenFolder, askEachTime };
+    // The desktop's light or dark, or one of them whatever the desktop says.
+    enum class Colours { system, light, dark };
 
     Place place = Place::besideArchive;
     QString folder; // for chosenFolder; empty until one is chosen
     bool openAfterwards = false;
     ConflictPolicy policy = ConflictPolicy::keepBoth;
+    Colours colours = Colours::system;
 
     bool operator==(const ExtractionChoices &) const = default;
 

@@ -1,10 +1,12 @@
-// Renders the window's pages and dialogs to PNG files under the offscreen platform, the pages also at the
-// window's smallest size (files ending in "-small", with a banner up and a subfolder open):
+// Renders the window's pages and dialogs to PNG files under the offscreen platform, in the dark and the light
+// scheme (subfolders dark/ and light/), the pages also at the window's smallest size (files ending in
+// "-small", with a banner up and a subfolder open):
 //   render_screenshots OUTPUT_FOLDER [LANGUAGE ...]     (default languages: en zh)
 #include "account/AccountPaths.h"
 #include "app/ArchiveAppState.h"
 #include "host/DarkPalette.h"
 #include "settings/AllowedValues.h"
+#include "settings/ExtractionChoices.h"
 #include "tests/account/AccountTestTools.h"
 #include "tests/app/AppHarness.h"
 #include "tests/support/TaskResult.h"
@@ -215,8 +217,8 @@ bool renderNested(AppHarness &harness, const QString &language, const QString &i
 }
 
 bool renderLanguage(const QString &language, const QString &archive, const QString &source,
-                    const QString &output, AccountTestService &service,
-                    const TestCertificates &certificates) {
+                    const QString &output, AccountTestService &service, const TestCertificates &certificates,
+                    ExtractionChoices::Colours colours) {
     AppHarness harness({}, true, {}, [&service, &certificates](EmbeddingView &) {
         return std::make_unique<ArchiveAccount>(
             std::make_unique<MemoryVault>(std::make_shared<MemoryVault::State>()), service.origin(),
@@ -224,6 +226,7 @@ bool renderLanguage(const QString &language, const QString &archive, const QStri
     });
     ArchiveAppState &state = *harness.state;
     state._chooseLanguage(language);
+    state._chooseColours(colours);
     bool ok = true;
 
     state._showPage(0);
@@ -310,7 +313,6 @@ int main(int argc, char *argv[]) {
         arguments = languageCodes();
 
     QTemporaryDir work;
-    const QString archive = makeSampleArchive(work.path());
     const std::optional<TestCertificates> certificates = TestCertificates::make(work.path());
     if (!certificates) {
         QTextStream(stderr) << "openssl could not make the account service's certificate\n";
@@ -321,14 +323,26 @@ int main(int argc, char *argv[]) {
         QTextStream(stderr) << "the account service could not start\n";
         return 1;
     }
-    bool ok = true;
     for (const QString &language : std::as_const(arguments)) {
         if (!languageCodes().contains(language)) {
             QTextStream(stderr) << "unknown language " << language << '\n';
             return 64;
         }
-        ok &= renderLanguage(language, archive, work.path() + QStringLiteral("/Holiday photos"), output,
-                             service, *certificates);
+    }
+    bool ok = true;
+    // Each scheme in a folder of its own, from samples of its own: the files made along the way keep apart.
+    const std::pair<ExtractionChoices::Colours, QString> schemes[] = {
+        {ExtractionChoices::Colours::dark, QStringLiteral("dark")},
+        {ExtractionChoices::Colours::light, QStringLiteral("light")}};
+    for (const auto &[colours, name] : schemes) {
+        const QString samples = work.path() + QLatin1Char('/') + name;
+        const QString into = output + QLatin1Char('/') + name;
+        QDir().mkpath(samples);
+        QDir().mkpath(into);
+        const QString archive = makeSampleArchive(samples);
+        for (const QString &language : std::as_const(arguments))
+            ok &= renderLanguage(language, archive, samples + QStringLiteral("/Holiday photos"), into,
+                                 service, *certificates, colours);
     }
     return ok ? 0 : 1;
 }

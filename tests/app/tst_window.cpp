@@ -648,7 +648,9 @@ private Q_SLOTS:
         QCOMPARE(model->pathAt(0), QStringLiteral("a/b"));
         QVERIFY(app.find<QWidget>(QStringLiteral("backButton"))->isVisible());
         table->setFocus();
-        QTest::keyClick(table, Qt::Key_Down);
+        // The folder's first row is current as soon as it shows: Space selects it.
+        QCOMPARE(table->currentIndex().row(), 0);
+        QTest::keyClick(table, Qt::Key_Space);
         QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("a/b")});
         QTest::keyClick(table, Qt::Key_Return);
         QCOMPARE(state.currentFolder, QStringLiteral("a/b/"));
@@ -669,13 +671,14 @@ private Q_SLOTS:
         QVERIFY(app.run(state._open(m_plain)));
         auto *bar = app.find<QMenuBar>(QStringLiteral("menuBar"));
         QVERIFY(bar);
+        // The titles carry their mnemonics ("&File").
         QStringList titles;
         for (QAction *menu : bar->actions())
-            titles.append(menu->text());
+            titles.append(menu->text().remove(QLatin1Char('&')));
         QCOMPARE(titles, (QStringList{t(state, "menuFile"), t(state, "menuEdit"), t(state, "menuView"),
                                       t(state, "menuHelp")}));
         state._chooseLanguage(QStringLiteral("de"));
-        QCOMPARE(bar->actions().constFirst()->text(), QStringLiteral("Datei"));
+        QCOMPARE(bar->actions().constFirst()->text(), QStringLiteral("&Datei"));
 
         const auto item = [&](const char *name) { return bar->findChild<QAction *>(QLatin1String(name)); };
         item("settingsAction")->trigger();

@@ -196,6 +196,29 @@ private Q_SLOTS:
         QCOMPARE(windowplacement::place(kept, screens, pointer, QSize(1100, 720), QSize(760, 520)), placed);
     }
 
+    // Once the title bar is known, the decorated window lies on the available area, its content shrunk.
+    void fittedWithItsDecoration_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("fitted");
+        const QRect laptop(0, 0, 1100, 720);
+        QTest::newRow("as large as the screen: the title bar's height comes off")
+            << QRect(0, 0, 1100, 720) << laptop << QRect(0, 0, 1096, 693);
+        QTest::newRow("room enough: where and as it is")
+            << QRect(40, 30, 900, 600) << laptop << QRect(40, 30, 900, 600);
+        QTest::newRow("bottom off a panel-shortened area: moved up")
+            << QRect(100, 500, 900, 600) << QRect(0, 32, 1920, 1000) << QRect(100, 1032 - 600 - 27, 900, 600);
+        QTest::newRow("smaller than the minimum: the minimum stays")
+            << QRect(0, 0, 800, 600) << QRect(0, 0, 760, 500) << QRect(0, 0, 760, 520);
+    }
+    void fittedWithItsDecoration() {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, available);
+        QFETCH(QRect, fitted);
+        // A 23 pixel title bar and 2 pixel borders.
+        QCOMPARE(windowplacement::fitted(frame, QMargins(2, 25, 2, 2), available, QSize(760, 520)), fitted);
+    }
+
     // The window opens where it closed, is kept on the screen, and remembers being maximized.
     void windowReturnsToItsPlace() {
         QTemporaryDir folder;

@@ -216,23 +216,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("openAfterwards");
         QTest::addColumn<int>("policy");
+        QTest::addColumn<int>("colours");
         using Place = ExtractionChoices::Place;
+        using Colours = ExtractionChoices::Colours;
         const int beside = int(Place::besideArchive);
         const int keepBoth = int(ConflictPolicy::keepBoth);
-        QTest::newRow("no file") << absent << beside << QString() << false << keepBoth;
-        QTest::newRow("not JSON") << QByteArray("place=ask") << beside << QString() << false << keepBoth;
+        const int system = int(Colours::system);
+        QTest::newRow("no file") << absent << beside << QString() << false << keepBoth << system;
+        QTest::newRow("not JSON") << QByteArray("place=ask") << beside << QString() << false << keepBoth
+                                  << system;
         QTest::newRow("all chosen")
             << QByteArray(
-                   R"({"place":"chosenFolder","folder":"/srv/in","openAfterwards":true,"policy":"newer"})")
-            << int(Place::chosenFolder) << "/srv/in" << true << int(ConflictPolicy::newer);
+                   R"({"place":"chosenFolder","folder":"/srv/in","openAfterwards":true,"policy":"newer",)"
+                   R"("colours":"light"})")
+            << int(Place::chosenFolder) << "/srv/in" << true << int(ConflictPolicy::newer)
+            << int(Colours::light);
         QTest::newRow("a chosen folder without its folder")
-            << QByteArray(R"({"place":"chosenFolder","policy":"skip"})") << beside << QString() << false
-            << int(ConflictPolicy::skip);
+            << QByteArray(R"({"place":"chosenFolder","policy":"skip","colours":"dark"})") << beside
+            << QString() << false << int(ConflictPolicy::skip) << int(Colours::dark);
         QTest::newRow("unknown values")
-            << QByteArray(R"({"place":"elsewhere","openAfterwards":"yes","policy":"overwrite"})") << beside
-            << QString() << false << keepBoth;
+            << QByteArray(
+                   R"({"place":"elsewhere","openAfterwards":"yes","policy":"overwrite","colours":"pink"})")
+            << beside << QString() << false << keepBoth << system;
         QTest::newRow("ask each time") << QByteArray(R"({"place":"askEachTime"})") << int(Place::askEachTime)
-                                       << QString() << false << keepBoth;
+                                       << QString() << false << keepBoth << system;
     }
     void extractionChoices() {
         QFETCH(QByteArray, stored);
@@ -240,6 +247,7 @@ private Q_SLOTS:
         QFETCH(QString, folder);
         QFETCH(bool, openAfterwards);
         QFETCH(int, policy);
+        QFETCH(int, colours);
         const QString file = ExtractionChoices::defaultFile();
         QCOMPARE(file, m_home->supportFolder() + QStringLiteral("/extraction.json"));
         store(file, stored);
@@ -249,6 +257,7 @@ private Q_SLOTS:
         QCOMPARE(loaded.value->folder, folder);
         QCOMPARE(loaded.value->openAfterwards, openAfterwards);
         QCOMPARE(int(loaded.value->policy), policy);
+        QCOMPARE(int(loaded.value->colours), colours);
 
         QVERIFY(!finish(ExtractionChoices::save(file, *loaded.value)).error);
         const auto again = finish(ExtractionChoices::load(file));

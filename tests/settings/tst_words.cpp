@@ -14,7 +14,8 @@ namespace {
 
 // Texts that rightly equal the English one: the product and account names, "Format", German "Name",
 // the sync switch's own name, "Unicode", the pattern of an encoding's name beside its code page, and "/s".
-const QSet<QString> sameAsEnglish = {"name/ko",
+const QSet<QString> sameAsEnglish = {"pages/fr",
+                                     "name/ko",
                                      "name/fr",
                                      "name/th",
                                      "name/de",
