@@ -40,6 +40,8 @@ void ArchiveAppState::initState() {
     const QPointer<ArchiveAppState> self(this);
     if (initialPath)
         afterNextFrame([self, path = *initialPath] { runDetached(self->_open(path)); });
+    if (!openQueue.waiting.isEmpty())
+        afterNextFrame([self] { runDetached(self->_openNextQueued()); });
     if (initialRequest)
         afterNextFrame([self, request = *initialRequest] { runDetached(self->_runFileRequest(request)); });
     runDetached(_loadPreferences());

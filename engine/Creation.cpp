@@ -2,6 +2,7 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/ArchiveOutput.h"
+#include "engine/BytePaths.h"
 #include "engine/ChildSandbox.h"
 #include "engine/EngineTexts.h"
 #include "engine/OffThread.h"
@@ -79,7 +80,7 @@ QStringList sourcePaths(const CreationPaths &paths) {
 }
 
 bool sourcePresent(const QString &source) {
-    const QFileInfo info(source);
+    const QFileInfo info(bytepaths::reachable(source));
     return info.isDir() || info.isFile();
 }
 
@@ -88,8 +89,7 @@ bool allPresent(const QStringList &sources) {
 }
 
 void makeParentFolder(const QString &output) {
-    std::filesystem::create_directories(
-        std::filesystem::path(QFile::encodeName(QFileInfo(output).absolutePath()).toStdString()));
+    std::filesystem::create_directories(bytepaths::fromText(QFileInfo(output).absolutePath()));
 }
 
 // Every name written inside the stage folder carries the ending that the archiver would otherwise add on
@@ -104,8 +104,9 @@ QString innerTarPath(const QString &stageFolder, const QString &output) {
     static const QRegularExpression tarEnding(
         QStringLiteral("(\\.tar)?\\.(gz|xz|zst)$|\\.t(gz|xz|zst)$|\\.tar$"),
         QRegularExpression::CaseInsensitiveOption);
-    return stageFolder + QLatin1Char('/') + QFileInfo(output).fileName().remove(tarEnding) +
-           QLatin1String(".tar");
+    // A byte of the name that is not UTF-8 could not be handed to the archiver; the header shows U+FFFD.
+    const QString name = QString::fromUtf8(QFileInfo(output).fileName().remove(tarEnding).toUtf8());
+    return stageFolder + QLatin1Char('/') + name + QLatin1String(".tar");
 }
 
 // An output inside a source would put the stage folder, half-built archive and all, into the archive.
@@ -295,7 +296,7 @@ QCoro::Task<> ArchiveCore::create(QStringList sources, QString output, QString f
 
     // Everything is built in a folder beside the output, so the finished archive reaches its path in one
     // rename: the archiver can neither choose another name nor leave half a file there.
-    const QString stage = temporaryfolder::make(QFileInfo(paths.output).absolutePath() +
+    const QString stage = temporaryfolder::make(bytepaths::reachable(QFileInfo(paths.output).absolutePath()) +
                                                 QStringLiteral("/.vorodorez-create-XXXXXX"));
     BuildRequest request{format,
                          *type,

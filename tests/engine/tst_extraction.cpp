@@ -263,28 +263,37 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("selection");
         QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QString>("takenFolder");
         QTest::newRow("several top-level names get the stem")
             << "several.zip" << QString()
-            << QStringList{"several/a.txt", "several/docs/b.txt", "several/docs/sub/c.txt"};
+            << QStringList{"several/a.txt", "several/docs/b.txt", "several/docs/sub/c.txt"} << QString();
+        QTest::newRow("a stem folder already there is not merged into")
+            << "several.zip" << QString()
+            << QStringList{"several (2)/a.txt", "several (2)/docs/b.txt", "several (2)/docs/sub/c.txt"}
+            << "several";
         QTest::newRow("one top-level folder lands in the root")
-            << "onefolder.zip" << QString() << QStringList{"only/a.txt", "only/b.txt"};
+            << "onefolder.zip" << QString() << QStringList{"only/a.txt", "only/b.txt"} << QString();
         QTest::newRow("a selected file keeps its folder part, never the stem")
             << "several.zip"
-            << "docs/b.txt" << QStringList{"docs/b.txt"};
+            << "docs/b.txt" << QStringList{"docs/b.txt"} << QString();
         QTest::newRow("a folder chosen by prefix only")
             << "several.zip"
-            << "docs" << QStringList{"docs/b.txt", "docs/sub/c.txt"};
+            << "docs" << QStringList{"docs/b.txt", "docs/sub/c.txt"} << QString();
         QTest::newRow("a deeper prefix") << "several.zip"
-                                         << "docs/sub" << QStringList{"docs/sub/c.txt"};
+                                         << "docs/sub" << QStringList{"docs/sub/c.txt"} << QString();
         QTest::newRow("names that look like switches") << "dashes.zip"
-                                                       << "-y.txt" << QStringList{"-y.txt"};
-        QTest::newRow("names that look like list files") << "dashes.zip"
-                                                         << "@list.txt" << QStringList{"@list.txt"};
+                                                       << "-y.txt" << QStringList{"-y.txt"} << QString();
+        QTest::newRow("names that look like list files")
+            << "dashes.zip"
+            << "@list.txt" << QStringList{"@list.txt"} << QString();
     }
     void finalFolder() {
         QFETCH(QString, name);
         QFETCH(QString, selection);
         QFETCH(QStringList, written);
+        QFETCH(QString, takenFolder);
+        if (!takenFolder.isEmpty())
+            fs::create_directories(m_destination / takenFolder.toStdString());
         ArchiveCore engine;
         const auto scan = inspect(engine, archive(name.toUtf8()));
         QVERIFY(scan);

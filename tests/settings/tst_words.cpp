@@ -156,7 +156,7 @@ private Q_SLOTS:
         const QStringList &base = catalogue::baseKeys();
         const QStringList &account = catalogue::accountKeys();
         QCOMPARE(base.size(), 75);
-        QCOMPARE(account.size(), 86);
+        QCOMPARE(account.size(), 99);
         QCOMPARE(QSet<QString>(base.begin(), base.end()).size(), 75);
         QVERIFY(!QSet<QString>(base.begin(), base.end())
                      .intersects(QSet<QString>(account.begin(), account.end())));
