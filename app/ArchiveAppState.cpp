@@ -155,6 +155,9 @@ QCoro::Task<std::optional<QString>> ArchiveAppState::_askFileDialogs(FileQuestio
     FileDialogs *dialogs = fileDialogs();
     if (!dialogs)
         co_return std::nullopt;
+    // Titles of our own, in the chosen language, in place of the toolkit's ("Find Directory").
+    dialogs->setTitles({_t(QStringLiteral("openArchiveTitle")), _t(QStringLiteral("chooseFolderTitle")),
+                        _t(QStringLiteral("saveArchiveTitle"))});
     std::optional<QString> answer;
     try {
         answer = co_await question(*dialogs);

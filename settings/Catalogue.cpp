@@ -1100,7 +1100,7 @@ constexpr AccountRow accountTable[] = {
         .en = u"Expansion %1",
         .ja = u"展開比 %1",
         .ko = u"압축 해제 비율 %1",
-        .fr = u"Expansion %1",
+        .fr = u"Taux d’expansion %1",
         .th = u"อัตราขยาย %1",
         .de = u"Ausdehnung %1",
     },

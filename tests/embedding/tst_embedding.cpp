@@ -330,10 +330,13 @@ private Q_SLOTS:
         QWidget window;
         window.show();
         QtFileDialogs dialogs(&window);
+        dialogs.setTitles(
+            {QStringLiteral("Open one"), QStringLiteral("Pick a folder"), QStringLiteral("Save it")});
 
         auto folderChoice = dialogs.chooseFolder(QStringLiteral("Choose destination"), inner);
         QFileDialog *dialog = openDialogOf(window);
         QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Pick a folder"));
         QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
         QCOMPARE(dialog->labelText(QFileDialog::Accept), QStringLiteral("Choose destination"));
         QCOMPARE(dialog->directory().absolutePath(), inner);
@@ -346,6 +349,7 @@ private Q_SLOTS:
                                                      QStringLiteral("tar.gz"));
         dialog = openDialogOf(window);
         QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Save it"));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog->labelText(QFileDialog::Accept), QStringLiteral("Save archive"));
         QCOMPARE(dialog->directory().absolutePath(), QDir(folder.path()).absolutePath());
