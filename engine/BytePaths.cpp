@@ -175,6 +175,14 @@ QString toShownText(std::string_view bytes) {
     return shown;
 }
 
+QString rawBytesAs(const QString &text, char16_t base) {
+    QString written = text;
+    for (qsizetype at = 0; at < written.size(); ++at)
+        if (isRawByte(text, at))
+            written[at] = QChar(char16_t(base + (text[at].unicode() - 0xDC00)));
+    return written;
+}
+
 QString toText(const std::filesystem::path &path) {
     return toShownText(path.native());
 }

@@ -30,6 +30,10 @@ inline QString toLosslessText(const std::filesystem::path &path) {
 // the arguments of a child would lose it.
 bool holdsRawBytes(const QString &text);
 
+// The text with each raw byte as the character base + byte, for a reader that takes such characters for
+// bytes of a name.
+QString rawBytesAs(const QString &text, char16_t base);
+
 // A path that Qt's file classes and a child's command line reach as they would the given one, which
 // they cannot when its text holds raw bytes: then a link in a private folder of this process leads to it
 // (to its folder when only the folder's name holds them, so that the name and its neighbours stay as they

@@ -129,6 +129,9 @@ private Q_SLOTS:
         fs::copy_file(base / "kinds/docs.zip", base / "raw" / "caf\xe9.zip");
         fs::copy_file(base / "kinds/docs.zip", base / "raw" / "f\xe9ld" / "docs.zip");
         fs::copy_file(base / "src/docs/a.txt", base / "raw" / "f\xe9ld" / "src" / "docs" / "a.txt");
+        fs::create_directories(base / "named" / "src" / "s\xe9rc");
+        fs::copy_file(base / "src/docs/a.txt", base / "named" / "src" / "s\xe9rc" / "a.txt");
+        fs::copy_file(base / "src/docs/a.txt", base / "named" / "src" / "n\xf6te.txt");
         writeFile(at("batch-src/docs/b.txt"), "b");
         writeFile(at("batch-src/top.txt"), "t");
         QCOMPARE(
@@ -384,6 +387,33 @@ private Q_SLOTS:
         // The links that reach such names live in a folder of the companion's own, gone with it.
         QCOMPARE(QDir(QDir::tempPath()).entryList({"vorodorez-names-*"}, QDir::AllEntries | QDir::Hidden),
                  QStringList());
+    }
+
+    // A source whose own name is not UTF-8 goes into the archive under exactly that name: extracted again,
+    // the same bytes come out. (A ZIP keeps the bytes too, but without the UTF-8 mark its names are read
+    // back in the code page they seem to be in.)
+    void sourceNamedInBytesKeepsItsName_data() {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QByteArray>("inside"); // a file that comes out, below the source's name
+        QTest::addColumn<QString>("format");
+        QTest::newRow("a file, 7z") << QByteArray("n\xf6te.txt") << QByteArray() << "7z";
+        QTest::newRow("a folder, 7z") << QByteArray("s\xe9rc") << QByteArray("/a.txt") << "7z";
+        QTest::newRow("a folder, tar.gz") << QByteArray("s\xe9rc") << QByteArray("/a.txt") << "tar.gz";
+    }
+    void sourceNamedInBytesKeepsItsName() {
+        QFETCH(QByteArray, source);
+        QFETCH(QByteArray, inside);
+        QFETCH(QString, format);
+        const QByteArray base = QFile::encodeName(m_folder.path()) + "/named/";
+        const QByteArray tag = QByteArray(QTest::currentDataTag()).replace(' ', '-').replace(',', '-');
+        const QByteArray archive = base + tag + "." + format.toUtf8();
+        const QByteArray out = base + tag + "-out";
+        const CommandResult made =
+            cliWithBytes({"create", "--format", format.toUtf8(), base + "src/" + source, archive});
+        QVERIFY2(made.exitCode == 0, made.errors.constData());
+        const CommandResult extracted = cliWithBytes({"extract", "--to", out, archive});
+        QVERIFY2(extracted.exitCode == 0, extracted.errors.constData());
+        QVERIFY(fs::is_regular_file(fs::path((out + "/" + source + inside).toStdString())));
     }
 
     // With --error-format json, risks not accepted are one object: each risk with the members it concerns.

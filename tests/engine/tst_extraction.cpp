@@ -515,17 +515,18 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
         QTest::addColumn<QString>("linkTarget");
         QTest::addColumn<QString>("failure");
         // Guard: _safeDirectory.
-        QTest::newRow("sub-folder linked to outside") << "several.zip"
-                                                      << "several/docs"
-                                                      << "outside" << texts::destinationLinkOutside.message;
+        QTest::newRow("member folder linked to outside")
+            << "onefolder.zip"
+            << "only"
+            << "outside" << texts::destinationLinkOutside.message;
         QTest::newRow("dangling link where a member folder must be made")
-            << "several.zip"
-            << "several/docs"
+            << "onefolder.zip"
+            << "only"
             << "outside/missing" << texts::destinationLinkOutside.message;
-        // Guard: the final folder's check against the root.
-        QTest::newRow("final folder linked to outside") << "several.zip"
-                                                        << "several"
-                                                        << "outside" << texts::destinationOutside.message;
+        // The folder of the archive's own is always new: a link that bears its name is passed over.
+        QTest::newRow("a link named like the archive's folder") << "several.zip"
+                                                                << "several"
+                                                                << "outside" << QString();
         // Guard: the target file's own type.
         QTest::newRow("target file linked to outside")
             << "onefolder.zip"
@@ -547,6 +548,9 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
             extract(engine, archive(name.toUtf8()), *scan, std::nullopt, ConflictPolicy::replace).failure(),
             failure);
         QVERIFY(!fs::exists(m_outside / "missing"));
+        QVERIFY(!fs::exists(m_outside / "a.txt") && !fs::exists(m_outside / "docs"));
+        if (failure.isEmpty())
+            QCOMPARE(readBytes(m_destination / "several (2)/a.txt").isEmpty(), false);
     }
 
     // Guard: the ar route's own copy, by offset, one member at a time.

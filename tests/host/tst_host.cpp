@@ -335,13 +335,16 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        // Each path is opened, or queued while the one before is being opened: the last one ends up shown.
-        QTRY_COMPARE(app->currentArchive, std::optional<QString>(absolute));
+        // Paths given together stay together: the first takes the place of the open archive, the next one
+        // opens once that is closed.
+        QTRY_COMPARE(app->currentArchive, std::optional<QString>(relative));
         QTRY_VERIFY(!app->busy);
-        QCOMPARE(opened.constFirst(), first);
-        QCOMPARE(opened.constLast(), absolute);
         QVERIFY(!window->isMinimized());
         QVERIFY(window->isVisible());
+        app->_closeArchive();
+        QTRY_COMPARE(app->currentArchive, std::optional<QString>(absolute));
+        QTRY_VERIFY(!app->busy);
+        QCOMPARE(opened, (QStringList{first, relative, absolute}));
     }
 
     // The program's arguments: plain paths open, one action option takes the paths after it; anything
@@ -386,6 +389,32 @@ private Q_SLOTS:
         const filerequest::FileRequest other{filerequest::Action::extractHere, {QStringLiteral("/z.zip")}};
         const QList<filerequest::FileRequest> sent{*request, other};
         QCOMPARE(filerequest::fromList(filerequest::toList(sent)), sent);
+    }
+
+    // --help and --version are answered at a terminal without any display, on standard output, exit 0.
+    void helpAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("help") << "--help"
+                              << "a folder of its own";
+        QTest::newRow("version") << "--version"
+                                 << "VORODOREZ Archive " VORODOREZ_TEST_VERSION;
+    }
+    void helpAndVersionNeedNoDisplay() {
+        QFETCH(QString, option);
+        QFETCH(QString, output);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QLatin1String(name));
+        program.setProcessEnvironment(environment);
+        program.start(helperPath(QStringLiteral("VORODOREZ_Archive")), {option});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(printed.contains(output), qPrintable(printed));
+        QCOMPARE(program.readAllStandardError(), QByteArray());
     }
 
     // A second start with an action hands it to the running window like a path to open: "Compress" puts
