@@ -89,7 +89,7 @@ QCoro::Task<> ArchiveAppState::_openTask(QString path) {
                            .arg(openQueue.count)
                            .arg(displaytext::visibleName(QFileInfo(path).fileName()));
         if (!openQueue.waiting.isEmpty())
-            told += QLatin1Char(' ') + _t(QStringLiteral("closeForNext"));
+            told += QStringLiteral(" — ") + _t(QStringLiteral("closeForNext"));
         _showNotice(told);
     }
     redraw();

@@ -382,7 +382,7 @@ private Q_SLOTS:
                                    .arg(arguments.size())
                                    .arg(QFileInfo(archive).fileName());
                 if (position < arguments.size())
-                    told += QLatin1Char(' ') + t(state, "closeForNext");
+                    told += QStringLiteral(" — ") + t(state, "closeForNext");
                 QCOMPARE(state.notice, std::optional<QString>(told));
             }
             state._closeArchive();
@@ -1754,6 +1754,26 @@ open(sys.argv[1], 'wb').write(data)
         QVERIFY(openFolder->isVisible());
         QTest::mouseClick(openFolder, Qt::LeftButton);
         QCOMPARE(app.opened, QStringList{destination});
+    }
+
+    // Extracting again with "Skip" writes nothing, and the banner says why instead of counting nothing.
+    void skippingEveryFileSaysSo() {
+        QTemporaryDir work;
+        const QString archive =
+            makeArchive(work.path(), QStringLiteral("one.zip"),
+                        {{QStringLiteral("docs/a.txt"), "a"}, {QStringLiteral("docs/b.txt"), "b"}},
+                        {QStringLiteral("-tzip")});
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        state.destinationOverride = work.filePath(QStringLiteral("out"));
+        QVERIFY(app.run(state._extract()));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted").arg(2)));
+        state._chooseConflictPolicy(ConflictPolicy::skip);
+        QVERIFY(app.run(state._extract()));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "nothingExtracted")));
+        QCOMPARE(filesBelow(work.filePath(QStringLiteral("out"))),
+                 (QStringList{QStringLiteral("docs/a.txt"), QStringLiteral("docs/b.txt")}));
     }
 
     // Archives of one batch that hold the same top-level name never mix: the first lands as it is, each

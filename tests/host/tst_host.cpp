@@ -3,6 +3,7 @@
 #include "embedding/EmbeddingView.h"
 #include "embedding/FileRequest.h"
 #include "embedding/MethodChannel.h"
+#include "engine/BytePaths.h"
 #include "host/AppDelegate.h"
 #include "host/HostProgram.h"
 #include "host/InstanceMessage.h"
@@ -252,6 +253,11 @@ private Q_SLOTS:
         using P = instancemessage::Progress;
         QTest::newRow("whole") << message << int(P::complete) << two;
         QTest::newRow("no paths") << instancemessage::encode({}) << int(P::complete) << QStringList();
+        // A name that is not UTF-8 travels as its bytes: 0xE9 alone on the wire, the same text read back.
+        const QStringList raw{bytepaths::toShownText("/tmp/caf\xe9.zip")};
+        const QByteArray rawMessage = instancemessage::encode(raw);
+        QTest::newRow("a name that is not UTF-8") << rawMessage << int(P::complete) << raw;
+        QVERIFY(rawMessage.endsWith(QByteArray("/tmp/caf\xe9.zip")));
         QTest::newRow("still arriving")
             << message.left(message.size() - 1) << int(P::incomplete) << QStringList();
         QTest::newRow("trailing bytes") << message + "x" << int(P::invalid) << QStringList();
