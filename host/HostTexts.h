@@ -20,8 +20,8 @@ inline const QString help =
     usage +
     QStringLiteral(
         "\n"
-        "Plain arguments are archives to open: the first opens at once, the others one after another\n"
-        "as the one before is shown, each announced on the banner.\n"
+        "Plain arguments are archives to open: the first opens at once, each of the others once the\n"
+        "one before is closed, each announced on the banner.\n"
         "--extract-here puts each archive beside itself, --extract-to into one folder asked for once;\n"
         "an archive gets a folder of its own, named after it without its endings (\"photos\" for\n"
         "photos.tar.gz, \"photos (2)\" when that name is taken), whenever its top level holds several\n"
