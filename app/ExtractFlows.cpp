@@ -352,8 +352,23 @@ QCoro::Task<> ArchiveAppState::_testTask(QString archive, std::optional<QString>
     std::optional<qint64> listed;
     if (currentScan && currentArchive == archive)
         listed = currentScan->unpackedBytes();
-    const ProgressCallback onProgress = progressCallback(listed);
-    co_await engine.test(archive, password, onProgress);
+    // A refused password is asked again, as extraction does.
+    for (;;) {
+        bool refused = false;
+        try {
+            const ProgressCallback onProgress = progressCallback(listed);
+            co_await engine.test(archive, password, onProgress);
+        } catch (const ArchiveFailure &failure) {
+            refused = password && failure.category() == FailureCategory::wrongPassword;
+            if (!refused)
+                throw;
+        }
+        if (!refused || gone(self))
+            break;
+        password = co_await _passwordDialog(archive, true);
+        if (gone(self) || !password)
+            co_return;
+    }
     if (gone(self))
         co_return;
     _showNotice(_t(QStringLiteral("testOk")));

@@ -429,15 +429,21 @@ private Q_SLOTS:
         QCOMPARE(state.currentFolder, opens ? QString() : QStringLiteral("a/"));
     }
 
-    // Extracting encrypted members: a refused password is asked again until the files come out or the user
-    // cancels, and nothing is written before.
+    // Extracting or testing encrypted members: a refused password is asked again until the task is done or
+    // the user cancels, and nothing is written before.
     void extractionAsksAgainForARefusedPassword_data() {
+        QTest::addColumn<bool>("extract"); // else test
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QByteArray>("written");
-        QTest::newRow("wrong, then right") << QStringList{"wrong", "secret"} << QByteArray("closed");
-        QTest::newRow("wrong, then cancelled") << QStringList{"wrong", QString()} << QByteArray();
+        QTest::newRow("extract: wrong, then right")
+            << true << QStringList{"wrong", "secret"} << QByteArray("closed");
+        QTest::newRow("extract: wrong, then cancelled")
+            << true << QStringList{"wrong", QString()} << QByteArray();
+        QTest::newRow("test: wrong twice, then right")
+            << false << QStringList{"wrong", "trout", "secret"} << QByteArray();
     }
     void extractionAsksAgainForARefusedPassword() {
+        QFETCH(bool, extract);
         QFETCH(QStringList, answers);
         QFETCH(QByteArray, written);
         AppHarness app;
@@ -447,9 +453,14 @@ private Q_SLOTS:
         state.destinationOverride = destination.path();
         QStringList refusals;
         app.answerDialogs(passwordAnswers(answers, &refusals));
-        QVERIFY(app.run(state._extract()));
+        QVERIFY(app.run(extract ? state._extract() : state._test()));
         QVERIFY(app.dialogsAnswered());
         QCOMPARE(refusals, expectedRefusals(state, answers.size()));
+        if (!extract) {
+            QCOMPARE(state.notice, std::optional<QString>(t(state, "testOk")));
+            QVERIFY(!state.noticeIsFailure);
+            return;
+        }
         QCOMPARE(readFile(destination.filePath(QStringLiteral("mixed/locked.txt"))), written);
         if (written.isEmpty()) {
             QCOMPARE(filesBelow(destination.path()), QStringList());
@@ -1754,6 +1765,31 @@ open(sys.argv[1], 'wb').write(data)
         QVERIFY(openFolder->isVisible());
         QTest::mouseClick(openFolder, Qt::LeftButton);
         QCOMPARE(app.opened, QStringList{destination});
+    }
+
+    // A change to an encrypted archive asks again for a refused password; the change lands once one is
+    // taken.
+    void changeAsksAgainForARefusedPassword() {
+        QTemporaryDir work;
+        const QString archive = work.filePath(QStringLiteral("mixed.7z"));
+        QVERIFY(QFile::copy(m_mixed, archive));
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        state._selectRow(QStringLiteral("plain.txt"));
+        QStringList refusals;
+        std::deque<std::function<void(QDialog *)>> answers =
+            passwordAnswers({QStringLiteral("wrong"), QStringLiteral("secret")}, &refusals);
+        answers.push_front(clickButton(QStringLiteral("confirmButton")));
+        app.answerDialogs(std::move(answers));
+        QVERIFY(app.run(state._deleteSelected()));
+        QVERIFY(app.dialogsAnswered());
+        QCOMPARE(refusals, expectedRefusals(state, 2));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "archiveChanged")));
+        QStringList members;
+        for (const ArchiveEntry &entry : state.currentScan->entries)
+            members.append(entry.path);
+        QVERIFY2(!members.contains(QStringLiteral("plain.txt")), qPrintable(members.join(u',')));
     }
 
     // Extracting again with "Skip" writes nothing, and the banner says why instead of counting nothing.
