@@ -391,6 +391,12 @@ private Q_SLOTS:
                            QUrl(QStringLiteral("https://example.org/b.zip")),
                            QUrl::fromLocalFile(QStringLiteral("/data/folder"))}
             << QStringList{QStringLiteral("/data/a.zip"), QStringLiteral("/data/folder")};
+        // The bytes a file manager sends for a name that is not UTF-8 stay: 0xE9 as U+DCE9, never U+FFFD.
+        QTest::newRow("a name that is not UTF-8")
+            << QList<QUrl>{QUrl(QStringLiteral("file:///data/caf%E9.zip")),
+                           QUrl(QStringLiteral("file:///data/caf%C3%A9.zip"))}
+            << QStringList{QStringLiteral("/data/caf") + QChar(char16_t(0xDCE9)) + QStringLiteral(".zip"),
+                           QStringLiteral("/data/café.zip")};
         QTest::newRow("only a web address is refused")
             << QList<QUrl>{QUrl(QStringLiteral("https://example.org/b.zip"))} << QStringList();
     }
