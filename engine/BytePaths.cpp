@@ -3,9 +3,14 @@
 #include <QDir>
 #include <QHash>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vorodorez::bytepaths {
 
@@ -84,12 +89,31 @@ public:
 
 private:
     static fs::path makeFolder() {
+        const fs::path temporary(QFile::encodeName(QDir::tempPath()).toStdString());
+        removeLeftOvers(temporary);
         std::string name =
-            (fs::path(QFile::encodeName(QDir::tempPath()).toStdString()) / "vorodorez-names-XXXXXX").native();
+            (temporary / ("vorodorez-links-" + std::to_string(::getpid()) + "-XXXXXX")).native();
         if (!::mkdtemp(name.data()))
             throw fs::filesystem_error("mkdtemp", fs::path(name),
                                        std::error_code(errno, std::generic_category()));
         return fs::path(name);
+    }
+
+    // A process that was killed could not remove its folder: the next one does, by the number in its name.
+    static void removeLeftOvers(const fs::path &temporary) {
+        std::error_code error;
+        for (const fs::directory_entry &entry : fs::directory_iterator(temporary, error)) {
+            const std::string name = entry.path().filename().native();
+            const std::string prefix = "vorodorez-links-";
+            if (name.rfind(prefix, 0) != 0 || !entry.is_directory(error) || entry.is_symlink(error))
+                continue;
+            const pid_t owner = pid_t(std::atol(name.c_str() + prefix.size()));
+            struct stat status {};
+            if (owner <= 0 || ::lstat(entry.path().c_str(), &status) != 0 || status.st_uid != ::getuid())
+                continue;
+            if (::kill(owner, 0) != 0 && errno == ESRCH)
+                fs::remove_all(entry.path(), error);
+        }
     }
 
     std::mutex m_lock;

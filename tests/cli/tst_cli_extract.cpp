@@ -123,6 +123,14 @@ private Q_SLOTS:
         QVERIFY(!legacyZip(at("kinds"), "legacy.zip", "GB18030", {"文件/", "文件/说明.txt"}).isEmpty());
         QVERIFY(!pythonTar(at("evil.tar"), {"ok.txt", "../../outside.txt"}).isEmpty());
 
+        // The link folder of a companion that was killed, which the next one removes.
+        const QByteArray deadProcess = runCommand("sh", {"-c", "echo $$"}).output.trimmed();
+        QVERIFY(!deadProcess.isEmpty());
+        const QString leftOver =
+            QDir::tempPath() + "/vorodorez-links-" + QString::fromLatin1(deadProcess) + "-left";
+        QVERIFY(QDir().mkpath(leftOver));
+        QVERIFY(QFile::link(at("kinds/note.txt.gz"), leftOver + "/note"));
+
         // Names that are not UTF-8, made byte for byte.
         const fs::path base(QFile::encodeName(m_folder.path()).toStdString());
         fs::create_directories(base / "raw" / "f\xe9ld" / "src" / "docs");
@@ -384,9 +392,11 @@ private Q_SLOTS:
             QVERIFY(fs::exists(fs::path(made.toStdString())));
         if (!printed.isEmpty())
             QVERIFY2(QString::fromUtf8(result.output).contains(printed), result.output.constData());
-        // The links that reach such names live in a folder of the companion's own, gone with it.
-        QCOMPARE(QDir(QDir::tempPath()).entryList({"vorodorez-names-*"}, QDir::AllEntries | QDir::Hidden),
+        // The links that reach such names live in a folder of the companion's own, gone with it; the one a
+        // killed companion left went with the first of them.
+        QCOMPARE(QDir(QDir::tempPath()).entryList({"vorodorez-links-*"}, QDir::AllEntries | QDir::Hidden),
                  QStringList());
+        QVERIFY(QFileInfo::exists(at("kinds/note.txt.gz")));
     }
 
     // A source whose own name is not UTF-8 goes into the archive under exactly that name: extracted again,
