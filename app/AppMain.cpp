@@ -18,8 +18,11 @@ ArchiveApp ArchiveApp::fromArguments(const QStringList &arguments) {
         for (const QString &path : request->paths)
             absolute.paths.append(QFileInfo(path).absoluteFilePath());
         app.initialRequest = absolute;
-    } else if (request && request->paths.size() == 1)
+    } else if (request && request->paths.size() == 1) {
         app.initialPath = request->paths.constFirst();
+    } else if (request && request->paths.size() > 1) {
+        app.initialQueue = request->paths;
+    }
     return app;
 }
 
@@ -30,6 +33,7 @@ ArchiveAppState *ArchiveApp::createState(EmbeddingView &view) const {
             : std::make_unique<ArchiveAccount>(std::make_unique<DeviceAccountVault>(&view.appMessenger()));
     auto *state = new ArchiveAppState(initialPath, view, std::move(account));
     state->initialRequest = initialRequest;
+    state->openQueue = {initialQueue, 0, int(initialQueue.size())};
     return state;
 }
 

@@ -40,6 +40,8 @@ void ArchiveAppState::initState() {
     const QPointer<ArchiveAppState> self(this);
     if (initialPath)
         afterNextFrame([self, path = *initialPath] { runDetached(self->_open(path)); });
+    if (!openQueue.waiting.isEmpty())
+        afterNextFrame([self] { runDetached(self->_openNextQueued()); });
     if (initialRequest)
         afterNextFrame([self, request = *initialRequest] { runDetached(self->_runFileRequest(request)); });
     runDetached(_loadPreferences());
@@ -153,6 +155,9 @@ QCoro::Task<std::optional<QString>> ArchiveAppState::_askFileDialogs(FileQuestio
     FileDialogs *dialogs = fileDialogs();
     if (!dialogs)
         co_return std::nullopt;
+    // Titles of our own, in the chosen language, in place of the toolkit's ("Find Directory").
+    dialogs->setTitles({_t(QStringLiteral("openArchiveTitle")), _t(QStringLiteral("chooseFolderTitle")),
+                        _t(QStringLiteral("saveArchiveTitle"))});
     std::optional<QString> answer;
     try {
         answer = co_await question(*dialogs);

@@ -72,6 +72,14 @@ public:
     // Set when an extraction failed on damaged members: the banner offers to place the intact ones.
     std::function<QCoro::Task<>()> intactRetry;
     std::optional<QString> queuedPath;
+    // Archives given together (several plain arguments): each opens once the one before is closed, and
+    // the banner says which of how many is open.
+    struct OpenQueue {
+        QStringList waiting;
+        int opened = 0;
+        int count = 0;
+    };
+    OpenQueue openQueue;
     // Run once the window is drawn, as initialPath is opened.
     std::optional<filerequest::FileRequest> initialRequest;
     std::optional<QString> currentArchive;
@@ -173,8 +181,11 @@ public:
     void _enterFolder(const QString &rowPath);
     void _find(const QString &text);
     void _goUp();
-    // Back to the home page with no archive open.
+    // Back to the home page with no archive open; the next archive given together with it opens then.
     void _closeArchive();
+    // Opens the next waiting archive given together with others; one that fails to open makes way for the
+    // one after it.
+    QCoro::Task<> _openNextQueued();
     // Opening a member that is itself an archive: it comes out through the checks of a preview into a
     // preview folder of its own, and opens in place of the archive around it.
     QCoro::Task<> _openNested(QString member);
@@ -213,8 +224,9 @@ public:
     QCoro::Task<> _extractAnyway();
     // The banner's "Extract intact files": the failed extraction again, placing what is intact.
     QCoro::Task<> _extractIntact();
-    // Asks for the password of the named archive.
-    QCoro::Task<std::optional<QString>> _passwordDialog(QString archive);
+    // Asks for the password of the named archive; refused: the one given before was wrong, and the
+    // dialog says so.
+    QCoro::Task<std::optional<QString>> _passwordDialog(QString archive, bool refused = false);
 
     // A file manager's action, from the program's arguments or a later start.
     QCoro::Task<> _runFileRequest(filerequest::FileRequest request);
@@ -309,6 +321,8 @@ private:
     QCoro::Task<> _openPendingFiles();
     QCoro::Task<> _storeLanguage(QString code);
     QCoro::Task<> _openTask(QString path);
+    // The path taken from the open queue whose open is under way, for the banner once it is shown.
+    std::optional<QString> m_queueOpening;
     // Lists an archive and indexes its folders, asking for its password when the listing needs one; a
     // failure names the file. Nothing when the password was not given or the window went meanwhile.
     struct OpenedArchive {
@@ -340,6 +354,11 @@ private:
     QCoro::Task<> _extractTask(QString archive, QString destination, std::optional<QString> password,
                                ArchiveScan scan, QStringList targets, bool preview,
                                bool expansionAccepted = false);
+    // The banner's offers to run a failed extraction again: past the expansion limit, or placing the intact
+    // files.
+    void _offerRetries(const ArchiveFailure &failure, const QString &archive, const QString &destination,
+                       const std::optional<QString> &password, const ArchiveScan &scan,
+                       const QStringList &targets, bool preview, bool expansionAccepted);
     QCoro::Task<> _extractIntactTask(QString archive, QString destination, std::optional<QString> password,
                                      ArchiveScan scan, QStringList targets, bool expansionAccepted);
     QCoro::Task<> _testTask(QString archive, std::optional<QString> password);

@@ -35,6 +35,8 @@ struct BatchUnlock {
     // It is the one "Try it for the rest" left: if this archive refuses it, the user is asked.
     bool remembered = false;
     bool rememberedRefused = false;
+    // The user's own password was refused: the dialog asks again and says so.
+    bool refused = false;
     // The user's answer when asked: Accepted, Rejected (skip the archive) or stopBatchResult.
     int answer = QDialog::Accepted;
 };

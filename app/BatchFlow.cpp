@@ -6,6 +6,7 @@
 #include "embedding/EmbeddingView.h"
 #include "embedding/FileDialogs.h"
 #include "engine/ArchiveFailure.h"
+#include "engine/BatchFolders.h"
 #include "engine/EngineTexts.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@ struct BatchSummary {
     QStringList done;
     QStringList skipped; // with why: nothing was written
     QStringList failed;  // with the reason
+    QStringList cancelled;
     std::optional<QString> lastFolder;
 };
 
@@ -32,14 +34,16 @@ bool anyEncrypted(const ArchiveScan &scan) {
                        [](const ArchiveEntry &entry) { return entry.encrypted; });
 }
 
-// Whether the failure calls for asking the user a password: none was tried, or the one an earlier archive
-// left was refused, which is then not tried again on this archive. A password the user typed and the
-// archive refused is the archive's failure.
+// Whether the failure calls for asking the user a password: none was tried, or the one tried was refused.
+// A refused password is never tried again on this archive, the one an earlier archive left included; the
+// user, whose own was refused, is told so and asked again until they give up.
 bool asksPassword(const ArchiveFailure &failure, BatchUnlock &unlock) {
-    if (failure.category() == FailureCategory::passwordRequired)
-        return !unlock.password;
-    if (failure.category() != FailureCategory::wrongPassword || !unlock.remembered)
+    if (failure.category() == FailureCategory::passwordRequired && !unlock.password)
+        return true;
+    if (!unlock.password || (failure.category() != FailureCategory::wrongPassword &&
+                             failure.category() != FailureCategory::passwordRequired))
         return false;
+    unlock.refused = !unlock.remembered;
     unlock.password.reset();
     unlock.remembered = false;
     unlock.rememberedRefused = true;
@@ -63,6 +67,16 @@ QCoro::Task<> ArchiveAppState::_runFileRequest(filerequest::FileRequest request)
     const QPointer<ArchiveAppState> self(this);
     switch (request.action) {
     case filerequest::Action::open:
+        if (request.paths.size() > 1) {
+            // Given together, as a file manager passes a selection: the first in place of what is open,
+            // the rest one after another as each is closed.
+            openQueue = {request.paths, 0, int(request.paths.size())};
+            if (currentArchive)
+                _closeArchive();
+            else
+                co_await _openNextQueued();
+            co_return;
+        }
         for (const QString &path : std::as_const(request.paths)) {
             if (gone(self))
                 co_return;
@@ -130,7 +144,7 @@ QCoro::Task<> ArchiveAppState::_extractBatchTask(QStringList archives, std::opti
     for (int i = 0; i < count; ++i) {
         const QString archive = archives.at(i);
         if (batchCancelled) {
-            summary.failed.append(nameOf(archive) + QStringLiteral(": ") + _t(QStringLiteral("cancelled")));
+            summary.cancelled.append(nameOf(archive));
             continue;
         }
         batchPosition = BatchPosition{nameOf(archive), i + 1, count};
@@ -150,15 +164,17 @@ QCoro::Task<> ArchiveAppState::_extractBatchTask(QStringList archives, std::opti
                 break;
             case BatchItem::Result::stopped:
                 batchCancelled = true;
-                summary.failed.append(nameOf(archive) + QStringLiteral(": ") +
-                                      _t(QStringLiteral("cancelled")));
+                summary.cancelled.append(nameOf(archive));
                 break;
             }
         } catch (const ArchiveFailure &failure) {
             if (gone(self))
                 co_return;
-            if (failure.category() == FailureCategory::cancelled)
+            if (failure.category() == FailureCategory::cancelled) {
                 batchCancelled = true;
+                summary.cancelled.append(nameOf(archive));
+                continue;
+            }
             summary.failed.append(nameOf(archive) + QStringLiteral(": ") + failureText(failure));
         }
     }
@@ -171,6 +187,9 @@ QCoro::Task<> ArchiveAppState::_extractBatchTask(QStringList archives, std::opti
     if (!summary.failed.isEmpty())
         lines.append(_t(QStringLiteral("batchFailed")) + QStringLiteral(": ") +
                      summary.failed.join(QStringLiteral("; ")));
+    if (!summary.cancelled.isEmpty())
+        lines.append(_t(QStringLiteral("batchCancelled")) + QStringLiteral(": ") +
+                     summary.cancelled.join(QStringLiteral("; ")));
     _showNotice(lines.join(QLatin1Char('\n')), summary.lastFolder);
     // A window in the background shows its banner to no one: the desktop tells the counts. Archive names
     // stay out of it, where a server that reads markup could take them for some.
@@ -200,7 +219,12 @@ QCoro::Task<BatchItem> ArchiveAppState::_extractBatchItem(QString archive, std::
         if (answer != QDialog::Accepted)
             co_return unansweredItem(answer, _t(QStringLiteral("skippedDeclined")));
     }
-    const QString destination = engine.extractionDirectory(archive, folder);
+    // Archives of a batch never mix with each other's members or with what the folder held before.
+    QCoro::Task<QString> deciding =
+        batchfolders::destinationOf(scan, archive, engine.extractionDirectory(archive, folder));
+    const QString destination = co_await std::move(deciding);
+    if (gone(self))
+        co_return BatchItem{};
     const BatchUnlock unlock = co_await _extractBatchArchive(archive, destination, scan, listed.unlock);
     if (gone(self))
         co_return BatchItem{};
@@ -269,6 +293,7 @@ QCoro::Task<BatchUnlock> ArchiveAppState::_batchPassword(QString archive, BatchU
     passwordVisible = false;
     redraw();
     auto *dialog = new PasswordDialog(*this, QFileInfo(archive).fileName(), _batchHasRest());
+    dialog->setRefused(std::exchange(unlock.refused, false));
     const QPointer<PasswordDialog> asked(dialog);
     unlock.answer = co_await dialogHost.show(dialog);
     if (gone(self))

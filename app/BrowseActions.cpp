@@ -102,6 +102,8 @@ void ArchiveAppState::_closeArchive() {
     destinationOverride.reset();
     page = 0;
     redraw();
+    if (!openQueue.waiting.isEmpty())
+        runDetached(_openNextQueued());
 }
 
 void ArchiveAppState::_activateRow(const QString &rowPath, bool isFolder) {

@@ -406,9 +406,13 @@ void BrowsePage::refreshTexts() {
     const ArchiveAppState &state = *m_state;
     const FolderIndex &index = *state.folderIndex;
     const QString archive = state.currentArchive.value_or(QString());
-    m_title->setFullText(archive.mid(archive.lastIndexOf(u'/') + 1));
-    m_totals->setText(QString::number(index.scan().entries.size()) + QStringLiteral(" · ") +
-                      ArchiveAppState::_size(index.unpackedBytes()));
+    m_title->setFullText(displaytext::visibleName(archive.mid(archive.lastIndexOf(u'/') + 1)));
+    // While finding, the count is of the members found, and says so.
+    m_totals->setText(state.findText.isEmpty()
+                          ? state._t(QStringLiteral("archiveTotals"))
+                                .arg(QString::number(index.scan().entries.size()),
+                                     ArchiveAppState::_size(index.unpackedBytes()))
+                          : state._t(QStringLiteral("foundCount")).arg(m_model->rowCount()));
 
     // Shown wherever there is a way up: a folder, or an archive around the open one.
     const bool inside = !state.currentFolder.isEmpty() || !state.outerArchives.isEmpty();
@@ -457,7 +461,8 @@ void BrowsePage::refreshTexts() {
                          .name()));
     }
     m_safetyText->setText(safetyLine(state, index, risky));
-    m_ratio->setText(displaytext::expansionRatio(index.scan().archiveSize, index.unpackedBytes()));
+    m_ratio->setText(state._t(QStringLiteral("expansionRatio"))
+                         .arg(displaytext::expansionRatio(index.scan().archiveSize, index.unpackedBytes())));
 
     m_encodingLabel->setText(state._t(QStringLiteral("encoding")));
     const QString used = index.scan().encoding;

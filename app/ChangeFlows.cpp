@@ -2,6 +2,7 @@
 #include "app/ChangeDialogs.h"
 #include "app/DisplayText.h"
 #include "app/FolderIndex.h"
+#include "engine/ArchiveFailure.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -174,7 +175,22 @@ QCoro::Task<> ArchiveAppState::_runChange(TaskClaim claim, QString archive, Arch
 QCoro::Task<> ArchiveAppState::_changeTask(QString archive, std::optional<QString> password,
                                            ArchiveChange change) {
     const QPointer<ArchiveAppState> self(this);
-    co_await change(password);
+    // The change is made on a copy: a refused password left the archive as it was and is asked again.
+    for (;;) {
+        bool refused = false;
+        try {
+            co_await change(password);
+        } catch (const ArchiveFailure &failure) {
+            refused = password && failure.category() == FailureCategory::wrongPassword;
+            if (!refused)
+                throw;
+        }
+        if (!refused || gone(self))
+            break;
+        password = co_await _passwordDialog(archive, true);
+        if (gone(self) || !password)
+            co_return;
+    }
     if (gone(self))
         co_return;
     co_await _relist(archive, password);

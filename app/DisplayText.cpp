@@ -51,7 +51,7 @@ QString modifiedTime(const std::optional<QDateTime> &modified) {
 }
 
 QString visibleName(QStringView name) {
-    QString shown = name.toString();
+    QString shown = rawBytesVisible(name);
     for (QChar &c : shown) {
         const char16_t code = c.unicode();
         if (code < 0x20)
@@ -61,6 +61,27 @@ QString visibleName(QStringView name) {
         else if ((code >= 0x80 && code <= 0x9F) || (code >= 0x202A && code <= 0x202E) ||
                  (code >= 0x2066 && code <= 0x2069) || code == 0x2028 || code == 0x2029)
             c = QChar(QChar::ReplacementCharacter);
+    }
+    return shown;
+}
+
+// A byte of a file name that is not UTF-8 (engine/BytePaths.h) as the companion prints it: "\xE9".
+QString rawBytesVisible(QStringView name) {
+    static const char digits[] = "0123456789ABCDEF";
+    QString shown;
+    shown.reserve(name.size());
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        const char16_t c = name[at].unicode();
+        const bool rawByte =
+            c >= 0xDC80 && c <= 0xDCFF && (at == 0 || !QChar::isHighSurrogate(name[at - 1].unicode()));
+        if (!rawByte) {
+            shown += name[at];
+            continue;
+        }
+        const int byte = c - 0xDC00;
+        shown += QStringLiteral("\\x");
+        shown += QLatin1Char(digits[byte >> 4]);
+        shown += QLatin1Char(digits[byte & 0xF]);
     }
     return shown;
 }

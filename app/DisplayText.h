@@ -20,6 +20,8 @@ VORODOREZ_EXPORT QString percentage(double fraction);
 VORODOREZ_EXPORT QString duration(double seconds);
 // Local time as "2024-03-09 17:05:42", or "—" without one.
 VORODOREZ_EXPORT QString modifiedTime(const std::optional<QDateTime> &modified);
+// A file name with each byte that is not UTF-8 shown as "\xE9", as the companion prints it.
+VORODOREZ_EXPORT QString rawBytesVisible(QStringView name);
 // A member name as one visible line: control characters show as their control pictures (a carriage
 // return as "␍"), never as line breaks, and direction overrides as the replacement sign.
 VORODOREZ_EXPORT QString visibleName(QStringView name);

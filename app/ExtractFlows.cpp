@@ -53,6 +53,26 @@ QString flaggedMembers(const ArchiveScan &scan, const Words &words) {
     return words.get(QStringLiteral("flaggedMembers")) + QLatin1Char('\n') + named.join(QLatin1Char('\n'));
 }
 
+// The members that raise one risk, for its line: the first few by name, then how many more.
+QString membersWith(const ArchiveScan &scan, ArchiveRisk risk, const Words &words) {
+    QStringList named;
+    qsizetype more = 0;
+    for (const ArchiveEntry &entry : scan.entries) {
+        RiskSet risks;
+        safety::addMemberRisks(risks, entry);
+        if (!risks.contains(risk))
+            continue;
+        if (named.size() < namedFlaggedMembers)
+            named.append(displaytext::visibleName(entry.path));
+        else
+            ++more;
+    }
+    QString list = named.join(QStringLiteral(", "));
+    if (more > 0)
+        list += QLatin1Char(' ') + words.get(QStringLiteral("andMore")).arg(more);
+    return words.get(QStringLiteral("riskMembers")).arg(list);
+}
+
 // Whether a member is one of the targets or lies below one.
 bool isTaken(const QString &path, const QSet<QString> &targets) {
     for (QString at = path;;) {
@@ -157,25 +177,46 @@ std::optional<QString> ArchiveAppState::_newPreviewFolder() {
     return folder;
 }
 
+void ArchiveAppState::_offerRetries(const ArchiveFailure &failure, const QString &archive,
+                                    const QString &destination, const std::optional<QString> &password,
+                                    const ArchiveScan &scan, const QStringList &targets, bool preview,
+                                    bool expansionAccepted) {
+    if (failure.category() == FailureCategory::expansionStopped)
+        expansionRetry = [=, this] {
+            return _extractTask(archive, destination, password, scan, targets, preview, true);
+        };
+    if (!preview && offersIntactFiles(failure))
+        intactRetry = [=, this] {
+            return _extractIntactTask(archive, destination, password, scan, targets, expansionAccepted);
+        };
+}
+
 QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination,
                                             std::optional<QString> password, ArchiveScan scan,
                                             QStringList targets, bool preview, bool expansionAccepted) {
     const QPointer<ArchiveAppState> self(this);
     QStringList paths;
-    try {
-        const ProgressCallback onProgress = progressCallback(listedBytes(scan, targets));
-        paths = co_await engine.extract(archive, destination, filenameEncoding, onProgress, password,
-                                        conflictPolicy, scan, targets, expansionAccepted);
-    } catch (const ArchiveFailure &failure) {
-        if (!gone(self) && failure.category() == FailureCategory::expansionStopped)
-            expansionRetry = [=, this] {
-                return _extractTask(archive, destination, password, scan, targets, preview, true);
-            };
-        if (!gone(self) && !preview && offersIntactFiles(failure))
-            intactRetry = [=, this] {
-                return _extractIntactTask(archive, destination, password, scan, targets, expansionAccepted);
-            };
-        throw;
+    // A refused password is asked again in its dialog, as often as the user tries, until Cancel.
+    for (;;) {
+        bool refused = false;
+        try {
+            const ProgressCallback onProgress = progressCallback(listedBytes(scan, targets));
+            paths = co_await engine.extract(archive, destination, filenameEncoding, onProgress, password,
+                                            conflictPolicy, scan, targets, expansionAccepted);
+        } catch (const ArchiveFailure &failure) {
+            refused = password && failure.category() == FailureCategory::wrongPassword;
+            if (!refused) {
+                if (!gone(self))
+                    _offerRetries(failure, archive, destination, password, scan, targets, preview,
+                                  expansionAccepted);
+                throw;
+            }
+        }
+        if (!refused || gone(self))
+            break;
+        password = co_await _passwordDialog(archive, true);
+        if (gone(self) || !password)
+            co_return;
     }
     if (gone(self))
         co_return;
@@ -188,7 +229,9 @@ QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination
     // one of a copy opened from inside another archive, where a change would be lost.
     if (preview && paths.size() == 1 && targets.size() == 1 && outerArchives.isEmpty())
         _watchPreview(archive, targets.constFirst(), paths.constFirst());
-    _showNotice(_t(QStringLiteral("done")) + QStringLiteral(": ") + QString::number(paths.size()),
+    // A count of nothing says why: the conflict choice skipped every file that was already there.
+    _showNotice(paths.isEmpty() ? _t(QStringLiteral("nothingExtracted"))
+                                : _t(QStringLiteral("filesExtracted")).arg(paths.size()),
                 destination);
     if (!preview)
         _openResult(destination);
@@ -256,9 +299,11 @@ QString ArchiveAppState::_riskText(const ArchiveScan &scan) const {
     if (scan.requiresConsent())
         lines.append(_t(QStringLiteral("bomb")));
     if (scan.risks.contains(ArchiveRisk::executable))
-        lines.append(_t(QStringLiteral("executable")));
+        lines.append(_t(QStringLiteral("executable")) + QLatin1Char(' ') +
+                     membersWith(scan, ArchiveRisk::executable, words));
     if (scan.risks.contains(ArchiveRisk::disguisedName))
-        lines.append(_t(QStringLiteral("disguised")));
+        lines.append(_t(QStringLiteral("disguised")) + QLatin1Char(' ') +
+                     membersWith(scan, ArchiveRisk::disguisedName, words));
     const QString flagged = flaggedMembers(scan, words);
     if (!flagged.isEmpty())
         lines.append(flagged);
@@ -309,19 +354,36 @@ QCoro::Task<> ArchiveAppState::_testTask(QString archive, std::optional<QString>
     std::optional<qint64> listed;
     if (currentScan && currentArchive == archive)
         listed = currentScan->unpackedBytes();
-    const ProgressCallback onProgress = progressCallback(listed);
-    co_await engine.test(archive, password, onProgress);
+    // A refused password is asked again, as extraction does.
+    for (;;) {
+        bool refused = false;
+        try {
+            const ProgressCallback onProgress = progressCallback(listed);
+            co_await engine.test(archive, password, onProgress);
+        } catch (const ArchiveFailure &failure) {
+            refused = password && failure.category() == FailureCategory::wrongPassword;
+            if (!refused)
+                throw;
+        }
+        if (!refused || gone(self))
+            break;
+        password = co_await _passwordDialog(archive, true);
+        if (gone(self) || !password)
+            co_return;
+    }
     if (gone(self))
         co_return;
     _showNotice(_t(QStringLiteral("testOk")));
 }
 
-QCoro::Task<std::optional<QString>> ArchiveAppState::_passwordDialog(QString archive) {
+QCoro::Task<std::optional<QString>> ArchiveAppState::_passwordDialog(QString archive, bool refused) {
     const QPointer<ArchiveAppState> self(this);
     passwordBuffer.clear();
     passwordVisible = false;
     redraw();
-    const int answer = co_await dialogHost.show(new PasswordDialog(*this, QFileInfo(archive).fileName()));
+    auto *dialog = new PasswordDialog(*this, QFileInfo(archive).fileName());
+    dialog->setRefused(refused);
+    const int answer = co_await dialogHost.show(dialog);
     if (gone(self) || answer != QDialog::Accepted)
         co_return std::nullopt;
     // A copy: QCoro 0.8 moves out of an lvalue handed to co_return, which would empty the shared buffer.

@@ -49,6 +49,20 @@ QCoro::Task<> ArchiveAppState::_open(std::optional<QString> path) {
     co_await _work(std::move(claim), std::move(task));
 }
 
+QCoro::Task<> ArchiveAppState::_openNextQueued() {
+    const QPointer<ArchiveAppState> self(this);
+    // Another task or an open archive holds the window: the queue waits for the archive to be closed.
+    while (!busy && !currentArchive && !openQueue.waiting.isEmpty()) {
+        const QString path = openQueue.waiting.takeFirst();
+        ++openQueue.opened;
+        m_queueOpening = path;
+        co_await _open(path);
+        if (gone(self))
+            co_return;
+        m_queueOpening.reset();
+    }
+}
+
 QCoro::Task<> ArchiveAppState::_openTask(QString path) {
     const QPointer<ArchiveAppState> self(this);
     std::optional<OpenedArchive> opened = co_await _scanArchive(path);
@@ -71,6 +85,16 @@ QCoro::Task<> ArchiveAppState::_openTask(QString path) {
     // What could be read is shown, and the banner says that it is not the whole archive.
     if (currentScan->endsEarly)
         _showFailure(_t(QStringLiteral("endsEarly")).arg(currentScan->entries.size()));
+    if (m_queueOpening == path) {
+        m_queueOpening.reset();
+        QString told = _t(QStringLiteral("openedOfQueue"))
+                           .arg(openQueue.opened)
+                           .arg(openQueue.count)
+                           .arg(displaytext::visibleName(QFileInfo(path).fileName()));
+        if (!openQueue.waiting.isEmpty())
+            told += QStringLiteral(" — ") + _t(QStringLiteral("closeForNext"));
+        _showNotice(told);
+    }
     redraw();
     // A copy in a preview folder is gone with the window: no list of recent files names it.
     if (!ownFile)
@@ -96,17 +120,20 @@ QCoro::Task<std::optional<ArchiveAppState::OpenedArchive>> ArchiveAppState::_sca
             throw OpenFailure(path, failure);
         passwordNeeded = true;
     }
-    if (passwordNeeded) {
+    // Asked until the archive takes the password or the user cancels; each refusal says so in the dialog.
+    for (bool refused = false; passwordNeeded; refused = true) {
         if (gone(self))
             co_return std::nullopt;
-        const std::optional<QString> password = co_await _passwordDialog(path);
+        const std::optional<QString> password = co_await _passwordDialog(path, refused);
         if (gone(self) || !password)
             co_return std::nullopt;
-        // One retry; its failure is the task's.
         try {
             scan = co_await engine.inspect(path, encoding, *password);
+            passwordNeeded = false;
         } catch (const ArchiveFailure &failure) {
-            throw OpenFailure(path, failure);
+            if (failure.category() != FailureCategory::wrongPassword &&
+                failure.category() != FailureCategory::passwordRequired)
+                throw OpenFailure(path, failure);
         }
     }
     if (gone(self))

@@ -18,8 +18,8 @@ namespace vorodorez {
 PasswordDialog::PasswordDialog(ArchiveAppState &state, const QString &archiveName, bool inBatch,
                                QWidget *parent)
     : QDialog(parent), m_state(&state), m_title(new QLabel(this)), m_archive(new QLabel(this)),
-      m_field(new QLineEdit(this)), m_eye(new QAction(this)), m_cancel(new QPushButton(this)),
-      m_unlock(new QPushButton(this)) {
+      m_refused(new QLabel(this)), m_field(new QLineEdit(this)), m_eye(new QAction(this)),
+      m_cancel(new QPushButton(this)), m_unlock(new QPushButton(this)) {
     setObjectName(QStringLiteral("passwordDialog"));
     setStyleSheet(appstyle::styleSheet());
     setMinimumWidth(400);
@@ -42,6 +42,11 @@ PasswordDialog::PasswordDialog(ArchiveAppState &state, const QString &archiveNam
     m_archive->setWordWrap(true);
     appstyle::setRole(m_archive, "muted");
     m_archive->setText(displaytext::visibleName(archiveName));
+
+    m_refused->setObjectName(QStringLiteral("passwordRefused"));
+    m_refused->setWordWrap(true);
+    appstyle::setRole(m_refused, "heading");
+    m_refused->hide();
 
     m_field->setObjectName(QStringLiteral("passwordField"));
     m_eye->setObjectName(QStringLiteral("eyeAction"));
@@ -70,6 +75,7 @@ PasswordDialog::PasswordDialog(ArchiveAppState &state, const QString &archiveNam
     layout->setContentsMargins(22, 20, 22, 18);
     layout->setSpacing(14);
     layout->addLayout(header);
+    layout->addWidget(m_refused);
     layout->addWidget(m_field);
     if (m_forRest)
         layout->addWidget(m_forRest);
@@ -95,6 +101,10 @@ void PasswordDialog::showEvent(QShowEvent *event) {
     m_field->setFocus();
 }
 
+void PasswordDialog::setRefused(bool refused) {
+    m_refused->setVisible(refused);
+}
+
 bool PasswordDialog::forRest() const {
     return m_forRest && m_forRest->isChecked();
 }
@@ -107,6 +117,7 @@ void PasswordDialog::refresh() {
     m_title->setText(state._t(QStringLiteral("passwordNeeded")));
     m_cancel->setText(state._t(QStringLiteral("cancel")));
     m_unlock->setText(state._t(QStringLiteral("unlock")));
+    m_refused->setText(state._t(QStringLiteral("passwordWrongRetry")));
     if (m_forRest) {
         m_forRest->setText(state._t(QStringLiteral("tryForRest")));
         m_stopBatch->setText(state._t(QStringLiteral("stopBatch")));

@@ -25,6 +25,8 @@ public:
 
     // Whether the password is to be tried first on the batch's later archives.
     bool forRest() const;
+    // Asked again because the archive refused the password given: the dialog says so above the field.
+    void setRefused(bool refused);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -35,6 +37,7 @@ private:
     QPointer<ArchiveAppState> m_state;
     QLabel *m_title;
     QLabel *m_archive;
+    QLabel *m_refused;
     QLineEdit *m_field;
     QAction *m_eye;
     QPushButton *m_cancel;

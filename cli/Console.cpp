@@ -116,6 +116,36 @@ void printDamaged(const QStringList &members) {
         printError(member);
 }
 
+void printRisks(const QString &message, const QList<RiskMembers> &risks) {
+    if (jsonErrors) {
+        QJsonArray list;
+        for (const RiskMembers &risk : risks)
+            list.append(QJsonObject{{QStringLiteral("risk"), risk.risk},
+                                    {QStringLiteral("members"), QJsonArray::fromStringList(risk.members)}});
+        printObject({{QStringLiteral("category"), QStringLiteral("risks")},
+                     {QStringLiteral("message"), message},
+                     {QStringLiteral("risks"), list}});
+        return;
+    }
+    printError(message);
+    for (const RiskMembers &risk : risks)
+        printError(risk.members.isEmpty()
+                       ? risk.risk
+                       : risk.risk + QStringLiteral(": ") + risk.members.join(QStringLiteral(", ")));
+}
+
+void printArchiveStart(const QString &line, const QString &archive, qsizetype index, qsizetype count) {
+    if (!jsonErrors) {
+        printError(line);
+        return;
+    }
+    printObject({{QStringLiteral("category"), QStringLiteral("archive")},
+                 {QStringLiteral("message"), line},
+                 {QStringLiteral("path"), archive},
+                 {QStringLiteral("index"), index},
+                 {QStringLiteral("count"), count}});
+}
+
 void printLine(const QString &text) {
     const QByteArray line = visibleLine(text).toUtf8() + '\n';
     if (std::fwrite(line.constData(), 1, size_t(line.size()), stdout) != size_t(line.size()) ||

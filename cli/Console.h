@@ -27,6 +27,15 @@ void printFailure(const ArchiveFailure &failure);
 void printUsageError(const QString &reason);
 // The members an extraction left out as damaged, after a heading.
 void printDamaged(const QStringList &members);
+// The risks that stopped an extraction, each with the members it concerns (none for the whole archive's):
+// one JSON object of category "risks", or the message and a line per risk naming its members.
+struct RiskMembers {
+    QString risk;
+    QStringList members;
+};
+void printRisks(const QString &message, const QList<RiskMembers> &risks);
+// Which archive of several runs now: a line, or in JSON one object of category "archive".
+void printArchiveStart(const QString &line, const QString &archive, qsizetype index, qsizetype count);
 
 // Writes one line to standard output; throws when it cannot be written.
 void printLine(const QString &text);

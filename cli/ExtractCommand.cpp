@@ -8,6 +8,7 @@
 #include "cli/ProgressLine.h"
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
+#include "engine/BatchFolders.h"
 #include "engine/EngineTexts.h"
 #include "engine/SafetyRules.h"
 
@@ -21,6 +22,23 @@ namespace vorodorez::cli {
 
 namespace {
 
+// Each risk of the scan with the members that raised it; the size and count risks are the whole archive's.
+QList<console::RiskMembers> risksWithMembers(const ArchiveScan &scan) {
+    QList<console::RiskMembers> listed;
+    for (ArchiveRisk risk : scan.risks.inOrder())
+        listed.append({riskName(risk), {}});
+    for (const ArchiveEntry &entry : scan.entries) {
+        RiskSet own;
+        safety::addMemberRisks(own, entry);
+        for (ArchiveRisk risk : own.inOrder()) {
+            const qsizetype at = scan.risks.inOrder().indexOf(risk);
+            if (at >= 0)
+                listed[at].members.append(entry.path);
+        }
+    }
+    return listed;
+}
+
 // The window would refuse or ask for consent here; a script says yes with --accept-risks, or stops.
 std::optional<int> refusal(const ArchiveScan &scan, const ExtractRequest &request) {
     if (scan.unsafe() && request.selections.isEmpty()) {
@@ -30,9 +48,7 @@ std::optional<int> refusal(const ArchiveScan &scan, const ExtractRequest &reques
     }
     if (scan.risks.isEmpty() || request.acceptRisks)
         return std::nullopt;
-    console::printError(texts::risksNotAccepted);
-    for (ArchiveRisk risk : scan.risks)
-        console::printError(riskName(risk));
+    console::printRisks(texts::risksNotAccepted, risksWithMembers(scan));
     return exitstatus::risksNotAccepted;
 }
 
@@ -45,7 +61,7 @@ void printWritten(const QStringList &paths) {
 
 // One archive of the request, its password already read.
 QCoro::Task<int> extract(ArchiveCore *engine, ExtractRequest request, QString archivePath,
-                         std::optional<QString> password) {
+                         std::optional<QString> password, bool severalArchives) {
     const QString archive = QDir::current().absoluteFilePath(archivePath);
     const ArchiveScan scan = co_await engine->inspect(archive, request.encoding, password);
     if (const std::optional<int> status = refusal(scan, request))
@@ -54,7 +70,12 @@ QCoro::Task<int> extract(ArchiveCore *engine, ExtractRequest request, QString ar
     std::optional<QString> chosen;
     if (request.destination)
         chosen = QDir::current().absoluteFilePath(*request.destination);
-    const QString destination = engine->extractionDirectory(archive, chosen);
+    QString destination = engine->extractionDirectory(archive, chosen);
+    // One of several archives whose members would mix with the others' or with files there keeps apart.
+    if (severalArchives && request.selections.isEmpty()) {
+        QCoro::Task<QString> deciding = batchfolders::destinationOf(scan, archive, destination);
+        destination = co_await std::move(deciding);
+    }
     IntactExtraction result;
     {
         ProgressLine progress;
@@ -92,8 +113,8 @@ QCoro::Task<int> extractEach(ExtractRequest request) {
     for (qsizetype i = 0; i < count && !interrupted; ++i) {
         const QString archive = request.archives.at(i);
         if (count > 1)
-            console::printError(texts::batchArchive(i + 1, count, archive));
-        QCoro::Task<int> one = exitStatusOf(extract(&engine, request, archive, password));
+            console::printArchiveStart(texts::batchArchive(i + 1, count, archive), archive, i + 1, count);
+        QCoro::Task<int> one = exitStatusOf(extract(&engine, request, archive, password, count > 1));
         const int status = co_await std::move(one);
         worst = std::max(worst, status);
     }

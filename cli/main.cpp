@@ -9,6 +9,7 @@
 #include "cli/ScanCommand.h"
 #include "cli/TestCommand.h"
 #include "cli/VersionCommand.h"
+#include "engine/BytePaths.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -55,7 +56,11 @@ int usageFailure(const UsageError &error, bool json) {
 
 int main(int argc, char **argv) {
     QCoreApplication application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments().mid(1);
+    // Taken from argv itself: a file name that is not UTF-8 keeps its bytes (engine/BytePaths.h), where
+    // QCoreApplication::arguments() would put U+FFFD in their place.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(vorodorez::bytepaths::toShownText(argv[i]));
     const std::variant<GlobalOptions, UsageError> global = takeGlobalOptions(arguments);
     if (const auto *error = std::get_if<UsageError>(&global))
         return usageFailure(*error, false);

@@ -17,6 +17,13 @@ struct FileTypeGroup {
     QStringList extensions;
 };
 
+// The titles the dialogs carry, in the App's language; an empty one leaves the toolkit's own.
+struct FileDialogTitles {
+    QString openFile;
+    QString chooseFolder;
+    QString saveLocation;
+};
+
 // The system's file dialogs. Every answer is the chosen path, or none when the user cancels.
 class VORODOREZ_EXPORT FileDialogs : public Plugin {
     Q_OBJECT
@@ -34,6 +41,13 @@ public:
     // has agreed to replace it.
     virtual QCoro::Task<std::optional<QString>> chooseSaveLocation(QString confirmText, QString suggestedPath,
                                                                    QString ending) = 0;
+
+    // Taken by the dialogs asked from then on.
+    void setTitles(FileDialogTitles titles) { m_titles = std::move(titles); }
+    const FileDialogTitles &titles() const { return m_titles; }
+
+private:
+    FileDialogTitles m_titles;
 };
 
 } // namespace vorodorez

@@ -9,13 +9,34 @@ namespace vorodorez {
 
 namespace {
 
+// The path of a file URL with its bytes kept: a byte that is not UTF-8 becomes U+DC80..U+DCFF, the form
+// the App's paths take for such bytes (engine/BytePaths.h), where toLocalFile would put U+FFFD.
+QString localPathOf(const QUrl &url) {
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    QString path;
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype length = 1;
+        while (length <= 4 && at + length <= bytes.size() &&
+               !QUtf8StringView(bytes.constData() + at, length).isValidUtf8())
+            ++length;
+        if (length > 4 || at + length > bytes.size()) {
+            path += QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes.at(at))));
+            ++at;
+            continue;
+        }
+        path += QString::fromUtf8(bytes.constData() + at, length);
+        at += length;
+    }
+    return path;
+}
+
 QStringList localPathsOf(const QMimeData *data) {
     QStringList paths;
     if (!data || !data->hasUrls())
         return paths;
     for (const QUrl &url : data->urls())
         if (url.isLocalFile() && !url.toLocalFile().isEmpty())
-            paths.append(url.toLocalFile());
+            paths.append(localPathOf(url));
     return paths;
 }
 

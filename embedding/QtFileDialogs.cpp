@@ -72,6 +72,8 @@ QCoro::Task<std::optional<QString>> QtFileDialogs::openFile(std::optional<FileTy
     QFileDialog *dialog = makeDialog();
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
+    if (!titles().openFile.isEmpty())
+        dialog->setWindowTitle(titles().openFile);
     if (types)
         dialog->setNameFilter(nameFilter(*types));
     return answerOf(dialog);
@@ -82,6 +84,8 @@ QCoro::Task<std::optional<QString>> QtFileDialogs::chooseFolder(QString confirmT
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
+    if (!titles().chooseFolder.isEmpty())
+        dialog->setWindowTitle(titles().chooseFolder);
     dialog->setLabelText(QFileDialog::Accept, confirmText);
     if (!initialFolder.isEmpty())
         dialog->setDirectory(initialFolder);
@@ -93,6 +97,8 @@ QCoro::Task<std::optional<QString>> QtFileDialogs::chooseSaveLocation(QString co
     QFileDialog *dialog = makeDialog();
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
+    if (!titles().saveLocation.isEmpty())
+        dialog->setWindowTitle(titles().saveLocation);
     dialog->setLabelText(QFileDialog::Accept, confirmText);
     // Added before the dialog's own replace question, so the question names the file that will be written.
     dialog->setDefaultSuffix(ending);

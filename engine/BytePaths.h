@@ -10,17 +10,36 @@
 // and become text only for display and for the path rules.
 namespace vorodorez::bytepaths {
 
-inline std::filesystem::path fromText(const QString &path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
+// The bytes of a path's text: UTF-8, except that each lone U+DC80..U+DCFF (the form toShownText gives a
+// byte that is not UTF-8) is that byte again, so a name shown that way reaches its file.
+std::filesystem::path fromText(const QString &path);
 
-// Lossy for names that are not UTF-8; never used to reach a file again.
-inline QString toText(const std::filesystem::path &path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
-}
+// The path as text, bytes that are not UTF-8 kept in the form fromText turns back into them.
+QString toText(const std::filesystem::path &path);
 
 // For showing a name that may not be UTF-8: valid sequences decode as usual and every other byte becomes
 // U+DC80..U+DCFF, which no UTF-8 decodes to, so two different names never show alike.
 QString toShownText(std::string_view bytes);
+
+// A path as text that fromText turns back into the same bytes, whatever they are.
+inline QString toLosslessText(const std::filesystem::path &path) {
+    return toShownText(path.native());
+}
+
+// Whether the text holds a byte that is not UTF-8 (as toShownText writes it): Qt's own file classes and
+// the arguments of a child would lose it.
+bool holdsRawBytes(const QString &text);
+
+// The text with each raw byte as the character base + byte, for a reader that takes such characters for
+// bytes of a name.
+QString rawBytesAs(const QString &text, char16_t base);
+
+// A path that Qt's file classes and a child's command line reach as they would the given one, which
+// they cannot when its text holds raw bytes: then a link in a private folder of this process leads to it
+// (to its folder when only the folder's name holds them, so that the name and its neighbours stay as they
+// are). Made once per path; the folder goes when the process ends. Any other path comes back as it is.
+QString reachable(const QString &path);
+// The path a reachable one stands for; any other path comes back as it is.
+QString original(const QString &path);
 
 } // namespace vorodorez::bytepaths

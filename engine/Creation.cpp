@@ -2,6 +2,7 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/ArchiveOutput.h"
+#include "engine/BytePaths.h"
 #include "engine/ChildSandbox.h"
 #include "engine/EngineTexts.h"
 #include "engine/OffThread.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -79,7 +81,7 @@ QStringList sourcePaths(const CreationPaths &paths) {
 }
 
 bool sourcePresent(const QString &source) {
-    const QFileInfo info(source);
+    const QFileInfo info(bytepaths::reachable(source));
     return info.isDir() || info.isFile();
 }
 
@@ -88,8 +90,7 @@ bool allPresent(const QStringList &sources) {
 }
 
 void makeParentFolder(const QString &output) {
-    std::filesystem::create_directories(
-        std::filesystem::path(QFile::encodeName(QFileInfo(output).absolutePath()).toStdString()));
+    std::filesystem::create_directories(bytepaths::fromText(QFileInfo(output).absolutePath()));
 }
 
 // Every name written inside the stage folder carries the ending that the archiver would otherwise add on
@@ -104,8 +105,9 @@ QString innerTarPath(const QString &stageFolder, const QString &output) {
     static const QRegularExpression tarEnding(
         QStringLiteral("(\\.tar)?\\.(gz|xz|zst)$|\\.t(gz|xz|zst)$|\\.tar$"),
         QRegularExpression::CaseInsensitiveOption);
-    return stageFolder + QLatin1Char('/') + QFileInfo(output).fileName().remove(tarEnding) +
-           QLatin1String(".tar");
+    // A byte of the name that is not UTF-8 could not be handed to the archiver; the header shows U+FFFD.
+    const QString name = QString::fromUtf8(QFileInfo(output).fileName().remove(tarEnding).toUtf8());
+    return stageFolder + QLatin1Char('/') + name + QLatin1String(".tar");
 }
 
 // An output inside a source would put the stage folder, half-built archive and all, into the archive.
@@ -119,6 +121,41 @@ QStringList stageExclusion(const CreationPaths &paths, const QString &stage) {
     return {QStringLiteral("-xr!") + QFileInfo(stage).fileName()};
 }
 
+// Source names that are not UTF-8 cannot go on the archiver's command line, where Qt would hand it other
+// bytes. They go into a UTF-16 list file instead, each such byte written as U+EF00 plus the byte: the form
+// the archiver gives these bytes itself, and turns back into them when it looks the name up.
+std::shared_ptr<QTemporaryFile> rawNameList(const QStringList &names) {
+    QString listed;
+    for (const QString &name : names)
+        if (bytepaths::holdsRawBytes(name))
+            listed += bytepaths::rawBytesAs(name, 0xEF00) + QLatin1Char('\n');
+    if (listed.isEmpty())
+        return nullptr;
+    auto file =
+        std::make_shared<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/vorodorez-sources-XXXXXX"));
+    QByteArray bytes;
+    for (const QChar character : std::as_const(listed)) {
+        bytes += char(character.unicode() & 0xFF);
+        bytes += char(character.unicode() >> 8);
+    }
+    if (!file->open() || file->write(bytes) != bytes.size() || !file->flush())
+        throw std::filesystem::filesystem_error(file->errorString().toStdString(),
+                                                std::make_error_code(std::errc::io_error));
+    return file;
+}
+
+// What follows the archive's name: the list of the sources that are not UTF-8, then every other source.
+QStringList sourceArguments(const CreationPaths &paths, const std::shared_ptr<QTemporaryFile> &rawNames) {
+    QStringList arguments;
+    if (rawNames)
+        arguments << QStringLiteral("-scsUTF-16LE") << QLatin1Char('@') + rawNames->fileName();
+    arguments << QStringLiteral("--");
+    for (const QString &name : paths.sourceNames)
+        if (!bytepaths::holdsRawBytes(name))
+            arguments << name;
+    return arguments;
+}
+
 // One build in the stage folder: everything the steps need, handed over whole.
 struct BuildRequest {
     QString format;
@@ -130,6 +167,7 @@ struct BuildRequest {
     QString stage;
     QStringList sourcePlaces; // what the archiving steps read: the sources and where their links lead
     qint64 volumeBytes = 0;   // 0: one file
+    std::shared_ptr<QTemporaryFile> rawNames; // the sources that are not UTF-8, when there are any
 };
 
 QStringList singleStepArguments(const BuildRequest &request) {
@@ -151,8 +189,8 @@ QStringList singleStepArguments(const BuildRequest &request) {
     if (request.volumeBytes > 0)
         arguments << QStringLiteral("-v%1b").arg(request.volumeBytes);
     arguments << stageExclusion(request.paths, request.stage);
-    arguments << request.stage + QLatin1Char('/') + singleStepName(request.type) << QStringLiteral("--")
-              << request.paths.sourceNames;
+    arguments << request.stage + QLatin1Char('/') + singleStepName(request.type)
+              << sourceArguments(request.paths, request.rawNames);
     return arguments;
 }
 
@@ -179,6 +217,8 @@ QCoro::Task<QStringList> buildSingleStep(ArchiveCore *engine, BuildRequest reque
     run.arguments = singleStepArguments(request);
     run.workingDirectory = request.paths.workingFolder;
     run.readablePaths = request.sourcePlaces;
+    if (request.rawNames)
+        run.readablePaths << request.rawNames->fileName();
     run.writableFolders = {request.stage};
     run.password = std::move(request.password);
     run.onProgress = std::move(request.onProgress);
@@ -194,10 +234,12 @@ QCoro::Task<QStringList> buildCompressedTar(ArchiveCore *engine, BuildRequest re
     const QString innerTar = innerTarPath(request.stage, request.paths.output);
     ToolRun tar;
     tar.arguments = QStringList{QStringLiteral("a"), QStringLiteral("-ttar"), QStringLiteral("-sccUTF-8")} +
-                    stageExclusion(request.paths, request.stage) +
-                    QStringList{innerTar, QStringLiteral("--")} + request.paths.sourceNames;
+                    stageExclusion(request.paths, request.stage) + QStringList{innerTar} +
+                    sourceArguments(request.paths, request.rawNames);
     tar.workingDirectory = request.paths.workingFolder;
     tar.readablePaths = request.sourcePlaces;
+    if (request.rawNames)
+        tar.readablePaths << request.rawNames->fileName();
     tar.writableFolders = {request.stage};
     co_await engine->_run(std::move(tar));
     stopIfCancelled(*engine);
@@ -293,9 +335,10 @@ QCoro::Task<> ArchiveCore::create(QStringList sources, QString output, QString f
         sourcePlaces += co_await offThread(std::move(findLinks));
     }
 
+    std::shared_ptr<QTemporaryFile> rawNames = rawNameList(paths.sourceNames);
     // Everything is built in a folder beside the output, so the finished archive reaches its path in one
     // rename: the archiver can neither choose another name nor leave half a file there.
-    const QString stage = temporaryfolder::make(QFileInfo(paths.output).absolutePath() +
+    const QString stage = temporaryfolder::make(bytepaths::reachable(QFileInfo(paths.output).absolutePath()) +
                                                 QStringLiteral("/.vorodorez-create-XXXXXX"));
     BuildRequest request{format,
                          *type,
@@ -305,7 +348,8 @@ QCoro::Task<> ArchiveCore::create(QStringList sources, QString output, QString f
                          paths,
                          stage,
                          sourcePlaces,
-                         volumeBytes};
+                         volumeBytes,
+                         std::move(rawNames)};
     std::exception_ptr failure;
     try {
         const QStringList built = co_await build(this, std::move(request));

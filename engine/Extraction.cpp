@@ -1,5 +1,6 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
+#include "engine/BatchFolders.h"
 #include "engine/BytePaths.h"
 #include "engine/EngineTexts.h"
 #include "engine/EntryAttributes.h"
@@ -333,8 +334,15 @@ QCoro::Task<IntactExtraction> ArchiveCore::_extractInto(QString archivePath, QSt
             throw ArchiveFailure(texts::stagedLink);
         checkEverySelectionStaged(tree, selections);
 
-        const fs::path finalFolder =
-            needsOwnFolder(scan, selections) ? root / bytepaths::fromText(_archiveStem(firstVolume)) : root;
+        fs::path finalFolder = root;
+        // A folder of the same name from before is not merged into: the new one gets a free name.
+        if (needsOwnFolder(scan, selections)) {
+            auto pickFolder =
+                [root, stem = bytepaths::fromText(_archiveStem(bytepaths::original(firstVolume))).native()] {
+                    return batchfolders::freeFolder(root, stem);
+                };
+            finalFolder = co_await offThread(std::move(pickFolder));
+        }
         auto makeFinalFolder = [finalFolder, root] {
             fs::create_directories(finalFolder);
             return destination::withinRoot(finalFolder, root);

@@ -1,6 +1,7 @@
 #include "engine/SplitVolumes.h"
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
+#include "engine/BytePaths.h"
 #include "engine/EngineTexts.h"
 #include "engine/OffThread.h"
 
@@ -204,7 +205,8 @@ qint64 volumeSetSize(const QString &firstVolume) {
 } // namespace
 
 QCoro::Task<QString> ArchiveCore::_resolveFirstVolume(QString path) {
-    const QFileInfo chosen(path);
+    // From here on every step reads the archive by a path Qt and the children can reach.
+    const QFileInfo chosen(bytepaths::reachable(path));
     const QString absolute = chosen.absoluteFilePath();
     if (!chosen.isFile())
         throw ArchiveFailure(texts::archiveMissing);

@@ -1,6 +1,7 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/ArchiverProgress.h"
+#include "engine/BytePaths.h"
 #include "engine/ChildSandbox.h"
 #include "engine/EngineLog.h"
 #include "engine/EngineTexts.h"
@@ -108,6 +109,37 @@ std::function<void()> childLimits(std::optional<qint64> fileSizeLimit,
 // 7zz expands * and ? in every name it is given, the archive's and the sources' included: "what?x/a.zip"
 // would open "whaty/a.zip" beside it. Our names are always meant literally; folders are selected by their
 // bare name, which 7zz takes with everything below it.
+// A path whose name is not UTF-8 would reach the child as other bytes: it goes through a link
+// (engine/BytePaths.h). Switches that carry a path ("-o/...") keep their switch.
+QString reachableArgument(const QString &argument) {
+    if (!bytepaths::holdsRawBytes(argument))
+        return argument;
+    if (argument.startsWith(QLatin1Char('/')))
+        return bytepaths::reachable(argument);
+    if (argument.size() > 2 && argument.startsWith(QLatin1Char('-')) && argument.at(2) == QLatin1Char('/'))
+        return argument.left(2) + bytepaths::reachable(argument.mid(2));
+    return argument;
+}
+
+QStringList reachableArguments(const QStringList &arguments) {
+    QStringList reached;
+    for (const QString &argument : arguments)
+        reached.append(reachableArgument(argument));
+    return reached;
+}
+
+void makeReachable(ToolRun &run) {
+    run.arguments = reachableArguments(run.arguments);
+    run.readablePaths = reachableArguments(run.readablePaths);
+    run.writableFolders = reachableArguments(run.writableFolders);
+    if (run.workingDirectory)
+        run.workingDirectory = bytepaths::reachable(*run.workingDirectory);
+    if (run.feed) {
+        run.feed->arguments = reachableArguments(run.feed->arguments);
+        run.feed->readablePaths = reachableArguments(run.feed->readablePaths);
+    }
+}
+
 QStringList literalNames(bool archiver, QStringList arguments) {
     if (archiver && !arguments.isEmpty())
         arguments.insert(1, QStringLiteral("-spd"));
@@ -193,6 +225,7 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     if (*m_cancelRequested)
         throw ArchiveFailure(texts::cancelled);
     const QString executable = run.executable ? *run.executable : binaryPath();
+    makeReachable(run);
 
     QByteArray output;
     QByteArray errors;

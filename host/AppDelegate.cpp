@@ -16,7 +16,8 @@ void AppDelegate::openFiles(const QStringList &paths) {
 }
 
 void AppDelegate::request(const filerequest::FileRequest &request) {
-    if (request.action == filerequest::Action::open) {
+    // Several paths given together stay together: the App queues them instead of letting the newest win.
+    if (request.action == filerequest::Action::open && request.paths.size() <= 1) {
         openFiles(request.paths);
         return;
     }

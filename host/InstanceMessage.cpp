@@ -1,4 +1,5 @@
 #include "host/InstanceMessage.h"
+#include "engine/BytePaths.h"
 
 #include <QtEndian>
 
@@ -24,7 +25,8 @@ QByteArray encode(const QStringList &paths) {
     QByteArray payload;
     appendNumber(payload, quint32(paths.size()));
     for (const QString &path : paths) {
-        const QByteArray bytes = path.toUtf8();
+        // A path's own bytes, so that a name that is not UTF-8 arrives as it is (engine/BytePaths.h).
+        const QByteArray bytes = QByteArray::fromStdString(bytepaths::fromText(path).native());
         appendNumber(payload, quint32(bytes.size()));
         payload.append(bytes);
     }
@@ -54,7 +56,8 @@ Reading decode(const QByteArray &received) {
         const std::optional<quint32> length = numberAt(payload, offset);
         if (!length || payload.size() - offset - 4 < qsizetype(*length))
             return {Progress::invalid, {}};
-        reading.paths.append(QString::fromUtf8(payload.constData() + offset + 4, qsizetype(*length)));
+        reading.paths.append(
+            bytepaths::toShownText(std::string_view(payload.constData() + offset + 4, size_t(*length))));
         offset += 4 + qsizetype(*length);
     }
     if (offset != payload.size())

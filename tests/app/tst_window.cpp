@@ -7,6 +7,7 @@
 #include "embedding/ChannelNames.h"
 #include "embedding/MethodChannel.h"
 #include "engine/ArchiveFailure.h"
+#include "engine/BytePaths.h"
 #include "engine/EngineTexts.h"
 #include "settings/AllowedValues.h"
 #include "settings/SettingsFiles.h"
@@ -49,6 +50,7 @@
 #include <QWindow>
 #include <QXmlStreamReader>
 
+#include <filesystem>
 #include <stdexcept>
 
 using namespace vorodorez;
@@ -115,6 +117,23 @@ QStringList filesUnder(const QString &folder) {
 }
 
 // Every file below folder, relative to it, sorted.
+// Answers for password dialogs: each types its password (a null one cancels) and records the line that
+// tells of a refused password, empty while it is hidden.
+std::deque<std::function<void(QDialog *)>> passwordAnswers(const QStringList &answers,
+                                                           QStringList *refusals) {
+    std::deque<std::function<void(QDialog *)>> answering;
+    for (const QString &answer : answers)
+        answering.push_back([answer, refusals](QDialog *dialog) {
+            const auto *refused = dialog->findChild<QLabel *>(QStringLiteral("passwordRefused"));
+            refusals->append(refused && !refused->isHidden() ? refused->text() : QString());
+            if (answer.isNull())
+                clickButton(QStringLiteral("cancelButton"))(dialog);
+            else
+                typePassword(answer, true)(dialog);
+        });
+    return answering;
+}
+
 QStringList filesBelow(const QString &folder) {
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -126,6 +145,15 @@ QStringList filesBelow(const QString &folder) {
 
 QString t(const ArchiveAppState &state, const char *key) {
     return state._t(QLatin1String(key));
+}
+
+// What passwordAnswers records when every password given was refused: nothing on the first dialog, the
+// refusal on each one after it.
+QStringList expectedRefusals(const ArchiveAppState &state, qsizetype dialogs) {
+    QStringList expected(dialogs, t(state, "passwordWrongRetry"));
+    if (!expected.isEmpty())
+        expected.first().clear();
+    return expected;
 }
 
 QCoro::Task<> failWithPlainError() {
@@ -320,31 +348,48 @@ private Q_SLOTS:
 
     // ---- Start-up and opening ----
 
+    // Paths given together, as a file manager passes a selection: the first opens once the window is drawn,
+    // each next one once the one before is closed, with a notice saying which of how many it is; one that
+    // cannot be opened makes way for the one after it.
     void commandLine_data() {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<bool>("opens");
-        QTest::newRow("one argument") << 1 << true;
-        QTest::newRow("two arguments") << 2 << false;
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("opened");
+        const QString missing = m_fixtures.path() + QStringLiteral("/no-such.zip");
+        QTest::newRow("one argument") << QStringList{m_plain} << QStringList{m_plain};
+        QTest::newRow("two arguments") << QStringList{m_plain, m_risky} << QStringList{m_plain, m_risky};
+        QTest::newRow("a missing one between them")
+            << QStringList{m_plain, missing, m_risky} << QStringList{m_plain, m_risky};
     }
     void commandLine() {
-        QFETCH(int, count);
-        QFETCH(bool, opens);
-        const QStringList arguments = QStringList{m_plain, m_risky}.mid(0, count);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, opened);
         AppHarness app(arguments, false);
+        ArchiveAppState &state = *app.state;
         // Nothing opens before the window has been drawn.
         drainEvents();
-        QVERIFY(!app.state->busy && !app.state->currentArchive);
+        QVERIFY(!state.busy && !state.currentArchive);
         app.view.show();
-        if (opens) {
-            QTRY_COMPARE(app.state->currentArchive, std::optional<QString>(m_plain));
-            QCOMPARE(app.state->page, 1);
-        } else {
-            // An open, had one started, would be busy from its first step on.
-            QVERIFY(QTest::qWaitForWindowExposed(&app.view));
-            drainEvents();
-            QVERIFY(!app.state->busy);
-            QCOMPARE(app.openedArchives, QStringList());
+        for (const QString &archive : opened) {
+            QTRY_COMPARE(state.currentArchive, std::optional<QString>(archive));
+            QTRY_VERIFY(!state.busy);
+            QCOMPARE(state.page, 1);
+            const qsizetype position = arguments.indexOf(archive) + 1;
+            if (arguments.size() == 1) {
+                QVERIFY(!state.notice);
+            } else {
+                QString told = t(state, "openedOfQueue")
+                                   .arg(position)
+                                   .arg(arguments.size())
+                                   .arg(QFileInfo(archive).fileName());
+                if (position < arguments.size())
+                    told += QStringLiteral(" — ") + t(state, "closeForNext");
+                QCOMPARE(state.notice, std::optional<QString>(told));
+            }
+            state._closeArchive();
         }
+        drainEvents();
+        QVERIFY(!state.busy && !state.currentArchive);
+        QCOMPARE(app.openedArchives, opened);
     }
 
     void pendingFilesOpenInOrder() {
@@ -355,47 +400,74 @@ private Q_SLOTS:
         QCOMPARE(app.state->currentArchive, std::optional<QString>(m_mixed));
     }
 
+    // A refused password is asked again in the same dialog, which says so, until the archive opens or the
+    // user cancels; no failure reaches the banner, and the archive that was open stays open meanwhile.
     void passwordRetry_data() {
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("answers"); // typed passwords; a null one cancels
         QTest::addColumn<bool>("opens");
-        QTest::addColumn<bool>("failureShown");
-        QTest::newRow("right password, typed with Enter") << "secret" << true << false;
-        QTest::newRow("wrong password") << "wrong" << false << true;
-        QTest::newRow("cancelled") << QString() << false << false;
+        QTest::newRow("right password, typed with Enter") << QStringList{"secret"} << true;
+        QTest::newRow("wrong, then right") << QStringList{"wrong", "secret"} << true;
+        QTest::newRow("wrong twice, then cancelled") << QStringList{"wrong", "trout", QString()} << false;
+        QTest::newRow("cancelled") << QStringList{QString()} << false;
     }
     void passwordRetry() {
-        QFETCH(QString, answer);
+        QFETCH(QStringList, answers);
         QFETCH(bool, opens);
-        QFETCH(bool, failureShown);
         AppHarness app;
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(m_plain)));
         state._enterFolder(QStringLiteral("a"));
-        app.answerDialogs(
-            {answer.isNull() ? clickButton(QStringLiteral("cancelButton")) : typePassword(answer, true)});
+        QStringList refusals;
+        app.answerDialogs(passwordAnswers(answers, &refusals));
         QVERIFY(app.run(state._open(m_locked)));
-        QCOMPARE(app.shownDialogs, QStringList{t(state, "passwordNeeded")});
+        QVERIFY(app.dialogsAnswered());
+        QCOMPARE(app.shownDialogs, QStringList(answers.size(), t(state, "passwordNeeded")));
+        QCOMPARE(refusals, expectedRefusals(state, answers.size()));
         QVERIFY(!state.busy);
-        if (opens) {
-            QCOMPARE(state.currentArchive, std::optional<QString>(m_locked));
-            QCOMPARE(state.currentFolder, QString());
-            QVERIFY(!state.notice);
+        QVERIFY(!state.notice);
+        QCOMPARE(state.currentArchive, std::optional<QString>(opens ? m_locked : m_plain));
+        QCOMPARE(state.currentFolder, opens ? QString() : QStringLiteral("a/"));
+    }
+
+    // Extracting or testing encrypted members: a refused password is asked again until the task is done or
+    // the user cancels, and nothing is written before.
+    void extractionAsksAgainForARefusedPassword_data() {
+        QTest::addColumn<bool>("extract"); // else test
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("extract: wrong, then right")
+            << true << QStringList{"wrong", "secret"} << QByteArray("closed");
+        QTest::newRow("extract: wrong, then cancelled")
+            << true << QStringList{"wrong", QString()} << QByteArray();
+        QTest::newRow("test: wrong twice, then right")
+            << false << QStringList{"wrong", "trout", "secret"} << QByteArray();
+    }
+    void extractionAsksAgainForARefusedPassword() {
+        QFETCH(bool, extract);
+        QFETCH(QStringList, answers);
+        QFETCH(QByteArray, written);
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(m_mixed)));
+        QTemporaryDir destination;
+        state.destinationOverride = destination.path();
+        QStringList refusals;
+        app.answerDialogs(passwordAnswers(answers, &refusals));
+        QVERIFY(app.run(extract ? state._extract() : state._test()));
+        QVERIFY(app.dialogsAnswered());
+        QCOMPARE(refusals, expectedRefusals(state, answers.size()));
+        if (!extract) {
+            QCOMPARE(state.notice, std::optional<QString>(t(state, "testOk")));
+            QVERIFY(!state.noticeIsFailure);
             return;
         }
-        // The archive that was open stays open, where it was.
-        QCOMPARE(state.currentArchive, std::optional<QString>(m_plain));
-        QCOMPARE(state.currentFolder, QStringLiteral("a/"));
-        if (!failureShown) {
+        QCOMPARE(readFile(destination.filePath(QStringLiteral("mixed/locked.txt"))), written);
+        if (written.isEmpty()) {
+            QCOMPARE(filesBelow(destination.path()), QStringList());
             QVERIFY(!state.notice);
-            return;
+        } else {
+            QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted").arg(2)));
         }
-        const TaskResult<ArchiveScan> direct =
-            finish(state.engine.inspect(m_locked, QStringLiteral("auto"), answer));
-        QVERIFY(direct.archiveFailure());
-        // Another archive is still on the page: the banner names the file that failed to open.
-        QCOMPARE(state.notice, std::optional<QString>(QFileInfo(m_locked).fileName() + QStringLiteral(": ") +
-                                                      state.failureText(*direct.archiveFailure())));
-        QVERIFY(state.noticeIsFailure);
     }
 
     void pathsArrivingWhileBusyAreQueued() {
@@ -468,10 +540,9 @@ private Q_SLOTS:
         // Busy from the dialog to the end of the flow, then once more for the queued archive.
         QCOMPARE(app.busyTrail, (QList<bool>{true, false, true, false}));
         const QStringList expected =
-            notice.isNull()
-                ? QStringList()
-                : QStringList{notice == QLatin1String("done") ? t(state, "done") + QStringLiteral(": 2")
-                                                              : t(state, "testOk")};
+            notice.isNull() ? QStringList()
+                            : QStringList{notice == QLatin1String("done") ? t(state, "filesExtracted").arg(2)
+                                                                          : t(state, "testOk")};
         QCOMPARE(app.notices, expected);
         QCOMPARE(readFile(destination.filePath(QStringLiteral("mixed/locked.txt"))),
                  extract && answered ? QByteArray("closed") : QByteArray());
@@ -547,7 +618,7 @@ private Q_SLOTS:
         QCOMPARE(state.queuedPath, std::optional<QString>(m_plain));
         QTRY_COMPARE(app.openedArchives, (QStringList{big, m_plain}));
         QTRY_VERIFY(!state.busy);
-        const QString done = t(state, "done") + QStringLiteral(": 1");
+        const QString done = t(state, "filesExtracted").arg(1);
         QCOMPARE(state.notice, std::optional<QString>(done));
         QCOMPARE(state.lastOutputFolder, std::optional<QString>(destination.path()));
         QVERIFY(app.find<QWidget>(QStringLiteral("banner"))->isVisible());
@@ -628,7 +699,8 @@ private Q_SLOTS:
         auto *selected = app.find<QPushButton>(QStringLiteral("selectedButton"));
         auto *preview = app.find<QPushButton>(QStringLiteral("previewButton"));
         QVERIFY(table && model && selected && preview);
-        QCOMPARE(app.find<QLabel>(QStringLiteral("totals"))->text(), QStringLiteral("4 · 7 B"));
+        QCOMPARE(app.find<QLabel>(QStringLiteral("totals"))->text(),
+                 t(state, "archiveTotals").arg(QStringLiteral("4"), QStringLiteral("7 B")));
         QCOMPARE(model->rowCount(), 2);
         QCOMPARE(model->pathAt(0), QStringLiteral("a"));
         QVERIFY(!selected->isEnabled() && !preview->isEnabled());
@@ -805,7 +877,7 @@ private Q_SLOTS:
         QCOMPARE(filesBelow(destination.path()),
                  (QStringList{QStringLiteral("docs/a.txt"), QStringLiteral("docs/sub/b.txt"),
                               QStringLiteral("one.txt"), QStringLiteral("two.txt")}));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": 4")));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted").arg(4)));
 
         // Shift widens from the current row; two files preview together, each opened.
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
@@ -883,6 +955,8 @@ private Q_SLOTS:
         QCOMPARE(shown,
                  (QStringList{QStringLiteral("docs/Report-2.txt"), QStringLiteral("docs/sub/report-10.TXT"),
                               QStringLiteral("top-report.txt")}));
+        // The count above the list is of what was found, and says so.
+        QCOMPARE(app.find<QLabel>(QStringLiteral("totals"))->text(), t(state, "foundCount").arg(3));
 
         const int deep = model->rowOfPath(QStringLiteral("docs/sub/report-10.TXT"));
         QVERIFY(deep >= 0);
@@ -988,6 +1062,27 @@ private Q_SLOTS:
         const QString encrypted = t(state, "encryptedMember").toHtmlEscaped();
         QVERIFY(byName["locked.txt"].data(Qt::ToolTipRole).toString().contains(encrypted));
         QVERIFY(!byName["plain.txt"].data(Qt::ToolTipRole).toString().contains(encrypted));
+    }
+
+    // An archive whose name is not UTF-8 opens (never "not found"), shows the byte escaped as the companion
+    // prints it, and extracts beside itself into a folder whose name keeps the same bytes.
+    void archiveNamedInBytesThatAreNotUtf8() {
+        QTemporaryDir work;
+        const std::filesystem::path folder(QFile::encodeName(work.path()).toStdString());
+        std::filesystem::copy_file(QFile::encodeName(m_plain).toStdString(), folder / "caf\xe9.zip");
+        const QString archive = bytepaths::toLosslessText(folder / "caf\xe9.zip");
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        QVERIFY2(!state.noticeIsFailure, qPrintable(state.notice.value_or(QString())));
+        QCOMPARE(state.currentArchive, std::optional<QString>(archive));
+        QCOMPARE(app.find<ElidedLabel>(QStringLiteral("archiveTitle"))->fullText(),
+                 QStringLiteral("caf\\xE9.zip"));
+        QVERIFY(app.run(state._extract()));
+        const std::filesystem::path own = folder / "caf\xe9";
+        QVERIFY(std::filesystem::is_regular_file(own / "top.txt"));
+        QVERIFY(std::filesystem::is_regular_file(own / "a" / "b" / "c.txt"));
+        QCOMPARE(state.lastOutputFolder, std::optional<QString>(bytepaths::toLosslessText(folder)));
     }
 
     // The title names the open archive; Alt+Up goes up a folder, Ctrl+W closes the archive.
@@ -1222,7 +1317,7 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(app.shownDialogs.last(), t(state, "risks") + u'|' + t(state, "safeSelection") +
                                               QStringLiteral("\n\n") + t(state, "flaggedMembers") +
                                               QStringLiteral("\n• ../evil.txt"));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": 1")));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted").arg(1)));
     }
 
     // Links that stay inside are counted where the safety line stands; one that leads out blocks the
@@ -1337,16 +1432,19 @@ open(sys.argv[1], 'wb').write(data)
                                                : std::nullopt;
         app.answerDialogs({key ? pressKey(*key) : clickButton(answer)});
         QVERIFY(app.run(state._extract()));
+        // Each risk's line names the member it concerns.
+        const QString concerns = t(state, "riskMembers").arg(QStringLiteral("invoice.pdf.exe"));
         QCOMPARE(app.shownDialogs,
-                 QStringList{t(state, "risks") + u'|' + t(state, "executable") + QStringLiteral("\n\n") +
-                             t(state, "disguised") + QStringLiteral("\n\n") + t(state, "flaggedMembers") +
+                 QStringList{t(state, "risks") + u'|' + t(state, "executable") + u' ' + concerns +
+                             QStringLiteral("\n\n") + t(state, "disguised") + u' ' + concerns +
+                             QStringLiteral("\n\n") + t(state, "flaggedMembers") +
                              QStringLiteral("\n• invoice.pdf.exe")});
         QCOMPARE(filesUnder(destination.path()).isEmpty(), !extracted);
         if (!extracted) {
             QVERIFY(!state.notice);
             return;
         }
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": 2")));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted").arg(2)));
         QCOMPARE(state.lastOutputFolder, std::optional<QString>(destination.path()));
         auto *openFolder = app.find<QPushButton>(QStringLiteral("openFolderButton"));
         QVERIFY(openFolder->isVisible());
@@ -1369,7 +1467,7 @@ open(sys.argv[1], 'wb').write(data)
 
         app.answerDialogs({typePassword(QStringLiteral("secret"))});
         QVERIFY(app.run(state._extract()));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": 2")));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted").arg(2)));
     }
 
     void previewOpensTheOneFile_data() {
@@ -1398,7 +1496,7 @@ open(sys.argv[1], 'wb').write(data)
             QCOMPARE(state.notice, std::optional<QString>(t(state, "error")));
             return;
         }
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": 1")));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted").arg(1)));
         QCOMPARE(state.lastOutputFolder, std::optional<QString>(folder));
     }
 
@@ -1721,6 +1819,82 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(app.opened, QStringList{destination});
     }
 
+    // A change to an encrypted archive asks again for a refused password; the change lands once one is
+    // taken.
+    void changeAsksAgainForARefusedPassword() {
+        QTemporaryDir work;
+        const QString archive = work.filePath(QStringLiteral("mixed.7z"));
+        QVERIFY(QFile::copy(m_mixed, archive));
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        state._selectRow(QStringLiteral("plain.txt"));
+        QStringList refusals;
+        std::deque<std::function<void(QDialog *)>> answers =
+            passwordAnswers({QStringLiteral("wrong"), QStringLiteral("secret")}, &refusals);
+        answers.push_front(clickButton(QStringLiteral("confirmButton")));
+        app.answerDialogs(std::move(answers));
+        QVERIFY(app.run(state._deleteSelected()));
+        QVERIFY(app.dialogsAnswered());
+        QCOMPARE(refusals, expectedRefusals(state, 2));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "archiveChanged")));
+        QStringList members;
+        for (const ArchiveEntry &entry : state.currentScan->entries)
+            members.append(entry.path);
+        QVERIFY2(!members.contains(QStringLiteral("plain.txt")), qPrintable(members.join(u',')));
+    }
+
+    // Extracting again with "Skip" writes nothing, and the banner says why instead of counting nothing.
+    void skippingEveryFileSaysSo() {
+        QTemporaryDir work;
+        const QString archive =
+            makeArchive(work.path(), QStringLiteral("one.zip"),
+                        {{QStringLiteral("docs/a.txt"), "a"}, {QStringLiteral("docs/b.txt"), "b"}},
+                        {QStringLiteral("-tzip")});
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        QVERIFY(app.run(state._open(archive)));
+        state.destinationOverride = work.filePath(QStringLiteral("out"));
+        QVERIFY(app.run(state._extract()));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted").arg(2)));
+        state._chooseConflictPolicy(ConflictPolicy::skip);
+        QVERIFY(app.run(state._extract()));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "nothingExtracted")));
+        QCOMPARE(filesBelow(work.filePath(QStringLiteral("out"))),
+                 (QStringList{QStringLiteral("docs/a.txt"), QStringLiteral("docs/b.txt")}));
+    }
+
+    // Archives of one batch that hold the same top-level name never mix: the first lands as it is, each
+    // later one in a folder named after it without its endings, made unique where the name is taken.
+    void batchKeepsArchivesApart() {
+        QTemporaryDir work;
+        const QString source = work.filePath(QStringLiteral("src"));
+        writeFile(source + QStringLiteral("/Project/a.txt"), "a");
+        writeFile(source + QStringLiteral("/Project/b.txt"), "b");
+        QStringList archives;
+        for (const QString &name :
+             {QStringLiteral("tree.zip"), QStringLiteral("secret.zip"), QStringLiteral("tree.7z")}) {
+            archives.append(work.filePath(name));
+            QCOMPARE(
+                runCommand(sevenZip(), {"a", "-bso0", "--", archives.last(), "Project"}, {}, source).exitCode,
+                0);
+        }
+        const QString chosen = work.filePath(QStringLiteral("chosen"));
+        writeFile(chosen + QStringLiteral("/secret/old.txt"), "mine");
+        AppHarness app;
+        ArchiveAppState &state = *app.state;
+        app.dialogs->folderAnswers = {chosen};
+        QVERIFY(app.run(state._runFileRequest({filerequest::Action::extractTo, archives})));
+        // The folder dialog carried a title of our own, not the toolkit's.
+        QCOMPARE(app.dialogs->titles().chooseFolder, t(state, "chooseFolderTitle"));
+        QCOMPARE(filesBelow(chosen),
+                 (QStringList{"Project/a.txt", "Project/b.txt", "secret (2)/Project/a.txt",
+                              "secret (2)/Project/b.txt", "secret/old.txt", "tree/Project/a.txt",
+                              "tree/Project/b.txt"}));
+        QCOMPARE(readFile(chosen + QStringLiteral("/secret/old.txt")), QByteArray("mine"));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "batchDone").arg(3).arg(3)));
+    }
+
     // Flagged and encrypted archives of one batch: consent is asked per archive unless "Apply to the rest"
     // answered it, a password given with "Try it for the rest" is tried first on later archives and only a
     // refusal asks again, Cancel skips one archive and "Stop the batch" every one after it. Each archive
@@ -1732,31 +1906,40 @@ open(sys.argv[1], 'wb').write(data)
         QTest::addColumn<QStringList>("skipped"); // "archive: catalogue key of the reason"
         QTest::addColumn<QStringList>(
             "failed"); // "archive: catalogue key", a failure's category key with "!"
+        QTest::addColumn<QStringList>("cancelled");
         QTest::newRow("every answer for the rest")
             << QStringList{"continue +rest", "password swordfish +rest", "password marlin +rest",
                            "password tuna"}
             << QStringList{"risks", "locked1.7z", "otherA.7z", "otherB.zip"}
             << QStringList{"normal.zip",  "risky1.zip", "locked1.7z", "risky2.zip",
                            "locked2.zip", "otherA.7z",  "otherB.zip"}
-            << QStringList{"unsafe.tar: skippedUnsafe"} << QStringList();
-        QTest::newRow("refused for the rest, one password not given, one wrong")
-            << QStringList{"cancel +rest", "cancel", "password swordfish", "password wrong", "password tuna"}
-            << QStringList{"risks", "locked1.7z", "locked2.zip", "otherA.7z", "otherB.zip"}
-            << QStringList{"normal.zip", "locked2.zip", "otherB.zip"}
+            << QStringList{"unsafe.tar: skippedUnsafe"} << QStringList() << QStringList();
+        QTest::newRow("refused for the rest, one password not given, wrong ones asked again")
+            << QStringList{"cancel +rest",   "cancel",          "password swordfish",
+                           "password wrong", "password marlin", "password trout",
+                           "cancel"}
+            << QStringList{"risks",
+                           "locked1.7z",
+                           "locked2.zip",
+                           "otherA.7z",
+                           "otherA.7z (refused)",
+                           "otherB.zip",
+                           "otherB.zip (refused)"}
+            << QStringList{"normal.zip", "locked2.zip", "otherA.7z"}
             << QStringList{"unsafe.tar: skippedUnsafe", "risky1.zip: skippedDeclined",
-                           "locked1.7z: skippedNoPassword", "risky2.zip: skippedDeclined"}
-            << QStringList{"otherA.7z: !wrongPassword"};
+                           "locked1.7z: skippedNoPassword", "risky2.zip: skippedDeclined",
+                           "otherB.zip: skippedNoPassword"}
+            << QStringList() << QStringList();
         QTest::newRow("consent asked again, then the batch stopped there")
             << QStringList{"continue", "cancel", "stop"} << QStringList{"risks", "locked1.7z", "risks"}
             << QStringList{"normal.zip", "risky1.zip"}
-            << QStringList{"unsafe.tar: skippedUnsafe", "locked1.7z: skippedNoPassword"}
-            << QStringList{"risky2.zip: cancelled", "locked2.zip: cancelled", "otherA.7z: cancelled",
-                           "otherB.zip: cancelled"};
+            << QStringList{"unsafe.tar: skippedUnsafe", "locked1.7z: skippedNoPassword"} << QStringList()
+            << QStringList{"risky2.zip", "locked2.zip", "otherA.7z", "otherB.zip"};
         QTest::newRow("the batch stopped at a password")
             << QStringList{"continue +rest", "stop"} << QStringList{"risks", "locked1.7z"}
             << QStringList{"normal.zip", "risky1.zip"} << QStringList{"unsafe.tar: skippedUnsafe"}
-            << QStringList{"locked1.7z: cancelled", "risky2.zip: cancelled", "locked2.zip: cancelled",
-                           "otherA.7z: cancelled", "otherB.zip: cancelled"};
+            << QStringList()
+            << QStringList{"locked1.7z", "risky2.zip", "locked2.zip", "otherA.7z", "otherB.zip"};
     }
     void batchAsksConsentAndPasswords() {
         QFETCH(QStringList, answers);
@@ -1764,6 +1947,7 @@ open(sys.argv[1], 'wb').write(data)
         QFETCH(QStringList, done);
         QFETCH(QStringList, skipped);
         QFETCH(QStringList, failed);
+        QFETCH(QStringList, cancelled);
         QTemporaryDir work;
         const QString source = work.filePath(QStringLiteral("src"));
         // Each archive's folder, its file and the switches that make it.
@@ -1802,7 +1986,10 @@ open(sys.argv[1], 'wb').write(data)
         for (const QString &answer : std::as_const(answers))
             answering.push_back([answer, &shown](QDialog *dialog) {
                 auto *archive = dialog->findChild<QLabel *>(QStringLiteral("passwordArchive"));
-                shown.append(archive ? archive->text() : QStringLiteral("risks"));
+                const auto *refused = dialog->findChild<QLabel *>(QStringLiteral("passwordRefused"));
+                shown.append(!archive              ? QStringLiteral("risks")
+                             : refused->isHidden() ? archive->text()
+                                                   : archive->text() + QStringLiteral(" (refused)"));
                 QStringList words = answer.split(QLatin1Char(' '));
                 if (words.removeAll(QStringLiteral("+rest")) > 0) {
                     if (auto *box = dialog->findChild<QCheckBox *>(QStringLiteral("forRestBox")))
@@ -1861,6 +2048,9 @@ open(sys.argv[1], 'wb').write(data)
             lines.append(t(state, "batchSkipped") + QStringLiteral(": ") + withReasons(skipped));
         if (!failed.isEmpty())
             lines.append(t(state, "batchFailed") + QStringLiteral(": ") + withReasons(failed));
+        if (!cancelled.isEmpty())
+            lines.append(t(state, "batchCancelled") + QStringLiteral(": ") +
+                         cancelled.join(QStringLiteral("; ")));
         QCOMPARE(state.notice, std::optional<QString>(lines.join(QLatin1Char('\n'))));
     }
 
@@ -2003,12 +2193,10 @@ open(sys.argv[1], 'wb').write(data)
                      t(state, "batchPosition").arg(1).arg(3).arg(QStringLiteral("one.zip")) +
                      QStringLiteral(" · ")),
                  qPrintable(shown.constFirst()));
-        const QString cancelled = state.words.failure(FailureCategory::cancelled);
-        QCOMPARE(state.notice,
-                 std::optional<QString>(t(state, "batchDone").arg(0).arg(3) + QLatin1Char('\n') +
-                                        t(state, "batchFailed") + QStringLiteral(": one.zip: ") + cancelled +
-                                        QStringLiteral("; two.zip: ") + t(state, "cancelled") +
-                                        QStringLiteral("; three.zip: ") + t(state, "cancelled")));
+        // Cancelled archives have a heading of their own: none of them failed.
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "batchDone").arg(0).arg(3) +
+                                                      QLatin1Char('\n') + t(state, "batchCancelled") +
+                                                      QStringLiteral(": one.zip; two.zip; three.zip")));
         QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("docs"))));
         QCOMPARE(filesUnder(work.path()), (QStringList{"one.zip", "src", "three.zip", "two.zip"}));
     }

@@ -6,6 +6,7 @@
 #include "tests/support/TestTools.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -13,13 +14,30 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+
 using namespace vorodorez;
 using namespace vorodorez::testing;
+namespace fs = std::filesystem;
 
 namespace {
 
 CommandResult cli(const QStringList &arguments, const QByteArray &input = {}, const QString &folder = {}) {
     return runCommand(helperPath(QStringLiteral("vorodorez-archive-cli")), arguments, input, folder);
+}
+
+// The companion with arguments that are bytes, not text: QProcess would hand a name that is not UTF-8
+// over as other bytes, so a small exec in Python gives the companion exactly these.
+CommandResult cliWithBytes(const QList<QByteArray> &arguments) {
+    QStringList hexed{
+        QStringLiteral("-c"),
+        QStringLiteral("import os, sys\n"
+                       "argv = [bytes.fromhex(a) for a in sys.argv[1:]]\n"
+                       "os.execv(argv[0], argv)\n"),
+        QString::fromLatin1(QFile::encodeName(helperPath(QStringLiteral("vorodorez-archive-cli"))).toHex())};
+    for (const QByteArray &argument : arguments)
+        hexed.append(QString::fromLatin1(argument.toHex()));
+    return runCommand(QStringLiteral("python3"), hexed);
 }
 
 QStringList lines(const QByteArray &output) {
@@ -104,6 +122,34 @@ private Q_SLOTS:
         QVERIFY(QFile::rename(at("note.txt.bz2"), at("kinds/note.txt.bz2")));
         QVERIFY(!legacyZip(at("kinds"), "legacy.zip", "GB18030", {"文件/", "文件/说明.txt"}).isEmpty());
         QVERIFY(!pythonTar(at("evil.tar"), {"ok.txt", "../../outside.txt"}).isEmpty());
+
+        // The link folder of a companion that was killed, which the next one removes.
+        const QByteArray deadProcess = runCommand("sh", {"-c", "echo $$"}).output.trimmed();
+        QVERIFY(!deadProcess.isEmpty());
+        const QString leftOver =
+            QDir::tempPath() + "/vorodorez-links-" + QString::fromLatin1(deadProcess) + "-left";
+        QVERIFY(QDir().mkpath(leftOver));
+        QVERIFY(QFile::link(at("kinds/note.txt.gz"), leftOver + "/note"));
+
+        // Names that are not UTF-8, made byte for byte.
+        const fs::path base(QFile::encodeName(m_folder.path()).toStdString());
+        fs::create_directories(base / "raw" / "f\xe9ld" / "src" / "docs");
+        fs::copy_file(base / "kinds/docs.zip", base / "raw" / "caf\xe9.zip");
+        fs::copy_file(base / "kinds/docs.zip", base / "raw" / "f\xe9ld" / "docs.zip");
+        fs::copy_file(base / "src/docs/a.txt", base / "raw" / "f\xe9ld" / "src" / "docs" / "a.txt");
+        fs::create_directories(base / "named" / "src" / "s\xe9rc");
+        fs::copy_file(base / "src/docs/a.txt", base / "named" / "src" / "s\xe9rc" / "a.txt");
+        fs::copy_file(base / "src/docs/a.txt", base / "named" / "src" / "n\xf6te.txt");
+        writeFile(at("batch-src/docs/b.txt"), "b");
+        writeFile(at("batch-src/top.txt"), "t");
+        QCOMPARE(
+            runCommand(seven(), {"a", "-tzip", "--", at("batch-src/other.zip"), "docs"}, {}, at("batch-src"))
+                .exitCode,
+            0);
+        QCOMPARE(
+            runCommand(seven(), {"a", "-tzip", "--", at("batch-src/top.zip"), "top.txt"}, {}, at("batch-src"))
+                .exitCode,
+            0);
     }
 
     void usageErrors_data() {
@@ -180,11 +226,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("selection");
         QTest::addColumn<QString>("risk");
         QTest::addColumn<QStringList>("written");
-        QTest::newRow("one safe file of an unsafe archive") << "evil.tar"
-                                                            << "ok.txt"
-                                                            << "traversal" << QStringList{"ok.txt"};
-        QTest::newRow("an executable member")
-            << "risky.zip" << QString() << "executable" << QStringList{"risky/docs/a.txt", "risky/run.sh"};
+        QTest::newRow("one safe file of an unsafe archive")
+            << "evil.tar"
+            << "ok.txt"
+            << "traversal: ../../outside.txt" << QStringList{"ok.txt"};
+        QTest::newRow("an executable member") << "risky.zip" << QString() << "executable: run.sh"
+                                              << QStringList{"risky/docs/a.txt", "risky/run.sh"};
     }
     void risksNeedConsent() {
         QFETCH(QString, archive);
@@ -237,14 +284,16 @@ private Q_SLOTS:
     }
 
     // Several archives, one after another: an unsafe one and one that needs a password fail on their own,
-    // each named before its outcome, the others are written, and the status is the worst of theirs.
+    // each named before its outcome, the others are written, and the status is the worst of theirs. The
+    // two that both hold docs/ never mix: the second goes into a folder named after it, and since "docs"
+    // is taken, that folder is "docs (2)".
     void severalArchivesOneAfterAnother() {
         const QString destination = at("batch");
         const QStringList archives{at("kinds/docs.zip"), at("evil.tar"), at("secret.7z"),
                                    at("kinds/docs.7z")};
         const CommandResult result = cli(QStringList{"extract", "--to", destination} + archives);
         QCOMPARE(result.exitCode, 2);
-        QCOMPARE(lines(result.output), under("batch", {"docs/a (2).txt", "docs/a.txt"}));
+        QCOMPARE(lines(result.output), under("batch", {"docs (2)/docs/a.txt", "docs/a.txt"}));
         const QStringList expectedErrors{"Archive 1 of 4: " + archives.at(0),
                                          "Archive 2 of 4: " + archives.at(1),
                                          texts::unsafeMember("../../outside.txt").message,
@@ -253,7 +302,146 @@ private Q_SLOTS:
                                          "Archive 4 of 4: " + archives.at(3)};
         QCOMPARE(QString::fromUtf8(result.errors).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
                  expectedErrors);
-        QCOMPARE(filesBelow(destination), (QStringList{"docs/a (2).txt", "docs/a.txt"}));
+        QCOMPARE(filesBelow(destination), (QStringList{"docs (2)/docs/a.txt", "docs/a.txt"}));
+    }
+
+    // A batch keeps apart from what was there before and from itself; one archive alone merges as asked.
+    void batchFolders_data() {
+        QTest::addColumn<QStringList>("archives");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("one name, then the same name from another archive")
+            << QStringList{"kinds/docs.zip", "batch-src/other.zip"} << QStringList{}
+            << QStringList{"docs/a.txt", "other/docs/b.txt"};
+        QTest::newRow("a name the folder held before")
+            << QStringList{"kinds/docs.zip", "batch-src/other.zip"} << QStringList{"docs/mine.txt"}
+            << QStringList{"docs (2)/docs/a.txt", "docs/mine.txt", "other/docs/b.txt"};
+        QTest::newRow("several top-level names, their folder taken")
+            << QStringList{"two.zip", "kinds/docs.7z"} << QStringList{"two/mine.txt"}
+            << QStringList{"docs/a.txt", "two (2)/docs/a.txt", "two (2)/top.txt", "two/mine.txt"};
+        QTest::newRow("different names side by side")
+            << QStringList{"kinds/docs.zip", "batch-src/top.zip"} << QStringList{}
+            << QStringList{"docs/a.txt", "top.txt"};
+        QTest::newRow("one archive alone merges into what is there")
+            << QStringList{"kinds/docs.zip"} << QStringList{"docs/mine.txt"}
+            << QStringList{"docs/a.txt", "docs/mine.txt"};
+    }
+    void batchFolders() {
+        QFETCH(QStringList, archives);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, files);
+        const QString destination = at("folders/" + QString::fromLatin1(QTest::currentDataTag()));
+        for (const QString &file : before)
+            writeFile(destination + '/' + file, "mine");
+        QStringList paths;
+        for (const QString &archive : archives)
+            paths << at(archive);
+        const CommandResult result = cli(QStringList{"extract", "--to", destination} + paths);
+        QVERIFY2(result.exitCode == 0, result.errors.constData());
+        QCOMPARE(filesBelow(destination), files);
+    }
+
+    // A name that is not UTF-8 is opened, extracted to, created and shown escaped, never taken for a
+    // missing file.
+    void namesThatAreNotUtf8_data() {
+        QTest::addColumn<QList<QByteArray>>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("made");
+        QTest::addColumn<QString>("printed");
+        const QByteArray base = QFile::encodeName(m_folder.path()) + '/';
+        const QString shown = m_folder.path() + '/';
+        QTest::newRow("inspect an archive of that name")
+            << QList<QByteArray>{"inspect", base + "raw/caf\xe9.zip"} << 0 << QByteArray()
+            << QStringLiteral("{\"path\":\"docs/a.txt\"");
+        QTest::newRow("test an archive of that name")
+            << QList<QByteArray>{"test", base + "raw/caf\xe9.zip"} << 0 << QByteArray()
+            << QStringLiteral("Archive test passed.");
+        QTest::newRow("extract an archive of that name")
+            << QList<QByteArray>{"extract", "--to", base + "raw-out/1", base + "raw/caf\xe9.zip"} << 0
+            << base + "raw-out/1/docs/a.txt" << shown + "raw-out/1/docs/a.txt";
+        QTest::newRow("extract beside an archive in a folder of that name")
+            << QList<QByteArray>{"extract", base + "raw/f\xe9ld/docs.zip"} << 0
+            << base + "raw/f\xe9ld/docs/a.txt" << shown + "raw/f\\xE9ld/docs/a.txt";
+        QTest::newRow("extract into a destination of that name")
+            << QList<QByteArray>{"extract", "--to", base + "raw-out/d\xe9st", base + "kinds/docs.zip"} << 0
+            << base + "raw-out/d\xe9st/docs/a.txt" << shown + "raw-out/d\\xE9st/docs/a.txt";
+        QTest::newRow("several archives, one of that name, into their own folders")
+            << QList<QByteArray>{"extract", "--to", base + "raw-out/2", base + "kinds/docs.zip",
+                                 base + "raw/caf\xe9.zip"}
+            << 0 << base + "raw-out/2/caf\xe9/docs/a.txt" << shown + "raw-out/2/caf\\xE9/docs/a.txt";
+        QTest::newRow("create an archive of that name")
+            << QList<QByteArray>{"create", base + "src/docs", base + "raw-out/n\xe9w.7z"} << 0
+            << base + "raw-out/n\xe9w.7z" << shown + "raw-out/n\\xE9w.7z";
+        QTest::newRow("create a tar.zst of that name")
+            << QList<QByteArray>{"create", "--format", "tar.zst", base + "src/docs",
+                                 base + "raw-out/n\xe9w.tar.zst"}
+            << 0 << base + "raw-out/n\xe9w.tar.zst" << shown + "raw-out/n\\xE9w.tar.zst";
+        QTest::newRow("create from a source in a folder of that name")
+            << QList<QByteArray>{"create", base + "raw/f\xe9ld/src/docs", base + "raw-out/from-field.zip"}
+            << 0 << base + "raw-out/from-field.zip" << shown + "raw-out/from-field.zip";
+        QTest::newRow("a missing archive of that name is missing, and says so")
+            << QList<QByteArray>{"inspect", base + "raw/m\xe9ssing.zip"} << 2 << QByteArray() << QString();
+    }
+    void namesThatAreNotUtf8() {
+        QFETCH(QList<QByteArray>, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, made);
+        QFETCH(QString, printed);
+        const CommandResult result = cliWithBytes(arguments);
+        QVERIFY2(result.exitCode == exitCode, result.errors.constData());
+        if (exitCode != 0)
+            QCOMPARE(QString::fromUtf8(result.errors), texts::archiveMissing.message + '\n');
+        if (!made.isEmpty())
+            QVERIFY(fs::exists(fs::path(made.toStdString())));
+        if (!printed.isEmpty())
+            QVERIFY2(QString::fromUtf8(result.output).contains(printed), result.output.constData());
+        // The links that reach such names live in a folder of the companion's own, gone with it; the one a
+        // killed companion left went with the first of them.
+        QCOMPARE(QDir(QDir::tempPath()).entryList({"vorodorez-links-*"}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+        QVERIFY(QFileInfo::exists(at("kinds/note.txt.gz")));
+    }
+
+    // A source whose own name is not UTF-8 goes into the archive under exactly that name: extracted again,
+    // the same bytes come out. (A ZIP keeps the bytes too, but without the UTF-8 mark its names are read
+    // back in the code page they seem to be in.)
+    void sourceNamedInBytesKeepsItsName_data() {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QByteArray>("inside"); // a file that comes out, below the source's name
+        QTest::addColumn<QString>("format");
+        QTest::newRow("a file, 7z") << QByteArray("n\xf6te.txt") << QByteArray() << "7z";
+        QTest::newRow("a folder, 7z") << QByteArray("s\xe9rc") << QByteArray("/a.txt") << "7z";
+        QTest::newRow("a folder, tar.gz") << QByteArray("s\xe9rc") << QByteArray("/a.txt") << "tar.gz";
+    }
+    void sourceNamedInBytesKeepsItsName() {
+        QFETCH(QByteArray, source);
+        QFETCH(QByteArray, inside);
+        QFETCH(QString, format);
+        const QByteArray base = QFile::encodeName(m_folder.path()) + "/named/";
+        const QByteArray tag = QByteArray(QTest::currentDataTag()).replace(' ', '-').replace(',', '-');
+        const QByteArray archive = base + tag + "." + format.toUtf8();
+        const QByteArray out = base + tag + "-out";
+        const CommandResult made =
+            cliWithBytes({"create", "--format", format.toUtf8(), base + "src/" + source, archive});
+        QVERIFY2(made.exitCode == 0, made.errors.constData());
+        const CommandResult extracted = cliWithBytes({"extract", "--to", out, archive});
+        QVERIFY2(extracted.exitCode == 0, extracted.errors.constData());
+        QVERIFY(fs::is_regular_file(fs::path((out + "/" + source + inside).toStdString())));
+    }
+
+    // With --error-format json, risks not accepted are one object: each risk with the members it concerns.
+    void risksAsOneJsonObject() {
+        const CommandResult refused =
+            cli({"--error-format", "json", "extract", "--to", at("json-risks"), at("risky.zip")});
+        QCOMPARE(refused.exitCode, 3);
+        QCOMPARE(refused.errors.count('\n'), 1);
+        const QJsonObject object = QJsonDocument::fromJson(refused.errors).object();
+        QCOMPARE(object.value("category").toString(), QStringLiteral("risks"));
+        const QJsonArray risks = object.value("risks").toArray();
+        QCOMPARE(risks.size(), 1);
+        QCOMPARE(risks.at(0).toObject().value("risk").toString(), QStringLiteral("executable"));
+        QCOMPARE(risks.at(0).toObject().value("members").toArray(), QJsonArray{QStringLiteral("run.sh")});
+        QVERIFY(!QFileInfo::exists(at("json-risks")));
     }
 
     void policies() {

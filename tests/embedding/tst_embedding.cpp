@@ -330,10 +330,13 @@ private Q_SLOTS:
         QWidget window;
         window.show();
         QtFileDialogs dialogs(&window);
+        dialogs.setTitles(
+            {QStringLiteral("Open one"), QStringLiteral("Pick a folder"), QStringLiteral("Save it")});
 
         auto folderChoice = dialogs.chooseFolder(QStringLiteral("Choose destination"), inner);
         QFileDialog *dialog = openDialogOf(window);
         QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Pick a folder"));
         QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
         QCOMPARE(dialog->labelText(QFileDialog::Accept), QStringLiteral("Choose destination"));
         QCOMPARE(dialog->directory().absolutePath(), inner);
@@ -346,6 +349,7 @@ private Q_SLOTS:
                                                      QStringLiteral("tar.gz"));
         dialog = openDialogOf(window);
         QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Save it"));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog->labelText(QFileDialog::Accept), QStringLiteral("Save archive"));
         QCOMPARE(dialog->directory().absolutePath(), QDir(folder.path()).absolutePath());
@@ -387,6 +391,12 @@ private Q_SLOTS:
                            QUrl(QStringLiteral("https://example.org/b.zip")),
                            QUrl::fromLocalFile(QStringLiteral("/data/folder"))}
             << QStringList{QStringLiteral("/data/a.zip"), QStringLiteral("/data/folder")};
+        // The bytes a file manager sends for a name that is not UTF-8 stay: 0xE9 as U+DCE9, never U+FFFD.
+        QTest::newRow("a name that is not UTF-8")
+            << QList<QUrl>{QUrl(QStringLiteral("file:///data/caf%E9.zip")),
+                           QUrl(QStringLiteral("file:///data/caf%C3%A9.zip"))}
+            << QStringList{QStringLiteral("/data/caf") + QChar(char16_t(0xDCE9)) + QStringLiteral(".zip"),
+                           QStringLiteral("/data/café.zip")};
         QTest::newRow("only a web address is refused")
             << QList<QUrl>{QUrl(QStringLiteral("https://example.org/b.zip"))} << QStringList();
     }

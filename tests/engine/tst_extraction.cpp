@@ -410,28 +410,37 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("selection");
         QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QString>("takenFolder");
         QTest::newRow("several top-level names get the stem")
             << "several.zip" << QString()
-            << QStringList{"several/a.txt", "several/docs/b.txt", "several/docs/sub/c.txt"};
+            << QStringList{"several/a.txt", "several/docs/b.txt", "several/docs/sub/c.txt"} << QString();
+        QTest::newRow("a stem folder already there is not merged into")
+            << "several.zip" << QString()
+            << QStringList{"several (2)/a.txt", "several (2)/docs/b.txt", "several (2)/docs/sub/c.txt"}
+            << "several";
         QTest::newRow("one top-level folder lands in the root")
-            << "onefolder.zip" << QString() << QStringList{"only/a.txt", "only/b.txt"};
+            << "onefolder.zip" << QString() << QStringList{"only/a.txt", "only/b.txt"} << QString();
         QTest::newRow("a selected file keeps its folder part, never the stem")
             << "several.zip"
-            << "docs/b.txt" << QStringList{"docs/b.txt"};
+            << "docs/b.txt" << QStringList{"docs/b.txt"} << QString();
         QTest::newRow("a folder chosen by prefix only")
             << "several.zip"
-            << "docs" << QStringList{"docs/b.txt", "docs/sub/c.txt"};
+            << "docs" << QStringList{"docs/b.txt", "docs/sub/c.txt"} << QString();
         QTest::newRow("a deeper prefix") << "several.zip"
-                                         << "docs/sub" << QStringList{"docs/sub/c.txt"};
+                                         << "docs/sub" << QStringList{"docs/sub/c.txt"} << QString();
         QTest::newRow("names that look like switches") << "dashes.zip"
-                                                       << "-y.txt" << QStringList{"-y.txt"};
-        QTest::newRow("names that look like list files") << "dashes.zip"
-                                                         << "@list.txt" << QStringList{"@list.txt"};
+                                                       << "-y.txt" << QStringList{"-y.txt"} << QString();
+        QTest::newRow("names that look like list files")
+            << "dashes.zip"
+            << "@list.txt" << QStringList{"@list.txt"} << QString();
     }
     void finalFolder() {
         QFETCH(QString, name);
         QFETCH(QString, selection);
         QFETCH(QStringList, written);
+        QFETCH(QString, takenFolder);
+        if (!takenFolder.isEmpty())
+            fs::create_directories(m_destination / takenFolder.toStdString());
         ArchiveCore engine;
         const auto scan = inspect(engine, archive(name.toUtf8()));
         QVERIFY(scan);
@@ -653,17 +662,18 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
         QTest::addColumn<QString>("linkTarget");
         QTest::addColumn<QString>("failure");
         // Guard: _safeDirectory.
-        QTest::newRow("sub-folder linked to outside") << "several.zip"
-                                                      << "several/docs"
-                                                      << "outside" << texts::destinationLinkOutside.message;
+        QTest::newRow("member folder linked to outside")
+            << "onefolder.zip"
+            << "only"
+            << "outside" << texts::destinationLinkOutside.message;
         QTest::newRow("dangling link where a member folder must be made")
-            << "several.zip"
-            << "several/docs"
+            << "onefolder.zip"
+            << "only"
             << "outside/missing" << texts::destinationLinkOutside.message;
-        // Guard: the final folder's check against the root.
-        QTest::newRow("final folder linked to outside") << "several.zip"
-                                                        << "several"
-                                                        << "outside" << texts::destinationOutside.message;
+        // The folder of the archive's own is always new: a link that bears its name is passed over.
+        QTest::newRow("a link named like the archive's folder") << "several.zip"
+                                                                << "several"
+                                                                << "outside" << QString();
         // Guard: the target file's own type.
         QTest::newRow("target file linked to outside")
             << "onefolder.zip"
@@ -685,6 +695,9 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
             extract(engine, archive(name.toUtf8()), *scan, std::nullopt, ConflictPolicy::replace).failure(),
             failure);
         QVERIFY(!fs::exists(m_outside / "missing"));
+        QVERIFY(!fs::exists(m_outside / "a.txt") && !fs::exists(m_outside / "docs"));
+        if (failure.isEmpty())
+            QCOMPARE(readBytes(m_destination / "several (2)/a.txt").isEmpty(), false);
     }
 
     // Guard: the ar route's own copy, by offset, one member at a time.

@@ -3,6 +3,7 @@
 #include "embedding/EmbeddingView.h"
 #include "embedding/FileRequest.h"
 #include "embedding/MethodChannel.h"
+#include "engine/BytePaths.h"
 #include "host/AppDelegate.h"
 #include "host/HostProgram.h"
 #include "host/InstanceMessage.h"
@@ -275,6 +276,11 @@ private Q_SLOTS:
         using P = instancemessage::Progress;
         QTest::newRow("whole") << message << int(P::complete) << two;
         QTest::newRow("no paths") << instancemessage::encode({}) << int(P::complete) << QStringList();
+        // A name that is not UTF-8 travels as its bytes: 0xE9 alone on the wire, the same text read back.
+        const QStringList raw{bytepaths::toShownText("/tmp/caf\xe9.zip")};
+        const QByteArray rawMessage = instancemessage::encode(raw);
+        QTest::newRow("a name that is not UTF-8") << rawMessage << int(P::complete) << raw;
+        QVERIFY(rawMessage.endsWith(QByteArray("/tmp/caf\xe9.zip")));
         QTest::newRow("still arriving")
             << message.left(message.size() - 1) << int(P::incomplete) << QStringList();
         QTest::newRow("trailing bytes") << message + "x" << int(P::invalid) << QStringList();
@@ -358,13 +364,16 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        // Each path is opened, or queued while the one before is being opened: the last one ends up shown.
-        QTRY_COMPARE(app->currentArchive, std::optional<QString>(absolute));
+        // Paths given together stay together: the first takes the place of the open archive, the next one
+        // opens once that is closed.
+        QTRY_COMPARE(app->currentArchive, std::optional<QString>(relative));
         QTRY_VERIFY(!app->busy);
-        QCOMPARE(opened.constFirst(), first);
-        QCOMPARE(opened.constLast(), absolute);
         QVERIFY(!window->isMinimized());
         QVERIFY(window->isVisible());
+        app->_closeArchive();
+        QTRY_COMPARE(app->currentArchive, std::optional<QString>(absolute));
+        QTRY_VERIFY(!app->busy);
+        QCOMPARE(opened, (QStringList{first, relative, absolute}));
     }
 
     // The program's arguments: plain paths open, one action option takes the paths after it; anything
@@ -414,6 +423,32 @@ private Q_SLOTS:
         const filerequest::FileRequest other{filerequest::Action::extractHere, {QStringLiteral("/z.zip")}};
         const QList<filerequest::FileRequest> sent{*request, other};
         QCOMPARE(filerequest::fromList(filerequest::toList(sent)), sent);
+    }
+
+    // --help and --version are answered at a terminal without any display, on standard output, exit 0.
+    void helpAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("help") << "--help"
+                              << "a folder of its own";
+        QTest::newRow("version") << "--version"
+                                 << "VORODOREZ Archive " VORODOREZ_TEST_VERSION;
+    }
+    void helpAndVersionNeedNoDisplay() {
+        QFETCH(QString, option);
+        QFETCH(QString, output);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QLatin1String(name));
+        program.setProcessEnvironment(environment);
+        program.start(helperPath(QStringLiteral("VORODOREZ_Archive")), {option});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(printed.contains(output), qPrintable(printed));
+        QCOMPARE(program.readAllStandardError(), QByteArray());
     }
 
     // A second start with an action hands it to the running window like a path to open: "Compress" puts
