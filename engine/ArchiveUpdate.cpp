@@ -1,9 +1,11 @@
+#include "engine/ArchiveChangeLock.h"
 #include "engine/ArchiveChangeSources.h"
 #include "engine/ArchiveCompression.h"
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/ArchiveFormats.h"
 #include "engine/BytePaths.h"
+#include "engine/ChangeWorkFolders.h"
 #include "engine/ConflictNames.h"
 #include "engine/EngineTexts.h"
 #include "engine/FileCopy.h"
@@ -11,10 +13,10 @@
 #include "engine/OffThread.h"
 #include "engine/SafetyRules.h"
 #include "engine/SplitVolumes.h"
-#include "engine/TemporaryFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -59,7 +61,8 @@ struct ChangeContext {
     std::optional<QString> password;
     bool headerEncrypted = false;
     QList<ArchiveEntry> entries;
-    QString work;        // the hidden folder beside the original
+    std::shared_ptr<const ArchiveChangeLock> lock; // held from before the listing to the end
+    QString work;                                  // the hidden folder beside the original
     QString workArchive; // what the archiver changes there: a copy of the original, or its inner tar
 };
 
@@ -96,6 +99,78 @@ QString parentOf(const QString &member) {
 
 QString topOf(const QString &member) {
     return member.section(QLatin1Char('/'), 0, 0);
+}
+
+// What a listing must hold after a change, by member path without edge slashes. Duplicate paths, which
+// some tars hold, count once: the archiver changes them together.
+struct ListedMember {
+    bool isFolder = false;
+    std::optional<qint64> size; // files whose size the archive records
+    bool operator==(const ListedMember &) const = default;
+};
+using ListedTree = QHash<QString, ListedMember>;
+
+ListedTree treeOf(const QList<ArchiveEntry> &entries) {
+    ListedTree tree;
+    for (const ArchiveEntry &entry : entries) {
+        ListedMember member{entry.isFolder, std::nullopt};
+        if (!entry.isFolder && entry.sizeKnown)
+            member.size = entry.size;
+        tree.insert(withoutEdgeSlashes(entry.path).toString(), member);
+    }
+    return tree;
+}
+
+bool isAtOrBelow(const QString &path, const QString &member) {
+    return path == member || (path.startsWith(member) && path.at(member.size()) == QLatin1Char('/'));
+}
+
+void removeAtOrBelow(ListedTree &tree, const QString &member) {
+    tree.removeIf([&member](const ListedTree::iterator &item) { return isAtOrBelow(item.key(), member); });
+}
+
+ListedTree afterDeletion(const QList<ArchiveEntry> &entries, const QStringList &members) {
+    ListedTree tree = treeOf(entries);
+    for (const QString &member : members)
+        removeAtOrBelow(tree, member);
+    return tree;
+}
+
+ListedTree afterRename(const QList<ArchiveEntry> &entries, const QString &from, const QString &to) {
+    ListedTree tree;
+    const ListedTree before = treeOf(entries);
+    for (auto item = before.cbegin(); item != before.cend(); ++item)
+        tree.insert(isAtOrBelow(item.key(), from) ? to + item.key().mid(from.size()) : item.key(),
+                    item.value());
+    return tree;
+}
+
+// What was staged goes in with every folder above it: the archiver adds the staged folders by their top.
+void addStagedTo(ListedTree &tree, const QList<changesources::StagedMember> &staged) {
+    for (const changesources::StagedMember &item : staged) {
+        for (qsizetype slash = item.member.indexOf(QLatin1Char('/')); slash > 0;
+             slash = item.member.indexOf(QLatin1Char('/'), slash + 1))
+            tree.insert(item.member.left(slash), ListedMember{true, std::nullopt});
+        tree.insert(item.member,
+                    ListedMember{item.isFolder, item.isFolder ? std::nullopt : std::optional(item.size)});
+    }
+}
+
+// The first path where the two listings part, for the failure's detail.
+QString firstDifference(const ListedTree &expected, const ListedTree &listed) {
+    for (auto item = expected.cbegin(); item != expected.cend(); ++item) {
+        const auto found = listed.constFind(item.key());
+        if (found == listed.cend())
+            return QStringLiteral("missing: ") + item.key();
+        const bool sizesDiffer =
+            item.value().size && found.value().size && *item.value().size != *found.value().size;
+        if (item.value().isFolder != found.value().isFolder || sizesDiffer)
+            return QStringLiteral("differs: ") + item.key();
+    }
+    for (auto item = listed.cbegin(); item != listed.cend(); ++item)
+        if (!expected.contains(item.key()))
+            return QStringLiteral("unexpected: ") + item.key();
+    return {};
 }
 
 void stopIfCancelled(const ArchiveCore &engine) {
@@ -160,6 +235,15 @@ QCoro::Task<ChangeContext> prepareChange(ArchiveCore *engine, QString archivePat
     // A link to the archive stays a link: the changed archive replaces the file it leads to.
     context.archive = info.canonicalFilePath();
     context.format = co_await changeableFormat(engine, context.archive);
+    auto lock = [archive = context.archive] {
+        changework::removeAbandoned(QFileInfo(archive).absolutePath());
+        return std::make_shared<const ArchiveChangeLock>(archive);
+    };
+    try {
+        context.lock = co_await offThread(std::move(lock));
+    } catch (...) {
+        std::rethrow_exception(withSystemCause(std::current_exception()));
+    }
     if (password && encryptable(context))
         context.password = std::move(password);
     co_await listForChange(engine, &context);
@@ -195,8 +279,8 @@ QCoro::Task<> unpackInnerTar(ArchiveCore *engine, ChangeContext *context) {
 
 // Makes the hidden work folder beside the original and puts there what the archiver will change.
 QCoro::Task<> beginChange(ArchiveCore *engine, ChangeContext *context) {
-    context->work = temporaryfolder::make(QFileInfo(context->archive).absolutePath() +
-                                          QStringLiteral("/.vorodorez-change-XXXXXX"));
+    auto make = [folder = QFileInfo(context->archive).absolutePath()] { return changework::make(folder); };
+    context->work = co_await offThread(std::move(make));
     if (context->format.compressor == Compressor::none)
         co_await copyOriginal(context);
     else
@@ -236,11 +320,19 @@ QCoro::Task<> runChange(ArchiveCore *engine, ToolRun run) {
 }
 
 // Deleting every row of a large archive names more than a command line holds: the names go in a file.
-QCoro::Task<> deleteMembers(ArchiveCore *engine, ChangeContext context, QStringList names) {
+QCoro::Task<ListedTree> deleteMembers(ArchiveCore *engine, ChangeContext context, QStringList names) {
     const NameListFile list(names, NameListFile::Style::ArchiverLines);
     ToolRun run = changeRun(context, QStringLiteral("d"), list.commandLineNames(), list.switches());
     run.readablePaths << list.readablePaths();
     co_await runChange(engine, std::move(run));
+    co_return afterDeletion(context.entries, names);
+}
+
+QCoro::Task<ListedTree> renameMember(ArchiveCore *engine, ChangeContext context, QString from, QString to) {
+    const QStringList names{from, to};
+    ToolRun run = changeRun(context, QStringLiteral("rn"), names);
+    co_await runChange(engine, std::move(run));
+    co_return afterRename(context.entries, from, to);
 }
 
 // The finished archive in the work folder: the work archive itself, or the inner tar compressed again.
@@ -257,50 +349,44 @@ QCoro::Task<QString> finishedArchive(ArchiveCore *engine, ChangeContext context)
     co_return compressed;
 }
 
-// The changed archive takes the original's permission bits and, where allowed, its owner.
-void takeOverAttributes(const QString &original, const QString &changed) {
-    struct stat status {};
-    const QByteArray from = QFile::encodeName(original);
-    const QByteArray to = QFile::encodeName(changed);
-    if (::stat(from.constData(), &status) != 0)
-        throw fs::filesystem_error("stat", bytepaths::fromText(original),
-                                   std::error_code(errno, std::generic_category()));
-    if (::chmod(to.constData(), status.st_mode & 07777) != 0)
-        throw fs::filesystem_error("chmod", bytepaths::fromText(changed),
-                                   std::error_code(errno, std::generic_category()));
-    // Only a privileged process may give a file away; for anyone else it is theirs already.
-    if (::geteuid() == 0 && ::chown(to.constData(), status.st_uid, status.st_gid) != 0)
-        throw fs::filesystem_error("chown", bytepaths::fromText(changed),
-                                   std::error_code(errno, std::generic_category()));
+// The archiver reports success for names it matched nothing by: the changed archive must list exactly
+// what was asked, or it is not put in place.
+QCoro::Task<> checkListing(ArchiveCore *engine, ChangeContext context, ListedTree expected) {
+    const QString encoding = QStringLiteral("auto");
+    const ArchiveScan changed =
+        co_await engine->_inspectResolved(context.workArchive, encoding, context.password);
+    stopIfCancelled(*engine);
+    const QString difference = firstDifference(expected, treeOf(changed.entries));
+    if (!difference.isEmpty())
+        throw ArchiveFailure(texts::changeNotAsAsked, QString(), difference);
 }
 
-// Tests the changed archive and renames it over the original: one step that the original survives
-// whole if anything before it failed.
+// Tests the changed archive and puts it in place of the original: one step that the original survives
+// whole if anything before it failed, or if another program saved over it meanwhile.
 QCoro::Task<> commitChange(ArchiveCore *engine, ChangeContext context) {
     const QString finished = co_await finishedArchive(engine, context);
     co_await engine->_testResolved(finished, context.password);
     stopIfCancelled(*engine);
-    auto replace = [finished, original = context.archive] {
-        takeOverAttributes(original, finished);
-        fs::rename(bytepaths::fromText(finished), bytepaths::fromText(original));
-    };
+    auto replace = [finished, lock = context.lock] { lock->replaceWith(finished); };
     co_await offThread(std::move(replace));
 }
 
-using ChangeSteps = std::function<QCoro::Task<>(ArchiveCore *, const ChangeContext &)>;
+// A change's own steps, returning what the changed archive must list.
+using ChangeSteps = std::function<QCoro::Task<ListedTree>(ArchiveCore *, const ChangeContext &)>;
 
-// Begins, changes and commits; whatever happens, the work folder goes.
+// Begins, changes, checks and commits; whatever happens, the work folder goes.
 QCoro::Task<> carryOut(ArchiveCore *engine, ChangeContext context, ChangeSteps steps) {
     std::exception_ptr failure;
     try {
         co_await beginChange(engine, &context);
-        co_await steps(engine, context);
+        ListedTree expected = co_await steps(engine, context);
+        co_await checkListing(engine, context, std::move(expected));
         co_await commitChange(engine, context);
     } catch (...) {
         failure = std::current_exception();
     }
     if (!context.work.isEmpty()) {
-        auto removal = [folder = context.work] { temporaryfolder::remove(folder); };
+        auto removal = [folder = context.work] { changework::remove(folder); };
         co_await offThread(std::move(removal));
     }
     if (failure)
@@ -351,11 +437,12 @@ AdditionPlan planAddition(const QStringList &sources, const QString &into, Confl
 
 // Adds the staged tree by its top names from inside the staging folder, so member paths are exactly
 // the staged paths.
-QCoro::Task<> addStaged(ArchiveCore *engine, ChangeContext context, QList<changesources::AddedSource> added,
-                        ProgressCallback onProgress) {
+QCoro::Task<QList<changesources::StagedMember>> addStaged(ArchiveCore *engine, ChangeContext context,
+                                                          QList<changesources::AddedSource> added,
+                                                          ProgressCallback onProgress) {
     const QString root = context.work + QStringLiteral("/added");
-    auto staging = [added, root] { changesources::stage(added, root); };
-    co_await offThread(std::move(staging));
+    auto staging = [added, root] { return changesources::stage(added, root); };
+    const QList<changesources::StagedMember> staged = co_await offThread(std::move(staging));
     stopIfCancelled(*engine);
     QStringList tops;
     for (const changesources::AddedSource &source : added)
@@ -366,19 +453,52 @@ QCoro::Task<> addStaged(ArchiveCore *engine, ChangeContext context, QList<change
     run.readablePaths = {root};
     run.onProgress = std::move(onProgress);
     co_await runChange(engine, std::move(run));
+    co_return staged;
 }
 
-QCoro::Task<> applyAddition(ArchiveCore *engine, ChangeContext context, AdditionPlan plan) {
+QCoro::Task<ListedTree> applyAddition(ArchiveCore *engine, ChangeContext context, AdditionPlan plan) {
     if (!plan.replaced.isEmpty()) {
         ToolRun deletion = changeRun(context, QStringLiteral("d"), plan.replaced);
         co_await runChange(engine, std::move(deletion));
     }
-    co_await addStaged(engine, context, plan.added, plan.onProgress);
+    const QList<changesources::StagedMember> staged =
+        co_await addStaged(engine, context, plan.added, plan.onProgress);
+    ListedTree expected = afterDeletion(context.entries, plan.replaced);
+    addStagedTo(expected, staged);
+    co_return expected;
+}
+
+QCoro::Task<ListedTree> replaceMember(ArchiveCore *engine, ChangeContext context,
+                                      QList<changesources::AddedSource> replacement) {
+    const QList<changesources::StagedMember> staged = co_await addStaged(engine, context, replacement, {});
+    ListedTree expected = treeOf(context.entries);
+    addStagedTo(expected, staged);
+    co_return expected;
 }
 
 void refuseAbsentMember(const QSet<QString> &taken, const QString &member) {
     if (member.isEmpty() || !taken.contains(member))
         throw ArchiveFailure(texts::selectionMissing, member);
+}
+
+// The archiver matches a name only in its own clean form: it cannot be told a path that climbs out, starts
+// at the root or has empty pieces, nor bytes the listing could show only as replacement characters.
+void refuseUnselectable(const QString &member) {
+    if (!ArchiveCore::_safePath(member) || member.contains(QChar::ReplacementCharacter))
+        throw ArchiveFailure(texts::memberUnselectable, member);
+}
+
+// The member a selection names: as listed when the listing holds it so, a leading slash included, else
+// without the slashes at its ends as a folder's row may carry them.
+QString selectedMember(const QSet<QString> &taken, const QString &given) {
+    QString member = given;
+    while (member.endsWith(QLatin1Char('/')))
+        member.chop(1);
+    if (!taken.contains(member))
+        member = withoutEdgeSlashes(given).toString();
+    refuseAbsentMember(taken, member);
+    refuseUnselectable(member);
+    return member;
 }
 
 QStringList absoluteSources(const QStringList &sources) {
@@ -428,10 +548,8 @@ QCoro::Task<> ArchiveCore::deleteFromArchive(QString archivePath, QStringList me
     ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
     const QSet<QString> taken = takenPaths(context.entries);
     QStringList names;
-    for (const QString &member : members) {
-        names << withoutEdgeSlashes(member).toString();
-        refuseAbsentMember(taken, names.last());
-    }
+    for (const QString &member : members)
+        names << selectedMember(taken, member);
     // An archive with no member does not open here: the change would leave one the user cannot open again.
     if (deletionEmpties(context.entries, names))
         throw ArchiveFailure(texts::deletionEmpties);
@@ -449,13 +567,12 @@ QCoro::Task<> ArchiveCore::renameInArchive(QString archivePath, QString member, 
         throw ArchiveFailure(texts::addedNameUnsafe, newName);
     ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
     const QSet<QString> taken = takenPaths(context.entries);
-    const QString from = withoutEdgeSlashes(member).toString();
-    refuseAbsentMember(taken, from);
+    const QString from = selectedMember(taken, member);
     const QString to = parentOf(from) + newName;
     if (taken.contains(to))
         throw ArchiveFailure(texts::memberNameTaken, to);
     ChangeSteps steps = [from, to](ArchiveCore *engine, const ChangeContext &ready) {
-        return runChange(engine, changeRun(ready, QStringLiteral("rn"), {from, to}));
+        return renameMember(engine, ready, from, to);
     };
     co_await carryOut(this, std::move(context), std::move(steps));
 }
@@ -476,7 +593,7 @@ QCoro::Task<> ArchiveCore::replaceInArchive(QString archivePath, QString member,
     if (!entry || entry->isFolder)
         throw ArchiveFailure(texts::memberIsFolder, target);
     ChangeSteps steps = [replacement](ArchiveCore *engine, const ChangeContext &ready) {
-        return addStaged(engine, ready, replacement, {});
+        return replaceMember(engine, ready, replacement);
     };
     co_await carryOut(this, std::move(context), std::move(steps));
 }
