@@ -91,6 +91,16 @@ void ArchiveChangeLock::refuseWhenChanged(int folder, const QByteArray &name) co
         throw ArchiveFailure(texts::archiveChangedOnDisk);
 }
 
+bool ArchiveChangeLock::changedOnDisk() const {
+    struct stat now {};
+    return ::fstatat(m_folder, m_name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+           !sameFile(now, m_identity);
+}
+
+QString ArchiveChangeLock::lockedFile() const {
+    return QStringLiteral("/proc/self/fd/%1").arg(m_archive);
+}
+
 void ArchiveChangeLock::takeOverAttributes(const QByteArray &changed) const {
     if (::fchmodat(m_folder, changed.constData(), m_identity.st_mode & 07777, 0) != 0)
         throwSystemError("chmod", changed);

@@ -26,6 +26,13 @@ public:
     // is not the one locked: nothing anyone saved meanwhile is ever lost.
     void replaceWith(const QString &changed) const;
 
+    // Whether the path no longer names the file locked, as it was locked. A change that failed after that
+    // failed because of it, whatever the step that tripped over it said.
+    bool changedOnDisk() const;
+
+    // The file locked, by its descriptor: a copy made through it is a copy of what was locked.
+    QString lockedFile() const;
+
 private:
     void refuseUnwritable(const QString &archive) const;
     void refuseWhenChanged(int folder, const QByteArray &name) const;

@@ -226,6 +226,21 @@ QCoro::Task<> listForChange(ArchiveCore *engine, ChangeContext *context) {
         throw ArchiveFailure(texts::passwordRequired);
 }
 
+// Whatever step failed, a change whose archive another program replaced or rewrote meanwhile failed
+// because of that: the step may have read the other file, or been denied it by its confinement.
+std::exception_ptr changedOnDiskOr(const ChangeContext &context, std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ArchiveFailure &reported) {
+        if (reported.category() == FailureCategory::cancelled)
+            return failure;
+    } catch (...) {
+    }
+    if (context.lock && context.lock->changedOnDisk())
+        return std::make_exception_ptr(ArchiveFailure(texts::archiveChangedOnDisk));
+    return failure;
+}
+
 QCoro::Task<ChangeContext> prepareChange(ArchiveCore *engine, QString archivePath,
                                          std::optional<QString> password) {
     const QFileInfo info(archivePath);
@@ -246,7 +261,14 @@ QCoro::Task<ChangeContext> prepareChange(ArchiveCore *engine, QString archivePat
     }
     if (password && encryptable(context))
         context.password = std::move(password);
-    co_await listForChange(engine, &context);
+    std::exception_ptr failure;
+    try {
+        co_await listForChange(engine, &context);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(changedOnDiskOr(context, failure));
     co_return context;
 }
 
@@ -257,7 +279,8 @@ QString workName(const ChangeContext &context) {
 
 QCoro::Task<> copyOriginal(ChangeContext *context) {
     context->workArchive = workName(*context);
-    auto copy = [from = context->archive, to = context->workArchive] {
+    // Through the locked descriptor: what another program saves at the path meanwhile is not what is copied.
+    auto copy = [from = context->lock->lockedFile(), to = context->workArchive] {
         const fs::path source = bytepaths::fromText(from);
         // The kernel's copy reports a full disk as such; the library's says only that it fell short.
         filecopy::copyRange(source, 0, qint64(fs::file_size(source)), bytepaths::fromText(to));
@@ -390,7 +413,7 @@ QCoro::Task<> carryOut(ArchiveCore *engine, ChangeContext context, ChangeSteps s
         co_await offThread(std::move(removal));
     }
     if (failure)
-        std::rethrow_exception(withSystemCause(failure));
+        std::rethrow_exception(withSystemCause(changedOnDiskOr(context, failure)));
 }
 
 // What an addition does once the policy has settled each name.
