@@ -68,6 +68,21 @@ CommandResult cliOnTerminal(const QStringList &arguments) {
     return result;
 }
 
+// What a terminal would act on instead of showing: C0 controls other than the line feed, DEL, the C1
+// controls and the bidirectional controls.
+QString firstTerminalControl(const QByteArray &printed) {
+    for (const QChar character : QString::fromUtf8(printed)) {
+        const char16_t c = character.unicode();
+        if ((c < 0x20 && c != u'\n') || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
+            (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F || c == 0x061C)
+            return QStringLiteral("U+%1").arg(int(c), 4, 16, QLatin1Char('0'));
+    }
+    return {};
+}
+
+// A name with an escape sequence, DEL, an 8-bit control sequence introducer and a right-to-left override.
+const QString controlName = QStringLiteral("a\x1b[31mred\x7f\u009b2J\u202etxt.exe");
+
 } // namespace
 
 class CliTest : public QObject {
@@ -193,6 +208,52 @@ private Q_SLOTS:
         QCOMPARE(scan.value(QLatin1String("unpackedBytes")).toInteger(), 5);
         QCOMPARE(scan.value(QLatin1String("unsafe")), QJsonValue(false));
         QCOMPARE(scan.value(QLatin1String("requiresConsent")), QJsonValue(false));
+    }
+
+    // Whatever the companion prints, listing JSON, errors as JSON or as text, usage errors included,
+    // carries no character a terminal would act on; the JSON still decodes to the exact name.
+    void terminalControlsAreEscapedEverywhere_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("decoded"); // "stdout" or "stderr" JSON whose field must give the name
+        QTest::addColumn<QString>("field");
+        QTest::newRow("listing") << QStringList{"inspect", "controls.zip"} << "stdout"
+                                 << "path";
+        QTest::newRow("usage error") << QStringList{"inspect", "--" + controlName, "controls.zip"}
+                                     << QString() << QString();
+        QTest::newRow("usage error as JSON")
+            << QStringList{"--error-format", "json", "inspect", "--x" + controlName, "controls.zip"}
+            << "stderr"
+            << "message";
+        QTest::newRow("failure") << QStringList{"delete", "controls.zip", controlName + "x"} << QString()
+                                 << QString();
+        QTest::newRow("failure as JSON") << QStringList{"--error-format", "json",      "rename",
+                                                        "controls.zip",   controlName, "b/" + controlName}
+                                         << "stderr"
+                                         << "member";
+    }
+    void terminalControlsAreEscapedEverywhere() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, decoded);
+        QFETCH(QString, field);
+        const CommandResult made =
+            runCommand(QStringLiteral("/usr/bin/python3"), {"-c",
+                                                            "import sys, zipfile\n"
+                                                            "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                                                            "    z.writestr(sys.argv[2], 'x')\n"
+                                                            "    z.writestr('keep.txt', 'x')\n",
+                                                            at("controls.zip"), controlName});
+        QCOMPARE(made.exitCode, 0);
+        const CommandResult result = cli(arguments, {}, m_folder.path());
+        QVERIFY(!result.output.isEmpty() || !result.errors.isEmpty());
+        QCOMPARE(firstTerminalControl(result.output), QString());
+        QCOMPARE(firstTerminalControl(result.errors), QString());
+        if (decoded.isEmpty())
+            return;
+        const QByteArray json = decoded == QLatin1String("stdout") ? result.output : result.errors.trimmed();
+        const QJsonObject object = QJsonDocument::fromJson(json).object();
+        const QString value =
+            field == QLatin1String("path") ? pathsOf(object).value(0) : object.value(field).toString();
+        QVERIFY2(value.contains(controlName), json.constData());
     }
 
     // 7-Zip stores the instant; the companion shows it as the wall clock of the local zone.
