@@ -6,6 +6,7 @@
 #include "engine/TemporaryFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QDirIterator>
 #include <QFile>
 
@@ -66,7 +67,11 @@ bool ArchiveCore::_isTarStream(const QString &path) {
     return formats::isTarStream(path);
 }
 
-ToolFeed ArchiveCore::_tarStreamFeed(const QString &path, bool withProgress) const {
+ToolFeed ArchiveCore::_tarStreamFeed(const QString &given, bool withProgress) const {
+    // zstd refuses to read through a symbolic link unless forced, and forced it would also read a device:
+    // it is given the file the link leads to.
+    const QString resolved = QFileInfo(given).canonicalFilePath();
+    const QString path = resolved.isEmpty() ? given : resolved;
     // zstd decodes its own format fastest, but only 7zz reports how far it is.
     if (!withProgress && formats::isZstdStream(path))
         return {
