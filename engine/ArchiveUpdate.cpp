@@ -173,6 +173,12 @@ QString firstDifference(const ListedTree &expected, const ListedTree &listed) {
     return {};
 }
 
+// What a change's own steps did: what the changed archive must list, and the members whose data they
+// wrote (by their top name; a folder stands for everything below it).
+struct ChangeResult {
+    ListedTree expected;
+    QStringList written;
+};
 void stopIfCancelled(const ArchiveCore &engine) {
     if (engine.cancelRequested())
         throw ArchiveFailure(texts::cancelled);
@@ -241,6 +247,31 @@ std::exception_ptr changedOnDiskOr(const ChangeContext &context, std::exception_
     return failure;
 }
 
+// Members are encrypted one by one in a ZIP or a 7z whose names are open: the archiver adds under any
+// password it is given, and only decompressing shows a wrong one. One small encrypted member is enough to
+// tell, where testing the whole archive would cost what the change should not.
+QCoro::Task<> checkPassword(ArchiveCore *engine, ChangeContext context) {
+    if (!context.password || context.headerEncrypted)
+        co_return;
+    const ArchiveEntry *smallest = nullptr;
+    for (const ArchiveEntry &entry : context.entries) {
+        const bool selectable = ArchiveCore::_safePath(entry.path) &&
+                                !entry.path.contains(QChar::ReplacementCharacter) &&
+                                NameListFile::fitsArchiverLine(entry.path);
+        if (entry.encrypted && !entry.isFolder && selectable && (!smallest || entry.size < smallest->size))
+            smallest = &entry;
+    }
+    if (!smallest)
+        co_return;
+    ToolRun run;
+    run.arguments = {QStringLiteral("t"), QStringLiteral("-sccUTF-8"), context.archive, QStringLiteral("--"),
+                     smallest->path};
+    run.password = context.password;
+    run.readablePaths = {context.archive};
+    co_await engine->_run(std::move(run));
+    stopIfCancelled(*engine);
+}
+
 QCoro::Task<ChangeContext> prepareChange(ArchiveCore *engine, QString archivePath,
                                          std::optional<QString> password) {
     const QFileInfo info(archivePath);
@@ -264,6 +295,7 @@ QCoro::Task<ChangeContext> prepareChange(ArchiveCore *engine, QString archivePat
     std::exception_ptr failure;
     try {
         co_await listForChange(engine, &context);
+        co_await checkPassword(engine, context);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -343,19 +375,19 @@ QCoro::Task<> runChange(ArchiveCore *engine, ToolRun run) {
 }
 
 // Deleting every row of a large archive names more than a command line holds: the names go in a file.
-QCoro::Task<ListedTree> deleteMembers(ArchiveCore *engine, ChangeContext context, QStringList names) {
+QCoro::Task<ChangeResult> deleteMembers(ArchiveCore *engine, ChangeContext context, QStringList names) {
     const NameListFile list(names, NameListFile::Style::ArchiverLines);
     ToolRun run = changeRun(context, QStringLiteral("d"), list.commandLineNames(), list.switches());
     run.readablePaths << list.readablePaths();
     co_await runChange(engine, std::move(run));
-    co_return afterDeletion(context.entries, names);
+    co_return ChangeResult{afterDeletion(context.entries, names), {}};
 }
 
-QCoro::Task<ListedTree> renameMember(ArchiveCore *engine, ChangeContext context, QString from, QString to) {
+QCoro::Task<ChangeResult> renameMember(ArchiveCore *engine, ChangeContext context, QString from, QString to) {
     const QStringList names{from, to};
     ToolRun run = changeRun(context, QStringLiteral("rn"), names);
     co_await runChange(engine, std::move(run));
-    co_return afterRename(context.entries, from, to);
+    co_return ChangeResult{afterRename(context.entries, from, to), {}};
 }
 
 // The finished archive in the work folder: the work archive itself, or the inner tar compressed again.
@@ -384,27 +416,53 @@ QCoro::Task<> checkListing(ArchiveCore *engine, ChangeContext context, ListedTre
         throw ArchiveFailure(texts::changeNotAsAsked, QString(), difference);
 }
 
-// Tests the changed archive and puts it in place of the original: one step that the original survives
-// whole if anything before it failed, or if another program saved over it meanwhile.
-QCoro::Task<> commitChange(ArchiveCore *engine, ChangeContext context) {
+// Only what the change wrote is decompressed again: the rest was copied as it stood, which the listing's
+// check has shown, and testing it would cost as much as the whole archive.
+QCoro::Task<> testWritten(ArchiveCore *engine, ChangeContext context, QStringList written) {
+    if (written.isEmpty())
+        co_return;
+    const NameListFile list(written, NameListFile::Style::ArchiverLines);
+    ToolRun run;
+    run.arguments = QStringList{QStringLiteral("t"), QStringLiteral("-t") + context.format.archiverType,
+                                QStringLiteral("-sccUTF-8"), context.workArchive} +
+                    list.switches() + QStringList{QStringLiteral("--")} + list.commandLineNames();
+    run.password = context.password;
+    run.readablePaths = QStringList{context.workArchive} + list.readablePaths();
+    co_await runChange(engine, std::move(run));
+}
+
+// A compressed tar's outer layer is written anew whole: its own check runs over it as a stream, without
+// writing the inner tar out again.
+QCoro::Task<> testCompression(ArchiveCore *engine, ChangeContext context, QString finished) {
+    if (context.format.compressor == Compressor::none)
+        co_return;
+    ToolRun run;
+    run.arguments = {QStringLiteral("t"), QStringLiteral("-sccUTF-8"), finished};
+    run.readablePaths = {finished};
+    co_await runChange(engine, std::move(run));
+}
+
+// Tests what the change wrote and puts the changed archive in place of the original: one step that the
+// original survives whole if anything before it failed, or if another program saved over it meanwhile.
+QCoro::Task<> commitChange(ArchiveCore *engine, ChangeContext context, QStringList written) {
+    co_await testWritten(engine, context, written);
     const QString finished = co_await finishedArchive(engine, context);
-    co_await engine->_testResolved(finished, context.password);
+    co_await testCompression(engine, context, finished);
     stopIfCancelled(*engine);
     auto replace = [finished, lock = context.lock] { lock->replaceWith(finished); };
     co_await offThread(std::move(replace));
 }
 
-// A change's own steps, returning what the changed archive must list.
-using ChangeSteps = std::function<QCoro::Task<ListedTree>(ArchiveCore *, const ChangeContext &)>;
+using ChangeSteps = std::function<QCoro::Task<ChangeResult>(ArchiveCore *, const ChangeContext &)>;
 
 // Begins, changes, checks and commits; whatever happens, the work folder goes.
 QCoro::Task<> carryOut(ArchiveCore *engine, ChangeContext context, ChangeSteps steps) {
     std::exception_ptr failure;
     try {
         co_await beginChange(engine, &context);
-        ListedTree expected = co_await steps(engine, context);
-        co_await checkListing(engine, context, std::move(expected));
-        co_await commitChange(engine, context);
+        ChangeResult result = co_await steps(engine, context);
+        co_await checkListing(engine, context, std::move(result.expected));
+        co_await commitChange(engine, context, std::move(result.written));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -479,24 +537,31 @@ QCoro::Task<QList<changesources::StagedMember>> addStaged(ArchiveCore *engine, C
     co_return staged;
 }
 
-QCoro::Task<ListedTree> applyAddition(ArchiveCore *engine, ChangeContext context, AdditionPlan plan) {
+QStringList membersOf(const QList<changesources::AddedSource> &added) {
+    QStringList members;
+    for (const changesources::AddedSource &source : added)
+        members << source.member;
+    return members;
+}
+
+QCoro::Task<ChangeResult> applyAddition(ArchiveCore *engine, ChangeContext context, AdditionPlan plan) {
     if (!plan.replaced.isEmpty()) {
         ToolRun deletion = changeRun(context, QStringLiteral("d"), plan.replaced);
         co_await runChange(engine, std::move(deletion));
     }
     const QList<changesources::StagedMember> staged =
         co_await addStaged(engine, context, plan.added, plan.onProgress);
-    ListedTree expected = afterDeletion(context.entries, plan.replaced);
-    addStagedTo(expected, staged);
-    co_return expected;
+    ChangeResult result{afterDeletion(context.entries, plan.replaced), membersOf(plan.added)};
+    addStagedTo(result.expected, staged);
+    co_return result;
 }
 
-QCoro::Task<ListedTree> replaceMember(ArchiveCore *engine, ChangeContext context,
-                                      QList<changesources::AddedSource> replacement) {
+QCoro::Task<ChangeResult> replaceMember(ArchiveCore *engine, ChangeContext context,
+                                        QList<changesources::AddedSource> replacement) {
     const QList<changesources::StagedMember> staged = co_await addStaged(engine, context, replacement, {});
-    ListedTree expected = treeOf(context.entries);
-    addStagedTo(expected, staged);
-    co_return expected;
+    ChangeResult result{treeOf(context.entries), membersOf(replacement)};
+    addStagedTo(result.expected, staged);
+    co_return result;
 }
 
 void refuseAbsentMember(const QSet<QString> &taken, const QString &member) {

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <unistd.h>
 #include <utility>
@@ -518,7 +519,7 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
         QTest::addColumn<int>("child");
         QTest::addColumn<QString>("interference");
         for (const char *interference : {"save over", "write into", "second change"})
-            for (int child = 1; child <= 4; ++child)
+            for (int child = 1; child <= 3; ++child)
                 QTest::addRow("zip, %s at child %d", interference, child) << "zip" << child << interference;
         for (int child = 1; child <= 6; ++child)
             QTest::addRow("tar.gz, save over at child %d", child) << "tar.gz" << child << "save over";
@@ -558,15 +559,43 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
         }
         QCOMPARE(hiddenBeside(archive), QStringList());
         if (interference == QLatin1String("second change")) {
-            QCOMPARE(categoryOf(second), QStringLiteral("busy"));
-            QCOMPARE(second.failure(), texts::archiveBeingChanged.message);
+            // The second change runs on the event loop the first one runs on: when the first ends before the
+            // second reaches the archive, the second starts from the first's result. Either way nothing
+            // either of them did is lost.
             QVERIFY2(result.done, qPrintable(result.failure()));
-            QCOMPARE(listed(archive), (QStringList{"base", "base/keep.txt", "base/ren.txt"}));
+            if (second.done) {
+                QCOMPARE(listed(archive), (QStringList{"base", "base/keep.txt"}));
+            } else {
+                QCOMPARE(categoryOf(second), QStringLiteral("busy"));
+                QCOMPARE(second.failure(), texts::archiveBeingChanged.message);
+                QCOMPARE(listed(archive), (QStringList{"base", "base/keep.txt", "base/ren.txt"}));
+            }
             return;
         }
         QCOMPARE(categoryOf(result), QStringLiteral("changedOnDisk"));
         QCOMPARE(result.failure(), texts::archiveChangedOnDisk.message);
         QCOMPARE(readFile(archive), interference == QLatin1String("save over") ? saved : before + saved);
+    }
+
+    // A change of another process of ours holds the archive's lock: this one is refused before it writes
+    // anything.
+    void lockedArchiveIsRefused() {
+        const QString folder = freshFolder(QStringLiteral("locked"));
+        const QString archive = baseArchive(folder, QStringLiteral("zip"));
+        const QByteArray before = readFile(archive);
+        QFile held(archive);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+        const auto result =
+            finish(m_engine.deleteFromArchive(archive, {QStringLiteral("base/old")}, std::nullopt));
+        QCOMPARE(categoryOf(result), QStringLiteral("busy"));
+        QCOMPARE(result.failure(), texts::archiveBeingChanged.message);
+        QCOMPARE(readFile(archive), before);
+        QCOMPARE(hiddenBeside(archive), QStringList());
+        held.close();
+        const auto later =
+            finish(m_engine.deleteFromArchive(archive, {QStringLiteral("base/old")}, std::nullopt));
+        QVERIFY2(later.done, qPrintable(later.failure()));
     }
 
     // Every name the listing shows is either changed as asked or refused before anything is written; the
