@@ -6,8 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
 
 using namespace vorodorez;
 using namespace vorodorez::testing;
@@ -220,6 +223,7 @@ private Q_SLOTS:
         QTest::newRow("a ZIP cut by split into name_aa, name_ab, ...") << "underscore pieces";
         QTest::newRow("a ZIP cut by split into xaa, xab, ...") << "bare pieces";
         QTest::newRow("a tar.zst through a link") << "linked tar.zst";
+        QTest::newRow("two cabinets, the first naming the next") << "cabinets";
     }
     void setsAndLinksOpenConfined() {
         QFETCH(QString, kind);
@@ -235,7 +239,31 @@ private Q_SLOTS:
         const QString links = folder.filePath(QStringLiteral("links"));
         QVERIFY(QDir().mkpath(made) && QDir().mkpath(links));
         QString archive;
-        if (kind == QLatin1String("linked 7z volumes")) {
+        std::map<QString, QByteArray> expected{{QStringLiteral("data.bin"), data}};
+        if (kind == QLatin1String("cabinets")) {
+            // No packaged tool writes a cabinet set; two stored cabinets of one file each, linked by their
+            // headers, are a few lines.
+            const CommandResult cabinets =
+                runCommand(QStringLiteral("/usr/bin/python3"), {"-c", QStringLiteral(R"(
+import struct, sys
+def cabinet(index, name, data, prev=None, nxt=None):
+    extra = b"".join(n.encode() + b"\0disk\0" for n in (prev, nxt) if n)
+    entry = struct.pack("<IIHHHH", len(data), 0, 0, 0x5A21, 0x6000, 0x20) + name.encode() + b"\0"
+    files = 36 + len(extra) + 8
+    block = struct.pack("<IHH", 0, len(data), len(data)) + data
+    flags = (1 if prev else 0) | (2 if nxt else 0)
+    head = b"MSCF" + struct.pack("<IIIIIBBHHHHH", 0, files + len(entry) + len(block), 0, files, 0, 3, 1, 1, 1,
+                                 flags, 0x1234, index)
+    return head + extra + struct.pack("<IHH", files + len(entry), 1, 0) + entry + block
+open(sys.argv[1] + "/p1.cab", "wb").write(cabinet(0, "one.txt", b"first cabinet\n", nxt="p2.cab"))
+open(sys.argv[1] + "/p2.cab", "wb").write(cabinet(1, "two.txt", b"second cabinet\n", prev="p1.cab"))
+)"),
+                                                                links});
+            QCOMPARE(cabinets.exitCode, 0);
+            archive = links + QStringLiteral("/p1.cab");
+            expected = {{QStringLiteral("one.txt"), "first cabinet\n"},
+                        {QStringLiteral("two.txt"), "second cabinet\n"}};
+        } else if (kind == QLatin1String("linked 7z volumes")) {
             QCOMPARE(
                 runCommand(sevenZip, {"a", "-mx0", "-v100k", made + "/set.7z", "data.bin"}, {}, src).exitCode,
                 0);
@@ -265,16 +293,20 @@ private Q_SLOTS:
 
         const auto scan = finish(m_engine.inspect(archive, QStringLiteral("auto")));
         QVERIFY2(scan.value, qPrintable(scan.failure()));
-        QCOMPARE(scan.value->entries.size(), 1);
-        QCOMPARE(scan.value->entries.first().path, QStringLiteral("data.bin"));
-        QCOMPARE(scan.value->entries.first().size, qint64(data.size()));
+        QCOMPARE(scan.value->entries.size(), qsizetype(expected.size()));
+        for (const ArchiveEntry &entry : scan.value->entries)
+            QCOMPARE(entry.size, qint64(expected[entry.path].size()));
         const auto tested = finish(m_engine.test(archive));
         QVERIFY2(tested.value, qPrintable(tested.failure()));
         const QString out = folder.filePath(QStringLiteral("out"));
         const auto placed = finish(m_engine.extract(archive, out, QStringLiteral("auto"), {}, std::nullopt,
                                                     ConflictPolicy::replace, *scan.value));
         QVERIFY2(!placed.error, qPrintable(placed.failure()));
-        QCOMPARE(readFile(out + QStringLiteral("/data.bin")), data);
+        // Several members go into a folder named after the archive.
+        const QString into =
+            expected.size() > 1 ? out + QLatin1Char('/') + QFileInfo(archive).completeBaseName() : out;
+        for (const auto &[name, content] : expected)
+            QCOMPARE(readFile(into + QLatin1Char('/') + name), content);
     }
 
     void archiveMustExist() {
