@@ -64,6 +64,8 @@ struct ChangeContext {
     std::shared_ptr<const ArchiveChangeLock> lock; // held from before the listing to the end
     QString work;                                  // the hidden folder beside the original
     QString workArchive; // what the archiver changes there: a copy of the original, or its inner tar
+    // The archiver writes the changed archive from the original itself, so no copy is made first.
+    bool writtenFromOriginal = false;
 };
 
 bool encryptable(const ChangeContext &context) {
@@ -336,10 +338,12 @@ QCoro::Task<> unpackInnerTar(ArchiveCore *engine, ChangeContext *context) {
 QCoro::Task<> beginChange(ArchiveCore *engine, ChangeContext *context) {
     auto make = [folder = QFileInfo(context->archive).absolutePath()] { return changework::make(folder); };
     context->work = co_await offThread(std::move(make));
-    if (context->format.compressor == Compressor::none)
+    if (context->format.compressor != Compressor::none)
+        co_await unpackInnerTar(engine, context);
+    else if (!context->writtenFromOriginal)
         co_await copyOriginal(context);
     else
-        co_await unpackInnerTar(engine, context);
+        context->workArchive = workName(*context);
     stopIfCancelled(*engine);
 }
 
@@ -375,10 +379,34 @@ QCoro::Task<> runChange(ArchiveCore *engine, ToolRun run) {
 }
 
 // Deleting every row of a large archive names more than a command line holds: the names go in a file.
+// The archiver's update from the original into a new archive in the work folder: members the names match
+// are dropped ("q0": in the archive, not on the disk of the empty folder it runs in), every other member is
+// copied as it is ("p1"), and nothing on disk is added. The original is left unchanged, and is never copied
+// first: the archiver writes every byte of the changed archive once, as its own delete would.
+ToolRun deletionFromOriginal(const ChangeContext &context, const NameListFile &list) {
+    ToolRun run = changeRun(context, QStringLiteral("u"), list.commandLineNames(), list.switches());
+    const qsizetype archiveAt = run.arguments.indexOf(context.workArchive);
+    run.arguments.replace(archiveAt, context.archive);
+    run.arguments.insert(archiveAt + 1, QStringLiteral("-u-"));
+    run.arguments.insert(archiveAt + 2, QStringLiteral("-up1q0r0x0y0z0w0!") + context.workArchive);
+    run.workingDirectory = context.work + QStringLiteral("/empty");
+    run.readablePaths = QStringList{context.archive} + list.readablePaths();
+    return run;
+}
+
 QCoro::Task<ChangeResult> deleteMembers(ArchiveCore *engine, ChangeContext context, QStringList names) {
     const NameListFile list(names, NameListFile::Style::ArchiverLines);
-    ToolRun run = changeRun(context, QStringLiteral("d"), list.commandLineNames(), list.switches());
-    run.readablePaths << list.readablePaths();
+    ToolRun run;
+    if (context.writtenFromOriginal) {
+        auto makeEmpty = [folder = context.work + QStringLiteral("/empty")] {
+            fs::create_directory(bytepaths::fromText(folder));
+        };
+        co_await offThread(std::move(makeEmpty));
+        run = deletionFromOriginal(context, list);
+    } else {
+        run = changeRun(context, QStringLiteral("d"), list.commandLineNames(), list.switches());
+        run.readablePaths << list.readablePaths();
+    }
     co_await runChange(engine, std::move(run));
     co_return ChangeResult{afterDeletion(context.entries, names), {}};
 }
@@ -641,6 +669,7 @@ QCoro::Task<> ArchiveCore::deleteFromArchive(QString archivePath, QStringList me
     // An archive with no member does not open here: the change would leave one the user cannot open again.
     if (deletionEmpties(context.entries, names))
         throw ArchiveFailure(texts::deletionEmpties);
+    context.writtenFromOriginal = context.format.compressor == Compressor::none;
     ChangeSteps steps = [names](ArchiveCore *engine, const ChangeContext &ready) {
         return deleteMembers(engine, ready, names);
     };
