@@ -179,7 +179,7 @@ private Q_SLOTS:
 
         auto heldChange = [&](QProcess &process) {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("HOLD_COMMAND"), QStringLiteral("d"));
+            environment.insert(QStringLiteral("HOLD_COMMAND"), QStringLiteral("u"));
             process.setProcessEnvironment(environment);
             process.start(m_cli, {"delete", archive, "docs/a.txt"});
             if (!process.waitForStarted(-1))
