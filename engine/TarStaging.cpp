@@ -6,9 +6,9 @@
 #include "engine/TemporaryFolder.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 namespace vorodorez {
 
