@@ -1,6 +1,7 @@
 """In-place change benchmark: the wall time of `vorodorez-archive-cli delete` taking one member out of the
-1 GiB deflate ZIP, against the raw `7zz d` on the same archive. The companion's run also copies the archive
-beside itself, tests the changed copy and renames it over the original; the raw run changes the file alone."""
+1 GiB deflate ZIP, against the raw `7zz d` on the same archive. The companion's run also lists the archive
+before and after (the changed listing must differ exactly by the deleted member) and swaps the changed
+archive in for the original; the raw run changes the file alone."""
 import argparse
 import os
 import shutil

@@ -31,6 +31,25 @@ QString hex(unsigned value, int digits) {
 
 } // namespace
 
+bool actsOnTerminal(char16_t c) {
+    return c == 0x7F || (c >= 0x80 && c <= 0x9F) || isBidiControl(c);
+}
+
+QByteArray terminalSafeJson(const QJsonObject &object) {
+    // Outside its strings, compact JSON holds only ASCII punctuation, digits and letters: every such
+    // character found is inside a string, where an escape stands for it exactly.
+    const QString json = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    QString safe;
+    safe.reserve(json.size());
+    for (const QChar character : json) {
+        if (actsOnTerminal(character.unicode()))
+            safe += QStringLiteral("\\u") + hex(character.unicode(), 4).toLower();
+        else
+            safe += character;
+    }
+    return safe.toUtf8();
+}
+
 QString visibleLine(const QString &text) {
     QString shown;
     shown.reserve(text.size());
@@ -61,7 +80,7 @@ namespace {
 bool jsonErrors = false;
 
 void printObject(const QJsonObject &object) {
-    std::fprintf(stderr, "%s\n", QJsonDocument(object).toJson(QJsonDocument::Compact).constData());
+    std::fprintf(stderr, "%s\n", terminalSafeJson(object).constData());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QJsonObject;
+
 namespace vorodorez {
 class ArchiveFailure;
 }
@@ -14,6 +16,14 @@ namespace vorodorez::cli::console {
 // not UTF-8 become escapes ("\r", "\x1B", "\u202E", "\xFF"), and a backslash is doubled, so no name can
 // end a line, move the cursor or pass for another name.
 QString visibleLine(const QString &text);
+
+// Characters that are valid in JSON text raw but act on a terminal that shows it: DEL, the C1 controls
+// (U+009B is a whole control sequence introducer) and the bidirectional controls. Every JSON the companion
+// prints writes them as \u escapes, which decode to the same characters.
+bool actsOnTerminal(char16_t c);
+
+// Compact JSON whose strings carry those characters as escapes.
+QByteArray terminalSafeJson(const QJsonObject &object);
 
 // Failures go to standard error as one JSON object each, for scripts, instead of a line of text.
 void setJsonErrors(bool json);

@@ -1,6 +1,7 @@
 #include "cli/ScanJson.h"
 
 #include "cli/CliTexts.h"
+#include "cli/Console.h"
 
 #include <algorithm>
 #include <charconv>
@@ -149,15 +150,17 @@ void ScanJsonWriter::text(const QString &value) {
     *out++ = '"';
     for (qsizetype i = 0; i < length; ++i) {
         const char16_t unit = units[i];
-        if (unit >= 0x20 && unit < 0x80 && unit != u'"' && unit != u'\\') {
+        if (unit >= 0x20 && unit < 0x7F && unit != u'"' && unit != u'\\') {
             *out++ = char(unit);
         } else if (const char *escape = escapeOf(unit)) {
             *out++ = escape[0];
             *out++ = escape[1];
-        } else if (unit < 0x20) {
+        } else if (unit < 0x20 || console::actsOnTerminal(unit)) {
             static const char hex[] = "0123456789abcdef";
-            out = std::copy_n("\\u00", 4, out);
-            *out++ = hex[unit >> 4];
+            out = std::copy_n("\\u", 2, out);
+            *out++ = hex[(unit >> 12) & 0xF];
+            *out++ = hex[(unit >> 8) & 0xF];
+            *out++ = hex[(unit >> 4) & 0xF];
             *out++ = hex[unit & 0xF];
         } else if (QChar::isHighSurrogate(unit) && i + 1 < length && QChar::isLowSurrogate(units[i + 1])) {
             out = putUtf8(out, QChar::surrogateToUcs4(unit, units[i + 1]));

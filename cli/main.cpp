@@ -47,7 +47,7 @@ int usageFailure(const UsageError &error, bool json) {
     if (json)
         console::printUsageError(error.reason);
     else
-        std::fprintf(stderr, "%s\n\n%s", error.reason.toUtf8().constData(),
+        std::fprintf(stderr, "%s\n\n%s", console::visibleLine(error.reason).toUtf8().constData(),
                      texts::usage.toUtf8().constData());
     return exitstatus::usage;
 }

@@ -57,20 +57,23 @@ void refuseUnsafe(const QList<AddedSource> &sources) {
         walk(bytepaths::fromText(added.source), added.member, nothing);
 }
 
-void stage(const QList<AddedSource> &sources, const QString &root) {
+QList<StagedMember> stage(const QList<AddedSource> &sources, const QString &root) {
     const fs::path base = bytepaths::fromText(root);
-    const Visit copy = [&base](const fs::path &file, const QString &member, bool isFolder) {
+    QList<StagedMember> staged;
+    const Visit copy = [&base, &staged](const fs::path &file, const QString &member, bool isFolder) {
         const fs::path target = base / bytepaths::fromText(member);
         fs::create_directories(target.parent_path());
         if (isFolder)
             fs::create_directory(target);
         else
             copyWithMode(file, target);
+        staged.append({member, isFolder, isFolder ? 0 : qint64(fs::file_size(target))});
         // The archive records the modification time the user's file has, not the moment of the copy.
         fs::last_write_time(target, fs::last_write_time(file));
     };
     for (const AddedSource &added : sources)
         walk(bytepaths::fromText(added.source), added.member, copy);
+    return staged;
 }
 
 } // namespace vorodorez::changesources

@@ -16,8 +16,16 @@ struct AddedSource {
 // that the path rules refuse; the failure names the file or the member.
 void refuseUnsafe(const QList<AddedSource> &sources);
 
+// A file or folder as it was staged: what the archive must list for it once it is added.
+struct StagedMember {
+    QString member;
+    bool isFolder = false;
+    qint64 size = 0;
+};
+
 // Copies every source to its member path below root, byte-exact, without following links; what the first
-// check passed and has since become a link or a special file is refused here all the same.
-void stage(const QList<AddedSource> &sources, const QString &root);
+// check passed and has since become a link or a special file is refused here all the same. Returns what
+// it staged, folders and the files below them included.
+QList<StagedMember> stage(const QList<AddedSource> &sources, const QString &root);
 
 } // namespace vorodorez::changesources

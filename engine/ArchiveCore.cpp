@@ -1,5 +1,6 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
+#include "engine/ChangeWorkFolders.h"
 #include "engine/EngineTexts.h"
 #include "engine/SafetyRules.h"
 
@@ -30,7 +31,10 @@ QString archiverPath(const QString &name) {
 
 } // namespace
 
-ArchiveCore::ArchiveCore(QObject *parent) : QObject(parent), m_expansionFloor(safety::bombFloor) {}
+ArchiveCore::ArchiveCore(QObject *parent) : QObject(parent), m_expansionFloor(safety::bombFloor) {
+    // Each program makes one engine as it starts: the moment to take away what a killed change left.
+    changework::removeAbandoned();
+}
 
 ArchiveCore::~ArchiveCore() {
     cancel();

@@ -50,6 +50,8 @@ QString failureKey(FailureCategory category) {
         return QStringLiteral("readOnly");
     case FailureCategory::nameTooLong:
         return QStringLiteral("nameTooLong");
+    case FailureCategory::changedOnDisk:
+        return QStringLiteral("changedOnDisk");
     }
     return QStringLiteral("failed");
 }

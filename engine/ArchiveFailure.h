@@ -31,6 +31,7 @@ enum class FailureCategory {
     permissionDenied, // the system refused access
     readOnly,         // the destination's file system is read-only
     nameTooLong,      // a name is too long for the destination's file system
+    changedOnDisk,    // another program replaced or rewrote the archive while a change ran
 };
 
 // The stable key of a category, as scripts read it.

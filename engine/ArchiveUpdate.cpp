@@ -1,9 +1,11 @@
+#include "engine/ArchiveChangeLock.h"
 #include "engine/ArchiveChangeSources.h"
 #include "engine/ArchiveCompression.h"
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/ArchiveFormats.h"
 #include "engine/BytePaths.h"
+#include "engine/ChangeWorkFolders.h"
 #include "engine/ConflictNames.h"
 #include "engine/EngineTexts.h"
 #include "engine/FileCopy.h"
@@ -11,10 +13,10 @@
 #include "engine/OffThread.h"
 #include "engine/SafetyRules.h"
 #include "engine/SplitVolumes.h"
-#include "engine/TemporaryFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -59,8 +61,11 @@ struct ChangeContext {
     std::optional<QString> password;
     bool headerEncrypted = false;
     QList<ArchiveEntry> entries;
-    QString work;        // the hidden folder beside the original
+    std::shared_ptr<const ArchiveChangeLock> lock; // held from before the listing to the end
+    QString work;                                  // the hidden folder beside the original
     QString workArchive; // what the archiver changes there: a copy of the original, or its inner tar
+    // The archiver writes the changed archive from the original itself, so no copy is made first.
+    bool writtenFromOriginal = false;
 };
 
 bool encryptable(const ChangeContext &context) {
@@ -98,6 +103,84 @@ QString topOf(const QString &member) {
     return member.section(QLatin1Char('/'), 0, 0);
 }
 
+// What a listing must hold after a change, by member path without edge slashes. Duplicate paths, which
+// some tars hold, count once: the archiver changes them together.
+struct ListedMember {
+    bool isFolder = false;
+    std::optional<qint64> size; // files whose size the archive records
+    bool operator==(const ListedMember &) const = default;
+};
+using ListedTree = QHash<QString, ListedMember>;
+
+ListedTree treeOf(const QList<ArchiveEntry> &entries) {
+    ListedTree tree;
+    for (const ArchiveEntry &entry : entries) {
+        ListedMember member{entry.isFolder, std::nullopt};
+        if (!entry.isFolder && entry.sizeKnown)
+            member.size = entry.size;
+        tree.insert(withoutEdgeSlashes(entry.path).toString(), member);
+    }
+    return tree;
+}
+
+bool isAtOrBelow(const QString &path, const QString &member) {
+    return path == member || (path.startsWith(member) && path.at(member.size()) == QLatin1Char('/'));
+}
+
+void removeAtOrBelow(ListedTree &tree, const QString &member) {
+    tree.removeIf([&member](const ListedTree::iterator &item) { return isAtOrBelow(item.key(), member); });
+}
+
+ListedTree afterDeletion(const QList<ArchiveEntry> &entries, const QStringList &members) {
+    ListedTree tree = treeOf(entries);
+    for (const QString &member : members)
+        removeAtOrBelow(tree, member);
+    return tree;
+}
+
+ListedTree afterRename(const QList<ArchiveEntry> &entries, const QString &from, const QString &to) {
+    ListedTree tree;
+    const ListedTree before = treeOf(entries);
+    for (auto item = before.cbegin(); item != before.cend(); ++item)
+        tree.insert(isAtOrBelow(item.key(), from) ? to + item.key().mid(from.size()) : item.key(),
+                    item.value());
+    return tree;
+}
+
+// What was staged goes in with every folder above it: the archiver adds the staged folders by their top.
+void addStagedTo(ListedTree &tree, const QList<changesources::StagedMember> &staged) {
+    for (const changesources::StagedMember &item : staged) {
+        for (qsizetype slash = item.member.indexOf(QLatin1Char('/')); slash > 0;
+             slash = item.member.indexOf(QLatin1Char('/'), slash + 1))
+            tree.insert(item.member.left(slash), ListedMember{true, std::nullopt});
+        tree.insert(item.member,
+                    ListedMember{item.isFolder, item.isFolder ? std::nullopt : std::optional(item.size)});
+    }
+}
+
+// The first path where the two listings part, for the failure's detail.
+QString firstDifference(const ListedTree &expected, const ListedTree &listed) {
+    for (auto item = expected.cbegin(); item != expected.cend(); ++item) {
+        const auto found = listed.constFind(item.key());
+        if (found == listed.cend())
+            return QStringLiteral("missing: ") + item.key();
+        const bool sizesDiffer =
+            item.value().size && found.value().size && *item.value().size != *found.value().size;
+        if (item.value().isFolder != found.value().isFolder || sizesDiffer)
+            return QStringLiteral("differs: ") + item.key();
+    }
+    for (auto item = listed.cbegin(); item != listed.cend(); ++item)
+        if (!expected.contains(item.key()))
+            return QStringLiteral("unexpected: ") + item.key();
+    return {};
+}
+
+// What a change's own steps did: what the changed archive must list, and the members whose data they
+// wrote (by their top name; a folder stands for everything below it).
+struct ChangeResult {
+    ListedTree expected;
+    QStringList written;
+};
 void stopIfCancelled(const ArchiveCore &engine) {
     if (engine.cancelRequested())
         throw ArchiveFailure(texts::cancelled);
@@ -151,6 +234,46 @@ QCoro::Task<> listForChange(ArchiveCore *engine, ChangeContext *context) {
         throw ArchiveFailure(texts::passwordRequired);
 }
 
+// Whatever step failed, a change whose archive another program replaced or rewrote meanwhile failed
+// because of that: the step may have read the other file, or been denied it by its confinement.
+std::exception_ptr changedOnDiskOr(const ChangeContext &context, std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ArchiveFailure &reported) {
+        if (reported.category() == FailureCategory::cancelled)
+            return failure;
+    } catch (...) {
+    }
+    if (context.lock && context.lock->changedOnDisk())
+        return std::make_exception_ptr(ArchiveFailure(texts::archiveChangedOnDisk));
+    return failure;
+}
+
+// Members are encrypted one by one in a ZIP or a 7z whose names are open: the archiver adds under any
+// password it is given, and only decompressing shows a wrong one. One small encrypted member is enough to
+// tell, where testing the whole archive would cost what the change should not.
+QCoro::Task<> checkPassword(ArchiveCore *engine, ChangeContext context) {
+    if (!context.password || context.headerEncrypted)
+        co_return;
+    const ArchiveEntry *smallest = nullptr;
+    for (const ArchiveEntry &entry : context.entries) {
+        const bool selectable = ArchiveCore::_safePath(entry.path) &&
+                                !entry.path.contains(QChar::ReplacementCharacter) &&
+                                NameListFile::fitsArchiverLine(entry.path);
+        if (entry.encrypted && !entry.isFolder && selectable && (!smallest || entry.size < smallest->size))
+            smallest = &entry;
+    }
+    if (!smallest)
+        co_return;
+    ToolRun run;
+    run.arguments = {QStringLiteral("t"), QStringLiteral("-sccUTF-8"), context.archive, QStringLiteral("--"),
+                     smallest->path};
+    run.password = context.password;
+    run.readablePaths = {context.archive};
+    co_await engine->_run(std::move(run));
+    stopIfCancelled(*engine);
+}
+
 QCoro::Task<ChangeContext> prepareChange(ArchiveCore *engine, QString archivePath,
                                          std::optional<QString> password) {
     const QFileInfo info(archivePath);
@@ -160,9 +283,26 @@ QCoro::Task<ChangeContext> prepareChange(ArchiveCore *engine, QString archivePat
     // A link to the archive stays a link: the changed archive replaces the file it leads to.
     context.archive = info.canonicalFilePath();
     context.format = co_await changeableFormat(engine, context.archive);
+    auto lock = [archive = context.archive] {
+        changework::removeAbandoned(QFileInfo(archive).absolutePath());
+        return std::make_shared<const ArchiveChangeLock>(archive);
+    };
+    try {
+        context.lock = co_await offThread(std::move(lock));
+    } catch (...) {
+        std::rethrow_exception(withSystemCause(std::current_exception()));
+    }
     if (password && encryptable(context))
         context.password = std::move(password);
-    co_await listForChange(engine, &context);
+    std::exception_ptr failure;
+    try {
+        co_await listForChange(engine, &context);
+        co_await checkPassword(engine, context);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(changedOnDiskOr(context, failure));
     co_return context;
 }
 
@@ -173,7 +313,8 @@ QString workName(const ChangeContext &context) {
 
 QCoro::Task<> copyOriginal(ChangeContext *context) {
     context->workArchive = workName(*context);
-    auto copy = [from = context->archive, to = context->workArchive] {
+    // Through the locked descriptor: what another program saves at the path meanwhile is not what is copied.
+    auto copy = [from = context->lock->lockedFile(), to = context->workArchive] {
         const fs::path source = bytepaths::fromText(from);
         // The kernel's copy reports a full disk as such; the library's says only that it fell short.
         filecopy::copyRange(source, 0, qint64(fs::file_size(source)), bytepaths::fromText(to));
@@ -195,12 +336,14 @@ QCoro::Task<> unpackInnerTar(ArchiveCore *engine, ChangeContext *context) {
 
 // Makes the hidden work folder beside the original and puts there what the archiver will change.
 QCoro::Task<> beginChange(ArchiveCore *engine, ChangeContext *context) {
-    context->work = temporaryfolder::make(QFileInfo(context->archive).absolutePath() +
-                                          QStringLiteral("/.vorodorez-change-XXXXXX"));
-    if (context->format.compressor == Compressor::none)
+    auto make = [folder = QFileInfo(context->archive).absolutePath()] { return changework::make(folder); };
+    context->work = co_await offThread(std::move(make));
+    if (context->format.compressor != Compressor::none)
+        co_await unpackInnerTar(engine, context);
+    else if (!context->writtenFromOriginal)
         co_await copyOriginal(context);
     else
-        co_await unpackInnerTar(engine, context);
+        context->workArchive = workName(*context);
     stopIfCancelled(*engine);
 }
 
@@ -236,11 +379,43 @@ QCoro::Task<> runChange(ArchiveCore *engine, ToolRun run) {
 }
 
 // Deleting every row of a large archive names more than a command line holds: the names go in a file.
-QCoro::Task<> deleteMembers(ArchiveCore *engine, ChangeContext context, QStringList names) {
+// The archiver's update from the original into a new archive in the work folder: members the names match
+// are dropped ("q0": in the archive, not on the disk of the empty folder it runs in), every other member is
+// copied as it is ("p1"), and nothing on disk is added. The original is left unchanged, and is never copied
+// first: the archiver writes every byte of the changed archive once, as its own delete would.
+ToolRun deletionFromOriginal(const ChangeContext &context, const NameListFile &list) {
+    ToolRun run = changeRun(context, QStringLiteral("u"), list.commandLineNames(), list.switches());
+    const qsizetype archiveAt = run.arguments.indexOf(context.workArchive);
+    run.arguments.replace(archiveAt, context.archive);
+    run.arguments.insert(archiveAt + 1, QStringLiteral("-u-"));
+    run.arguments.insert(archiveAt + 2, QStringLiteral("-up1q0r0x0y0z0w0!") + context.workArchive);
+    run.workingDirectory = context.work + QStringLiteral("/empty");
+    run.readablePaths = QStringList{context.archive} + list.readablePaths();
+    return run;
+}
+
+QCoro::Task<ChangeResult> deleteMembers(ArchiveCore *engine, ChangeContext context, QStringList names) {
     const NameListFile list(names, NameListFile::Style::ArchiverLines);
-    ToolRun run = changeRun(context, QStringLiteral("d"), list.commandLineNames(), list.switches());
-    run.readablePaths << list.readablePaths();
+    ToolRun run;
+    if (context.writtenFromOriginal) {
+        auto makeEmpty = [folder = context.work + QStringLiteral("/empty")] {
+            fs::create_directory(bytepaths::fromText(folder));
+        };
+        co_await offThread(std::move(makeEmpty));
+        run = deletionFromOriginal(context, list);
+    } else {
+        run = changeRun(context, QStringLiteral("d"), list.commandLineNames(), list.switches());
+        run.readablePaths << list.readablePaths();
+    }
     co_await runChange(engine, std::move(run));
+    co_return ChangeResult{afterDeletion(context.entries, names), {}};
+}
+
+QCoro::Task<ChangeResult> renameMember(ArchiveCore *engine, ChangeContext context, QString from, QString to) {
+    const QStringList names{from, to};
+    ToolRun run = changeRun(context, QStringLiteral("rn"), names);
+    co_await runChange(engine, std::move(run));
+    co_return ChangeResult{afterRename(context.entries, from, to), {}};
 }
 
 // The finished archive in the work folder: the work archive itself, or the inner tar compressed again.
@@ -257,54 +432,74 @@ QCoro::Task<QString> finishedArchive(ArchiveCore *engine, ChangeContext context)
     co_return compressed;
 }
 
-// The changed archive takes the original's permission bits and, where allowed, its owner.
-void takeOverAttributes(const QString &original, const QString &changed) {
-    struct stat status {};
-    const QByteArray from = QFile::encodeName(original);
-    const QByteArray to = QFile::encodeName(changed);
-    if (::stat(from.constData(), &status) != 0)
-        throw fs::filesystem_error("stat", bytepaths::fromText(original),
-                                   std::error_code(errno, std::generic_category()));
-    if (::chmod(to.constData(), status.st_mode & 07777) != 0)
-        throw fs::filesystem_error("chmod", bytepaths::fromText(changed),
-                                   std::error_code(errno, std::generic_category()));
-    // Only a privileged process may give a file away; for anyone else it is theirs already.
-    if (::geteuid() == 0 && ::chown(to.constData(), status.st_uid, status.st_gid) != 0)
-        throw fs::filesystem_error("chown", bytepaths::fromText(changed),
-                                   std::error_code(errno, std::generic_category()));
+// The archiver reports success for names it matched nothing by: the changed archive must list exactly
+// what was asked, or it is not put in place.
+QCoro::Task<> checkListing(ArchiveCore *engine, ChangeContext context, ListedTree expected) {
+    const QString encoding = QStringLiteral("auto");
+    const ArchiveScan changed =
+        co_await engine->_inspectResolved(context.workArchive, encoding, context.password);
+    stopIfCancelled(*engine);
+    const QString difference = firstDifference(expected, treeOf(changed.entries));
+    if (!difference.isEmpty())
+        throw ArchiveFailure(texts::changeNotAsAsked, QString(), difference);
 }
 
-// Tests the changed archive and renames it over the original: one step that the original survives
-// whole if anything before it failed.
-QCoro::Task<> commitChange(ArchiveCore *engine, ChangeContext context) {
+// Only what the change wrote is decompressed again: the rest was copied as it stood, which the listing's
+// check has shown, and testing it would cost as much as the whole archive.
+QCoro::Task<> testWritten(ArchiveCore *engine, ChangeContext context, QStringList written) {
+    if (written.isEmpty())
+        co_return;
+    const NameListFile list(written, NameListFile::Style::ArchiverLines);
+    ToolRun run;
+    run.arguments = QStringList{QStringLiteral("t"), QStringLiteral("-t") + context.format.archiverType,
+                                QStringLiteral("-sccUTF-8"), context.workArchive} +
+                    list.switches() + QStringList{QStringLiteral("--")} + list.commandLineNames();
+    run.password = context.password;
+    run.readablePaths = QStringList{context.workArchive} + list.readablePaths();
+    co_await runChange(engine, std::move(run));
+}
+
+// A compressed tar's outer layer is written anew whole: its own check runs over it as a stream, without
+// writing the inner tar out again.
+QCoro::Task<> testCompression(ArchiveCore *engine, ChangeContext context, QString finished) {
+    if (context.format.compressor == Compressor::none)
+        co_return;
+    ToolRun run;
+    run.arguments = {QStringLiteral("t"), QStringLiteral("-sccUTF-8"), finished};
+    run.readablePaths = {finished};
+    co_await runChange(engine, std::move(run));
+}
+
+// Tests what the change wrote and puts the changed archive in place of the original: one step that the
+// original survives whole if anything before it failed, or if another program saved over it meanwhile.
+QCoro::Task<> commitChange(ArchiveCore *engine, ChangeContext context, QStringList written) {
+    co_await testWritten(engine, context, written);
     const QString finished = co_await finishedArchive(engine, context);
-    co_await engine->_testResolved(finished, context.password);
+    co_await testCompression(engine, context, finished);
     stopIfCancelled(*engine);
-    auto replace = [finished, original = context.archive] {
-        takeOverAttributes(original, finished);
-        fs::rename(bytepaths::fromText(finished), bytepaths::fromText(original));
-    };
+    auto replace = [finished, lock = context.lock] { lock->replaceWith(finished); };
     co_await offThread(std::move(replace));
 }
 
-using ChangeSteps = std::function<QCoro::Task<>(ArchiveCore *, const ChangeContext &)>;
+using ChangeSteps = std::function<QCoro::Task<ChangeResult>(ArchiveCore *, const ChangeContext &)>;
 
-// Begins, changes and commits; whatever happens, the work folder goes.
+// Begins, changes, checks and commits; whatever happens, the work folder goes.
 QCoro::Task<> carryOut(ArchiveCore *engine, ChangeContext context, ChangeSteps steps) {
     std::exception_ptr failure;
     try {
         co_await beginChange(engine, &context);
-        co_await steps(engine, context);
-        co_await commitChange(engine, context);
+        ChangeResult result = co_await steps(engine, context);
+        co_await checkListing(engine, context, std::move(result.expected));
+        co_await commitChange(engine, context, std::move(result.written));
     } catch (...) {
         failure = std::current_exception();
     }
     if (!context.work.isEmpty()) {
-        auto removal = [folder = context.work] { temporaryfolder::remove(folder); };
+        auto removal = [folder = context.work] { changework::remove(folder); };
         co_await offThread(std::move(removal));
     }
     if (failure)
-        std::rethrow_exception(withSystemCause(failure));
+        std::rethrow_exception(withSystemCause(changedOnDiskOr(context, failure)));
 }
 
 // What an addition does once the policy has settled each name.
@@ -351,11 +546,12 @@ AdditionPlan planAddition(const QStringList &sources, const QString &into, Confl
 
 // Adds the staged tree by its top names from inside the staging folder, so member paths are exactly
 // the staged paths.
-QCoro::Task<> addStaged(ArchiveCore *engine, ChangeContext context, QList<changesources::AddedSource> added,
-                        ProgressCallback onProgress) {
+QCoro::Task<QList<changesources::StagedMember>> addStaged(ArchiveCore *engine, ChangeContext context,
+                                                          QList<changesources::AddedSource> added,
+                                                          ProgressCallback onProgress) {
     const QString root = context.work + QStringLiteral("/added");
-    auto staging = [added, root] { changesources::stage(added, root); };
-    co_await offThread(std::move(staging));
+    auto staging = [added, root] { return changesources::stage(added, root); };
+    const QList<changesources::StagedMember> staged = co_await offThread(std::move(staging));
     stopIfCancelled(*engine);
     QStringList tops;
     for (const changesources::AddedSource &source : added)
@@ -366,19 +562,59 @@ QCoro::Task<> addStaged(ArchiveCore *engine, ChangeContext context, QList<change
     run.readablePaths = {root};
     run.onProgress = std::move(onProgress);
     co_await runChange(engine, std::move(run));
+    co_return staged;
 }
 
-QCoro::Task<> applyAddition(ArchiveCore *engine, ChangeContext context, AdditionPlan plan) {
+QStringList membersOf(const QList<changesources::AddedSource> &added) {
+    QStringList members;
+    for (const changesources::AddedSource &source : added)
+        members << source.member;
+    return members;
+}
+
+QCoro::Task<ChangeResult> applyAddition(ArchiveCore *engine, ChangeContext context, AdditionPlan plan) {
     if (!plan.replaced.isEmpty()) {
         ToolRun deletion = changeRun(context, QStringLiteral("d"), plan.replaced);
         co_await runChange(engine, std::move(deletion));
     }
-    co_await addStaged(engine, context, plan.added, plan.onProgress);
+    const QList<changesources::StagedMember> staged =
+        co_await addStaged(engine, context, plan.added, plan.onProgress);
+    ChangeResult result{afterDeletion(context.entries, plan.replaced), membersOf(plan.added)};
+    addStagedTo(result.expected, staged);
+    co_return result;
+}
+
+QCoro::Task<ChangeResult> replaceMember(ArchiveCore *engine, ChangeContext context,
+                                        QList<changesources::AddedSource> replacement) {
+    const QList<changesources::StagedMember> staged = co_await addStaged(engine, context, replacement, {});
+    ChangeResult result{treeOf(context.entries), membersOf(replacement)};
+    addStagedTo(result.expected, staged);
+    co_return result;
 }
 
 void refuseAbsentMember(const QSet<QString> &taken, const QString &member) {
     if (member.isEmpty() || !taken.contains(member))
         throw ArchiveFailure(texts::selectionMissing, member);
+}
+
+// The archiver matches a name only in its own clean form: it cannot be told a path that climbs out, starts
+// at the root or has empty pieces, nor bytes the listing could show only as replacement characters.
+void refuseUnselectable(const QString &member) {
+    if (!ArchiveCore::_safePath(member) || member.contains(QChar::ReplacementCharacter))
+        throw ArchiveFailure(texts::memberUnselectable, member);
+}
+
+// The member a selection names: as listed when the listing holds it so, a leading slash included, else
+// without the slashes at its ends as a folder's row may carry them.
+QString selectedMember(const QSet<QString> &taken, const QString &given) {
+    QString member = given;
+    while (member.endsWith(QLatin1Char('/')))
+        member.chop(1);
+    if (!taken.contains(member))
+        member = withoutEdgeSlashes(given).toString();
+    refuseAbsentMember(taken, member);
+    refuseUnselectable(member);
+    return member;
 }
 
 QStringList absoluteSources(const QStringList &sources) {
@@ -428,13 +664,12 @@ QCoro::Task<> ArchiveCore::deleteFromArchive(QString archivePath, QStringList me
     ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
     const QSet<QString> taken = takenPaths(context.entries);
     QStringList names;
-    for (const QString &member : members) {
-        names << withoutEdgeSlashes(member).toString();
-        refuseAbsentMember(taken, names.last());
-    }
+    for (const QString &member : members)
+        names << selectedMember(taken, member);
     // An archive with no member does not open here: the change would leave one the user cannot open again.
     if (deletionEmpties(context.entries, names))
         throw ArchiveFailure(texts::deletionEmpties);
+    context.writtenFromOriginal = context.format.compressor == Compressor::none;
     ChangeSteps steps = [names](ArchiveCore *engine, const ChangeContext &ready) {
         return deleteMembers(engine, ready, names);
     };
@@ -449,13 +684,12 @@ QCoro::Task<> ArchiveCore::renameInArchive(QString archivePath, QString member, 
         throw ArchiveFailure(texts::addedNameUnsafe, newName);
     ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
     const QSet<QString> taken = takenPaths(context.entries);
-    const QString from = withoutEdgeSlashes(member).toString();
-    refuseAbsentMember(taken, from);
+    const QString from = selectedMember(taken, member);
     const QString to = parentOf(from) + newName;
     if (taken.contains(to))
         throw ArchiveFailure(texts::memberNameTaken, to);
     ChangeSteps steps = [from, to](ArchiveCore *engine, const ChangeContext &ready) {
-        return runChange(engine, changeRun(ready, QStringLiteral("rn"), {from, to}));
+        return renameMember(engine, ready, from, to);
     };
     co_await carryOut(this, std::move(context), std::move(steps));
 }
@@ -476,7 +710,7 @@ QCoro::Task<> ArchiveCore::replaceInArchive(QString archivePath, QString member,
     if (!entry || entry->isFolder)
         throw ArchiveFailure(texts::memberIsFolder, target);
     ChangeSteps steps = [replacement](ArchiveCore *engine, const ChangeContext &ready) {
-        return addStaged(engine, ready, replacement, {});
+        return replaceMember(engine, ready, replacement);
     };
     co_await carryOut(this, std::move(context), std::move(steps));
 }

@@ -288,6 +288,38 @@ QString firstPlace(const CreationPaths &paths, qint64 volumeBytes) {
     return volumeBytes > 0 ? paths.output + QStringLiteral(".001") : paths.output;
 }
 
+// A named pipe, socket or device has no content an archive could hold, and the archiver would wait for
+// ever in open() of a pipe nobody writes. The archiver follows links, so their targets are judged too; the
+// places links lead outside the sources are walked as well.
+bool isSpecial(const std::filesystem::file_status &status) {
+    namespace fs = std::filesystem;
+    return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status) &&
+           !fs::is_symlink(status);
+}
+
+void refuseSpecialFile(const std::filesystem::path &file) {
+    std::error_code error;
+    if (isSpecial(std::filesystem::symlink_status(file, error)) ||
+        isSpecial(std::filesystem::status(file, error)))
+        throw ArchiveFailure(texts::specialSource, bytepaths::toShownText(file.native()));
+}
+
+void refuseSpecialFiles(const QStringList &places) {
+    namespace fs = std::filesystem;
+    for (const QString &place : places) {
+        const fs::path root = bytepaths::fromText(place);
+        refuseSpecialFile(root);
+        std::error_code error;
+        if (!fs::is_directory(fs::symlink_status(root, error)))
+            continue;
+        for (fs::recursive_directory_iterator
+                 item(root, fs::directory_options::skip_permission_denied, error),
+             end;
+             !error && item != end; item.increment(error))
+            refuseSpecialFile(item->path());
+    }
+}
+
 bool splittable(const QString &format) {
     return format == QLatin1String("zip") || format == QLatin1String("7z");
 }
@@ -309,6 +341,8 @@ QCoro::Task<> ArchiveCore::create(QStringList sources, QString output, QString f
     const std::optional<CreationFormat> type = creationFormat(format);
     if (!type)
         throw ArchiveFailure(texts::unsupportedCreationFormat);
+    for (const QString &source : sources)
+        refuseSpecialFile(bytepaths::fromText(cleanInfo(source).absoluteFilePath()));
     if (sources.isEmpty() || !allPresent(sources))
         throw ArchiveFailure(texts::sourceMissing);
     if (password && format != QLatin1String("zip") && format != QLatin1String("7z"))
@@ -323,17 +357,18 @@ QCoro::Task<> ArchiveCore::create(QStringList sources, QString output, QString f
         throw ArchiveFailure(texts::outputExists);
     makeParentFolder(paths.output);
     QStringList sourcePlaces = sourcePaths(paths);
+    auto findLinks = [sources = sourcePlaces] {
+        QStringList places;
+        for (const QString &source : sources)
+            places += sourcelinks::placesOutside(source);
+        places.removeDuplicates();
+        refuseSpecialFiles(sources + places);
+        return places;
+    };
+    const QStringList linkedPlaces = co_await offThread(std::move(findLinks));
     // Only a confined archiver needs to be told where the links lead; it would read there either way.
-    if (ChildSandbox::state().confines()) {
-        auto findLinks = [sources = sourcePlaces] {
-            QStringList places;
-            for (const QString &source : sources)
-                places += sourcelinks::placesOutside(source);
-            places.removeDuplicates();
-            return places;
-        };
-        sourcePlaces += co_await offThread(std::move(findLinks));
-    }
+    if (ChildSandbox::state().confines())
+        sourcePlaces += linkedPlaces;
 
     std::shared_ptr<QTemporaryFile> rawNames = rawNameList(paths.sourceNames);
     // Everything is built in a folder beside the output, so the finished archive reaches its path in one

@@ -51,6 +51,9 @@ inline const FailureText sourceMissing{FailureCategory::absent,
 inline const FailureText sourcesInDifferentFolders{
     FailureCategory::unsupported,
     QStringLiteral("Files and folders for one archive must all be in the same folder.")};
+inline const FailureText specialSource{
+    FailureCategory::unsupported,
+    QStringLiteral("Named pipes, sockets and devices cannot be put into an archive.")};
 inline const FailureText volumesZip7zOnly{FailureCategory::unsupported,
                                           QStringLiteral("Split volumes are supported only for ZIP and 7z.")};
 inline const FailureText encryptionZip7zOnly{FailureCategory::unsupported,
@@ -104,6 +107,20 @@ inline const FailureText addedLink{FailureCategory::unsafe,
                                    QStringLiteral("Links and special files cannot be added to an archive.")};
 inline const FailureText memberNameTaken{FailureCategory::exists,
                                          QStringLiteral("The archive already has a member with this name.")};
+inline const FailureText archiveBeingChanged{FailureCategory::busy,
+                                             QStringLiteral("The archive is being changed by another task.")};
+inline const FailureText archiveChangedOnDisk{
+    FailureCategory::changedOnDisk,
+    QStringLiteral("The archive changed on disk while it was being changed; nothing was replaced.")};
+inline const FailureText archiveReadOnly{FailureCategory::readOnly,
+                                         QStringLiteral("The archive is read-only.")};
+inline const FailureText memberUnselectable{
+    FailureCategory::unsupported,
+    QStringLiteral("This member's name cannot be told to the archiver exactly, so it cannot be deleted or "
+                   "renamed here.")};
+inline const FailureText changeNotAsAsked{
+    FailureCategory::failed,
+    QStringLiteral("The changed archive does not hold what was asked; nothing was replaced.")};
 inline const FailureText memberIsFolder{FailureCategory::unsupported,
                                         QStringLiteral("A folder's content cannot be replaced by a file.")};
 

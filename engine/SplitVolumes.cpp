@@ -6,6 +6,7 @@
 #include "engine/OffThread.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -19,7 +20,8 @@ namespace {
 
 constexpr auto caseBlind = QRegularExpression::CaseInsensitiveOption;
 
-enum class Scheme { numbered, oldRar, splitZip };
+// letters: a file cut by split(1), "name_aa", "name_ab", ..., which the archiver opens from its first piece.
+enum class Scheme { numbered, oldRar, splitZip, letters };
 
 // What the chosen file's name says about the set it belongs to.
 struct VolumeQuery {
@@ -36,6 +38,7 @@ std::optional<VolumeQuery> queryFor(const QString &name) {
     static const QRegularExpression rarParts(QStringLiteral("^(.*\\.part)(\\d+)(\\.rar)$"), caseBlind);
     static const QRegularExpression oldRarVolume(QStringLiteral("^(.*)\\.([r-z])(\\d{2})$"), caseBlind);
     static const QRegularExpression zipPart(QStringLiteral("^(.*)\\.z(\\d{2,})$"), caseBlind);
+    static const QRegularExpression firstPiece(QStringLiteral("^(.+)aa$"), caseBlind);
 
     for (const QRegularExpression *pattern : {&numbered7zZip, &rarParts}) {
         const QRegularExpressionMatch match = pattern->match(name);
@@ -53,12 +56,15 @@ std::optional<VolumeQuery> queryFor(const QString &name) {
     if (zip.hasMatch() || lowered.endsWith(QLatin1String(".zip")))
         return VolumeQuery{
             Scheme::splitZip, zip.hasMatch() ? zip.captured(1) : name.chopped(4), 0, {}, zip.hasMatch()};
+    if (const QRegularExpressionMatch piece = firstPiece.match(name); piece.hasMatch())
+        return VolumeQuery{Scheme::letters, piece.captured(1), 0, {}, false};
     return std::nullopt;
 }
 
 QStringList regularFiles(const QString &folder) {
-    // Hidden names count; links, folders and special files do not.
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    // Hidden names count, and links to files, which the archiver reads through; folders, special files and
+    // links that lead nowhere do not.
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 qint64 volumeNumber(const QString &digits) {
@@ -125,6 +131,12 @@ QMap<qint64, QString> partsOf(const VolumeQuery &query, const QStringList &names
     case Scheme::splitZip:
         return siblings(prefix + QStringLiteral("\\.z(\\d{2,})$"), names,
                         [](const auto &match) { return volumeNumber(match.captured(1)); });
+    case Scheme::letters:
+        // aa to zz are 0 to 675.
+        return siblings(prefix + QStringLiteral("([a-z])([a-z])$"), names, [](const auto &match) {
+            const QString letters = match.captured(0).right(2).toLower();
+            return qint64(letters.at(0).unicode() - u'a') * 26 + (letters.at(1).unicode() - u'a');
+        });
     }
     return {};
 }
@@ -171,6 +183,8 @@ std::optional<QString> firstVolumeName(const VolumeQuery &query, const QStringLi
         return oldRarFirst(query, names);
     case Scheme::splitZip:
         return splitZipFirst(query, names);
+    case Scheme::letters:
+        return std::nullopt; // only the first piece opens the set
     }
     return std::nullopt;
 }
@@ -183,12 +197,37 @@ QStringList volumesOf(const QString &firstVolume) {
         return {first.absoluteFilePath()};
     const QDir folder(first.absolutePath());
     QStringList volumes;
-    // The numbered scheme's first volume is part 1; the other schemes open their main file first.
-    if (query->scheme != Scheme::numbered)
+    // The numbered and letter schemes' first volume is their first part; the others open their main file
+    // first.
+    if (query->scheme != Scheme::numbered && query->scheme != Scheme::letters)
         volumes.append(first.absoluteFilePath());
     for (const QString &name : partsOf(*query, regularFiles(folder.path())))
         volumes.append(folder.filePath(name));
     return volumes;
+}
+
+// A cabinet of a set names the next (and the one before) inside its header, and the archiver opens those by
+// itself: which files they are is not known here, so it may read the cabinet's folder.
+bool cabinetOfASet(const QString &file) {
+    constexpr qint64 headerSize = 36;
+    constexpr quint16 previousOrNext = 0x0001 | 0x0002;
+    if (!file.endsWith(QLatin1String(".cab"), Qt::CaseInsensitive))
+        return false;
+    QFile cabinet(file);
+    if (!cabinet.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = cabinet.read(headerSize);
+    if (header.size() < headerSize || !header.startsWith("MSCF"))
+        return false;
+    const quint16 flags = quint16(uchar(header.at(30)) | (uchar(header.at(31)) << 8));
+    return (flags & previousOrNext) != 0;
+}
+
+QStringList readableForSet(const QString &firstVolume) {
+    QStringList readable = volumesOf(firstVolume);
+    if (cabinetOfASet(firstVolume))
+        readable.append(QFileInfo(firstVolume).absolutePath());
+    return readable;
 }
 
 qint64 totalSize(const QStringList &files) {
@@ -227,7 +266,7 @@ QCoro::Task<qint64> volumes::setSize(QString firstVolume) {
 
 QCoro::Task<QStringList> volumes::setFiles(QString firstVolume) {
     // Named outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
-    QFuture<QStringList> listing = QtConcurrent::run(volumesOf, firstVolume);
+    QFuture<QStringList> listing = QtConcurrent::run(readableForSet, firstVolume);
     co_return co_await listing;
 }
 

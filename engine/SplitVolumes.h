@@ -12,6 +12,7 @@ namespace vorodorez::volumes {
 QCoro::Task<qint64> setSize(QString firstVolume);
 
 // Every volume of that set (the file alone when it is no set): the files an archiver reading it may open.
+// A cabinet of a multi-cabinet set adds its folder, since the archiver finds the others by names inside it.
 QCoro::Task<QStringList> setFiles(QString firstVolume);
 
 } // namespace vorodorez::volumes

@@ -1,22 +1,23 @@
 #include "engine/TemporaryFolder.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 namespace vorodorez::temporaryfolder {
 
 QString make(const QString &nameTemplate) {
-    QTemporaryDir folder(nameTemplate);
-    if (!folder.isValid())
-        throw std::filesystem::filesystem_error(
-            folder.errorString().toStdString(),
-            std::filesystem::path(QFile::encodeName(nameTemplate).toStdString()),
-            std::make_error_code(std::errc::io_error));
-    folder.setAutoRemove(false);
-    return folder.path();
+    // mkdtemp keeps the system's reason (a read-only file system, a folder the user may not write), which
+    // the failure then names instead of a bare input/output error.
+    QByteArray path = QFile::encodeName(nameTemplate);
+    if (!::mkdtemp(path.data()))
+        throw std::filesystem::filesystem_error("cannot make a work folder",
+                                                std::filesystem::path(path.toStdString()),
+                                                std::error_code(errno, std::generic_category()));
+    return QFile::decodeName(path);
 }
 
 void remove(const QString &folder) {

@@ -10,12 +10,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QTimer>
 #include <qcoro/qcorosignal.h>
 
 #include <memory>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace vorodorez {
 
@@ -77,11 +79,39 @@ ArchiveCore::Operation::~Operation() {
         m_engine->m_operationRunning = false;
 }
 
+namespace {
+
+// How long a child has to end on its own once asked; a child blocked where the request cannot reach it (an
+// archiver waiting in open() of a named pipe swallows it) is then killed.
+constexpr int cancelGraceMs = 1500;
+
+// Each child leads a process group of its own, so whatever it started goes with it.
+void signalGroup(QProcess *child, int signal) {
+    const qint64 pid = child->processId();
+    if (pid > 0 && ::kill(pid_t(-pid), signal) == 0)
+        return;
+    // Still starting: the group may not exist yet, but the child does.
+    if (signal == SIGKILL)
+        child->kill();
+    else
+        child->terminate();
+}
+
+void endChild(QProcess *child) {
+    signalGroup(child, SIGTERM);
+    QTimer::singleShot(cancelGraceMs, child, [child] {
+        if (child->state() != QProcess::NotRunning)
+            signalGroup(child, SIGKILL);
+    });
+}
+
+} // namespace
+
 void ArchiveCore::cancel() {
     *m_cancelRequested = true;
     for (QProcess *child : {m_feedingProcess.data(), m_runningProcess.data()})
         if (child && child->state() != QProcess::NotRunning)
-            child->terminate();
+            endChild(child);
 }
 
 QCoro::Task<QString> ArchiveCore::_run(ToolRun run) {
@@ -97,6 +127,7 @@ namespace {
 std::function<void()> childLimits(std::optional<qint64> fileSizeLimit,
                                   std::shared_ptr<const ChildSandbox> sandbox) {
     return [fileSizeLimit, sandbox] {
+        ::setpgid(0, 0);
         if (fileSizeLimit) {
             const rlim_t limit = rlim_t(std::max<qint64>(*fileSizeLimit, 0));
             const struct rlimit bound { limit, limit };

@@ -28,6 +28,7 @@ struct FailureTexts {
     const char16_t *permission;
     const char16_t *readOnly;
     const char16_t *nameTooLong;
+    const char16_t *changedOnDisk;
     const char16_t *member; // label before a damaged member's name
     const char16_t *path;   // label before the path a system error concerns
 };
@@ -53,6 +54,7 @@ constexpr FailureTexts zhTexts = {
     .permission = u"访问被拒绝。",
     .readOnly = u"目标位置为只读。",
     .nameTooLong = u"文件名对目标位置来说过长。",
+    .changedOnDisk = u"压缩包在修改期间被其他程序更改，未替换任何内容。",
     .member = u"成员：",
     .path = u"路径：",
 };
@@ -78,6 +80,7 @@ constexpr FailureTexts zhHantTexts = {
     .permission = u"存取遭到拒絕。",
     .readOnly = u"目標位置為唯讀。",
     .nameTooLong = u"檔名對目標位置而言過長。",
+    .changedOnDisk = u"壓縮檔在修改期間被其他程式更改，未取代任何內容。",
     .member = u"成員：",
     .path = u"路徑：",
 };
@@ -104,6 +107,7 @@ constexpr FailureTexts enTexts = {
     .permission = u"Access was denied.",
     .readOnly = u"The destination is read-only.",
     .nameTooLong = u"A file name is too long for the destination.",
+    .changedOnDisk = u"The archive changed on disk while it was being changed; nothing was replaced.",
     .member = u" Member: ",
     .path = u" Path: ",
 };
@@ -130,6 +134,7 @@ constexpr FailureTexts jaTexts = {
     .permission = u"アクセスが拒否されました。",
     .readOnly = u"保存先は読み取り専用です。",
     .nameTooLong = u"ファイル名が保存先には長すぎます。",
+    .changedOnDisk = u"変更中に書庫がディスク上で書き換えられました。何も置き換えていません。",
     .member = u"該当ファイル：",
     .path = u"パス：",
 };
@@ -156,6 +161,7 @@ constexpr FailureTexts koTexts = {
     .permission = u"접근이 거부되었습니다.",
     .readOnly = u"대상 위치가 읽기 전용입니다.",
     .nameTooLong = u"파일 이름이 대상 위치에 비해 너무 깁니다.",
+    .changedOnDisk = u"변경하는 동안 디스크의 압축 파일이 바뀌었습니다. 아무것도 교체하지 않았습니다.",
     .member = u" 항목: ",
     .path = u" 경로: ",
 };
@@ -182,6 +188,8 @@ constexpr FailureTexts frTexts = {
     .permission = u"L’accès a été refusé.",
     .readOnly = u"La destination est en lecture seule.",
     .nameTooLong = u"Un nom de fichier est trop long pour la destination.",
+    .changedOnDisk =
+        u"L'archive a été modifiée sur le disque pendant la modification ; rien n'a été remplacé.",
     .member = u" Élément : ",
     .path = u" Chemin : ",
 };
@@ -207,6 +215,7 @@ constexpr FailureTexts thTexts = {
     .permission = u"ถูกปฏิเสธการเข้าถึง",
     .readOnly = u"ปลายทางเป็นแบบอ่านอย่างเดียว",
     .nameTooLong = u"ชื่อไฟล์ยาวเกินไปสำหรับปลายทาง",
+    .changedOnDisk = u"ไฟล์บีบอัดถูกเปลี่ยนบนดิสก์ระหว่างการแก้ไข จึงไม่ได้แทนที่สิ่งใด",
     .member = u" รายการ: ",
     .path = u" เส้นทาง: ",
 };
@@ -233,6 +242,8 @@ constexpr FailureTexts deTexts = {
     .permission = u"Der Zugriff wurde verweigert.",
     .readOnly = u"Das Ziel ist schreibgeschützt.",
     .nameTooLong = u"Ein Dateiname ist für das Ziel zu lang.",
+    .changedOnDisk =
+        u"Das Archiv wurde während der Änderung auf dem Datenträger geändert; nichts wurde ersetzt.",
     .member = u" Eintrag: ",
     .path = u" Pfad: ",
 };
@@ -285,6 +296,8 @@ const char16_t *sentenceFor(const FailureTexts &wording, FailureCategory categor
         return wording.readOnly;
     case FailureCategory::nameTooLong:
         return wording.nameTooLong;
+    case FailureCategory::changedOnDisk:
+        return wording.changedOnDisk;
     case FailureCategory::missingVolume:
         return wording.missing;
     case FailureCategory::failed:

@@ -15,6 +15,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <pty.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vorodorez;
@@ -66,6 +68,21 @@ CommandResult cliOnTerminal(const QStringList &arguments) {
     return result;
 }
 
+// What a terminal would act on instead of showing: C0 controls other than the line feed, DEL, the C1
+// controls and the bidirectional controls.
+QString firstTerminalControl(const QByteArray &printed) {
+    for (const QChar character : QString::fromUtf8(printed)) {
+        const char16_t c = character.unicode();
+        if ((c < 0x20 && c != u'\n') || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
+            (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F || c == 0x061C)
+            return QStringLiteral("U+%1").arg(int(c), 4, 16, QLatin1Char('0'));
+    }
+    return {};
+}
+
+// A name with an escape sequence, DEL, an 8-bit control sequence introducer and a right-to-left override.
+const QString controlName = QStringLiteral("a\x1b[31mred\x7f\u009b2J\u202etxt.exe");
+
 } // namespace
 
 class CliTest : public QObject {
@@ -84,6 +101,12 @@ private Q_SLOTS:
         QVERIFY(runCommand(QStringLiteral("7zz"),
                            {"a", "-bd", "-mhe=on", "-pswordfish", at("secret.7z"), at("src/docs/a.txt")})
                     .exitCode == 0);
+        // Named pipes nobody writes: an archiver that opened one would wait for ever.
+        QVERIFY(QDir().mkpath(at("special/piped")) && QDir().mkpath(at("special/linked")));
+        writeFile(at("special/piped/a.txt"), "a");
+        QCOMPARE(::mkfifo(QFile::encodeName(at("special/pipe")).constData(), 0600), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(at("special/piped/pipe")).constData(), 0600), 0);
+        QVERIFY(QFile::link(at("special/pipe"), at("special/linked/to-pipe")));
     }
 
     void usageErrors_data() {
@@ -186,6 +209,52 @@ private Q_SLOTS:
         QCOMPARE(scan.value(QLatin1String("unpackedBytes")).toInteger(), 5);
         QCOMPARE(scan.value(QLatin1String("unsafe")), QJsonValue(false));
         QCOMPARE(scan.value(QLatin1String("requiresConsent")), QJsonValue(false));
+    }
+
+    // Whatever the companion prints, listing JSON, errors as JSON or as text, usage errors included,
+    // carries no character a terminal would act on; the JSON still decodes to the exact name.
+    void terminalControlsAreEscapedEverywhere_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("decoded"); // "stdout" or "stderr" JSON whose field must give the name
+        QTest::addColumn<QString>("field");
+        QTest::newRow("listing") << QStringList{"inspect", "controls.zip"} << "stdout"
+                                 << "path";
+        QTest::newRow("usage error") << QStringList{"inspect", "--" + controlName, "controls.zip"}
+                                     << QString() << QString();
+        QTest::newRow("usage error as JSON")
+            << QStringList{"--error-format", "json", "inspect", "--x" + controlName, "controls.zip"}
+            << "stderr"
+            << "message";
+        QTest::newRow("failure") << QStringList{"delete", "controls.zip", controlName + "x"} << QString()
+                                 << QString();
+        QTest::newRow("failure as JSON") << QStringList{"--error-format", "json",      "rename",
+                                                        "controls.zip",   controlName, "b/" + controlName}
+                                         << "stderr"
+                                         << "member";
+    }
+    void terminalControlsAreEscapedEverywhere() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, decoded);
+        QFETCH(QString, field);
+        const CommandResult made =
+            runCommand(QStringLiteral("/usr/bin/python3"), {"-c",
+                                                            "import sys, zipfile\n"
+                                                            "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                                                            "    z.writestr(sys.argv[2], 'x')\n"
+                                                            "    z.writestr('keep.txt', 'x')\n",
+                                                            at("controls.zip"), controlName});
+        QCOMPARE(made.exitCode, 0);
+        const CommandResult result = cli(arguments, {}, m_folder.path());
+        QVERIFY(!result.output.isEmpty() || !result.errors.isEmpty());
+        QCOMPARE(firstTerminalControl(result.output), QString());
+        QCOMPARE(firstTerminalControl(result.errors), QString());
+        if (decoded.isEmpty())
+            return;
+        const QByteArray json = decoded == QLatin1String("stdout") ? result.output : result.errors.trimmed();
+        const QJsonObject object = QJsonDocument::fromJson(json).object();
+        const QString value =
+            field == QLatin1String("path") ? pathsOf(object).value(0) : object.value(field).toString();
+        QVERIFY2(value.contains(controlName), json.constData());
     }
 
     // 7-Zip stores the instant; the companion shows it as the wall clock of the local zone.
@@ -381,6 +450,14 @@ private Q_SLOTS:
         QTest::newRow("volumes of a tar")
             << QStringList{"create", "--format", "tar", "--volume-size", "1m", "src/docs", "v.tar"}
             << QByteArray() << texts::volumesZip7zOnly.message;
+        QTest::newRow("a named pipe as the source") << QStringList{"create", "special/pipe", "pipe.zip"}
+                                                    << QByteArray() << texts::specialSource.message;
+        QTest::newRow("a named pipe inside the source")
+            << QStringList{"create", "--format", "tar.gz", "special/piped", "piped.tar.gz"} << QByteArray()
+            << texts::specialSource.message;
+        QTest::newRow("a link to a named pipe inside the source")
+            << QStringList{"create", "special/linked", "linked.7z"} << QByteArray()
+            << texts::specialSource.message;
         QTest::newRow("test, missing archive")
             << QStringList{"test", "absent.7z"} << QByteArray() << texts::archiveMissing.message;
         QTest::newRow("test, password needed")
@@ -556,6 +633,68 @@ private Q_SLOTS:
         QVERIFY(result.output.isEmpty());
         QCOMPARE(readFile(at("plain.tar")), tar);
         QCOMPARE(readFile(at("secret.7z")), secret);
+    }
+
+    // A change goes through the archive's own protection: one the user could not write, or could not give
+    // back to its owner, is refused; one the user may change keeps its mode and owner. As root the companion
+    // runs as nobody, for whom the bits bind.
+    void changeRespectsTheArchivesProtection_data() {
+        QTest::addColumn<bool>("ownedByRunner");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("read-only, the user's own") << true << 0444 << true;
+        QTest::newRow("another user's, in a folder open to all") << false << 0644 << true;
+        QTest::newRow("another user's, writable by all") << false << 0666 << true;
+        QTest::newRow("the user's own, readable by its group") << true << 0640 << false;
+    }
+    void changeRespectsTheArchivesProtection() {
+        QFETCH(bool, ownedByRunner);
+        QFETCH(int, mode);
+        QFETCH(bool, refused);
+        const bool asRoot = ::geteuid() == 0;
+        if (!asRoot && !ownedByRunner)
+            QSKIP("only root can make another user's archive");
+        const struct passwd *nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+        QTemporaryDir open(QDir::tempPath() + QStringLiteral("/protection-XXXXXX"));
+        QVERIFY(open.isValid());
+        const QString archive = open.filePath(QStringLiteral("docs.zip"));
+        QCOMPARE(runCommand(QStringLiteral("7zz"), {"a", "-bd", archive, "docs"}, {}, at("src")).exitCode, 0);
+        const QByteArray folder = QFile::encodeName(open.path());
+        const QByteArray file = QFile::encodeName(archive);
+        QCOMPARE(::chmod(folder.constData(), 0777), 0);
+        const uid_t runner = asRoot ? nobody->pw_uid : ::geteuid();
+        const gid_t runnerGroup = asRoot ? nobody->pw_gid : ::getegid();
+        if (asRoot && ownedByRunner)
+            QCOMPARE(::chown(file.constData(), runner, runnerGroup), 0);
+        QCOMPARE(::chmod(file.constData(), mode_t(mode)), 0);
+        struct stat before {};
+        QCOMPARE(::stat(file.constData(), &before), 0);
+        const QByteArray bytes = readFile(archive);
+
+        QStringList command{helperPath(QStringLiteral("vorodorez-archive-cli")), "rename", archive,
+                            "docs/a.txt", "b.txt"};
+        if (asRoot)
+            command = QStringList{"--reuid=nobody", "--regid=" + QString::number(nobody->pw_gid),
+                                  "--clear-groups", "--"} +
+                      command;
+        const CommandResult result =
+            runCommand(asRoot ? QStringLiteral("/usr/bin/setpriv") : command.takeFirst(), command);
+        struct stat after {};
+        QCOMPARE(::stat(file.constData(), &after), 0);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(QDir(open.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"docs.zip"});
+        if (refused) {
+            QCOMPARE(result.exitCode, 2);
+            QCOMPARE(QString::fromUtf8(result.errors), texts::archiveReadOnly.message + QLatin1Char('\n'));
+            QCOMPARE(readFile(archive), bytes);
+        } else {
+            QVERIFY2(result.exitCode == 0, result.errors.constData());
+            QCOMPARE(pathsOf(scanOf(cli({"inspect", archive}))), (QStringList{"docs", "docs/b.txt"}));
+        }
     }
 
     void unwritableOutputIsAnOtherError() {

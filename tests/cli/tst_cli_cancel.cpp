@@ -30,9 +30,14 @@ QString sevenZip() {
     return helperPath(QStringLiteral("7zz"));
 }
 
+// The held run waits in sleep; with IGNORE_TERM set it first ignores the polite signals, as an archiver
+// blocked in open() of a named pipe does, and ends only when killed.
 void writeHoldingTool(const QString &path, const QString &real) {
     writeFile(path, QStringLiteral("#!/bin/sh\n"
-                                   "if [ \"$1\" = \"$HOLD_COMMAND\" ]; then exec sleep 600; fi\n"
+                                   "if [ \"$1\" = \"$HOLD_COMMAND\" ]; then\n"
+                                   "    if [ -n \"$IGNORE_TERM\" ]; then trap '' TERM INT HUP; fi\n"
+                                   "    exec sleep 600\n"
+                                   "fi\n"
                                    "exec '%1' \"$@\"\n")
                         .arg(real)
                         .toUtf8());
@@ -107,6 +112,10 @@ private Q_SLOTS:
             << QStringList{"create", "--format", "tar.gz", source, "<out>/docs.tar.gz"} << "a" << SIGINT;
         QTest::newRow("create zip, termination")
             << QStringList{"create", source, "<out>/docs.zip"} << "a" << SIGTERM;
+        QTest::newRow("create zip, interrupt, a child that ignores it")
+            << QStringList{"create", source, "<out>/docs.zip", "<ignore>"} << "a" << SIGINT;
+        QTest::newRow("add, changing, termination, a child that ignores it")
+            << QStringList{"add", "<copy of docs.zip>", source, "<ignore>"} << "a" << SIGTERM;
     }
     void signalEndsTheCommandAndItsChild() {
         QFETCH(QStringList, arguments);
@@ -117,11 +126,20 @@ private Q_SLOTS:
         const QString destination = run.filePath(QStringLiteral("out"));
         QVERIFY(QDir().mkpath(temporary) && QDir().mkpath(destination));
         arguments.replaceInStrings(QStringLiteral("<out>"), destination);
+        const bool ignoring = arguments.removeOne(QStringLiteral("<ignore>"));
+        const QString copy = destination + QStringLiteral("/docs.zip");
+        if (arguments.contains(QStringLiteral("<copy of docs.zip>"))) {
+            QVERIFY(QFile::copy(at(QStringLiteral("docs.zip")), copy));
+            arguments.replaceInStrings(QStringLiteral("<copy of docs.zip>"), copy);
+        }
+        const QByteArray copied = arguments.contains(copy) ? readFile(copy) : QByteArray();
 
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TMPDIR"), temporary);
         environment.insert(QStringLiteral("HOLD_COMMAND"), held);
+        if (ignoring)
+            environment.insert(QStringLiteral("IGNORE_TERM"), QStringLiteral("1"));
         process.setProcessEnvironment(environment);
         process.start(m_cli, arguments);
         QVERIFY(process.waitForStarted(-1));
@@ -147,7 +165,67 @@ private Q_SLOTS:
         QVERIFY(process.readAllStandardOutput().isEmpty());
         QVERIFY2(!processAlive(child), "the archiver outlived the command");
         QCOMPARE(contentsOf(temporary), QStringList());
-        QCOMPARE(contentsOf(destination), QStringList());
+        if (copied.isEmpty()) {
+            QCOMPARE(contentsOf(destination), QStringList());
+        } else {
+            QCOMPARE(contentsOf(destination), QStringList{"docs.zip"});
+            QCOMPARE(readFile(copy), copied);
+        }
+    }
+
+    // A change killed outright leaves its work folder beside the archive; the next start of the companion
+    // finds that its owner is gone and takes it away, and leaves the work of a change that still runs.
+    void killedChangeIsClearedAtTheNextStart() {
+        QTemporaryDir run(at(QStringLiteral("killed-XXXXXX")));
+        const QString box = run.filePath(QStringLiteral("box"));
+        QVERIFY(QDir().mkpath(box));
+        const QString archive = box + QStringLiteral("/docs.zip");
+        QVERIFY(QFile::copy(at(QStringLiteral("docs.zip")), archive));
+        const QByteArray bytes = readFile(archive);
+
+        auto heldChange = [&](QProcess &process) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("HOLD_COMMAND"), QStringLiteral("u"));
+            process.setProcessEnvironment(environment);
+            process.start(m_cli, {"delete", archive, "docs/a.txt"});
+            if (!process.waitForStarted(-1))
+                return qint64(0);
+            QElapsedTimer clock;
+            clock.start();
+            qint64 child = 0;
+            while ((child = sleepingChild(process.processId())) == 0 &&
+                   process.state() == QProcess::Running && clock.elapsed() < 60000)
+                QTest::qWait(5);
+            return child;
+        };
+        QProcess killed;
+        const qint64 orphan = heldChange(killed);
+        QVERIFY2(orphan > 0, killed.readAllStandardError().constData());
+        const auto reap = qScopeGuard([orphan] { ::kill(pid_t(orphan), SIGKILL); });
+        const qint64 killedId = killed.processId();
+        QCOMPARE(::kill(pid_t(killedId), SIGKILL), 0);
+        QVERIFY(killed.waitForFinished(-1));
+        const QStringList left = contentsOf(box).filter(QStringLiteral(".vorodorez-change-"));
+        QCOMPARE(left.size(), 1);
+        QVERIFY(left.first().contains(QLatin1Char('-') + QString::number(killedId) + QLatin1Char('-')));
+
+        // Any start of the program clears it, here one that only lists the archive.
+        QCOMPARE(runCommand(m_cli, {"inspect", archive}).exitCode, 0);
+        QCOMPARE(contentsOf(box), QStringList{"docs.zip"});
+
+        QProcess running;
+        const qint64 held = heldChange(running);
+        QVERIFY(held > 0);
+        const auto stop = qScopeGuard([&running, held] {
+            ::kill(pid_t(held), SIGKILL);
+            running.waitForFinished(-1);
+        });
+        QCOMPARE(runCommand(m_cli, {"inspect", archive}).exitCode, 0);
+        const QStringList kept = contentsOf(box).filter(QStringLiteral(".vorodorez-change-"));
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(kept.first().contains(QLatin1Char('-') + QString::number(running.processId()) +
+                                      QLatin1Char('-')));
+        QCOMPARE(readFile(archive), bytes);
     }
 };
 

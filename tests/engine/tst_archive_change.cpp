@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -15,9 +17,12 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace vorodorez;
 using namespace vorodorez::testing;
@@ -78,6 +83,61 @@ QString categoryOf(const TaskResult<void> &result) {
     return result.done ? QStringLiteral("done") : QStringLiteral("unfinished");
 }
 
+// Does something once while the engine's given child runs, counting from 1, as another program or
+// another task would at that moment. A new child may reuse the address of the one before, so a child
+// counts as new once the last one is gone.
+class AtChild {
+public:
+    AtChild(ArchiveCore &engine, int child, std::function<void()> action) : m_action(std::move(action)) {
+        QObject::connect(&m_poll, &QTimer::timeout, &engine, [this, &engine, child] {
+            QProcess *running = engine.runningProcess();
+            if (!running)
+                m_current = nullptr;
+            if (running && !m_current) {
+                m_current = running;
+                ++m_started;
+            }
+            if (running && m_started == child && m_action) {
+                m_poll.stop();
+                std::exchange(m_action, {})();
+            }
+        });
+        m_poll.start(0);
+    }
+    int started() const { return m_started; }
+    bool acted() const { return !m_action; }
+
+private:
+    QTimer m_poll;
+    QPointer<QProcess> m_current;
+    int m_started = 0;
+    std::function<void()> m_action;
+};
+
+// An archive with the names hostile archives carry, each beside a plain one: a path that climbs out, a
+// line feed (listed with an underscore), bytes that are not UTF-8 (tar only) and a leading slash.
+bool writeHostileNames(const QString &archive, const QString &format) {
+    const CommandResult made =
+        runCommand(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"(
+import io, sys, tarfile, zipfile
+names = ["../evil.txt", "lf\nname.txt", "/abs/x.txt", "keep.txt", "other.txt"]
+if sys.argv[2] == "tar":
+    names.append(b"bad\xff\xfe.txt".decode("utf-8", "surrogateescape"))
+    with tarfile.open(sys.argv[1], "w", format=tarfile.GNU_FORMAT, encoding="utf-8",
+                      errors="surrogateescape") as t:
+        for name in names:
+            info = tarfile.TarInfo(name)
+            info.size = len(name.encode("utf-8", "surrogateescape"))
+            t.addfile(info, io.BytesIO(name.encode("utf-8", "surrogateescape")))
+else:
+    with zipfile.ZipFile(sys.argv[1], "w") as z:
+        for name in names:
+            z.writestr(name, name)
+)"),
+                                                        archive, format});
+    return made.exitCode == 0;
+}
+
 // Unmounts the small file system a test mounted, also when a check leaves the test early.
 struct Unmount {
     QString path;
@@ -91,6 +151,7 @@ class ArchiveChangeTest : public QObject {
 
     QTemporaryDir m_work{QDir::tempPath() + QStringLiteral("/change-XXXXXX")};
     ArchiveCore m_engine;
+    ArchiveCore m_otherEngine; // another task, as a second window or the companion would run it
 
     QString freshFolder(const QString &name) {
         const QString folder = m_work.filePath(name);
@@ -448,6 +509,154 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
         QCOMPARE(categoryOf(result), QStringLiteral("cancelled"));
         QCOMPARE(readFile(archive), bytes);
         QCOMPARE(hiddenBeside(archive), QStringList());
+    }
+
+    // Another program saving over the archive, or writing into it, while any child of a change runs: the
+    // change keeps the other program's file and says so. A second change started meanwhile is refused at
+    // once, and the first one still ends as asked.
+    void othersFilesAreNeverReplaced_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("child");
+        QTest::addColumn<QString>("interference");
+        for (const char *interference : {"save over", "write into", "second change"})
+            for (int child = 1; child <= 3; ++child)
+                QTest::addRow("zip, %s at child %d", interference, child) << "zip" << child << interference;
+        for (int child = 1; child <= 6; ++child)
+            QTest::addRow("tar.gz, save over at child %d", child) << "tar.gz" << child << "save over";
+        QTest::newRow("tar.gz, second change at child 4") << "tar.gz" << 4 << "second change";
+    }
+    void othersFilesAreNeverReplaced() {
+        QFETCH(QString, format);
+        QFETCH(int, child);
+        QFETCH(QString, interference);
+        const QString folder = freshFolder(QStringLiteral("others"));
+        const QString archive = baseArchive(folder, format);
+        const QByteArray before = readFile(archive);
+        const QByteArray saved = "another program's content\n";
+        TaskResult<void> second;
+        auto interfere = [&] {
+            if (interference == QLatin1String("save over")) {
+                // A save as editors make it: a new file renamed over the old one.
+                writeFile(folder + QStringLiteral("/saved"), saved);
+                QCOMPARE(::rename(QFile::encodeName(folder + QStringLiteral("/saved")).constData(),
+                                  QFile::encodeName(archive).constData()),
+                         0);
+            } else if (interference == QLatin1String("write into")) {
+                QFile file(archive);
+                QVERIFY(file.open(QIODevice::Append));
+                QCOMPARE(file.write(saved), saved.size());
+            } else {
+                second = finish(
+                    m_otherEngine.deleteFromArchive(archive, {QStringLiteral("base/ren.txt")}, std::nullopt));
+            }
+        };
+        TaskResult<void> result;
+        {
+            AtChild at(m_engine, child, interfere);
+            result = finish(m_engine.deleteFromArchive(archive, {QStringLiteral("base/old")}, std::nullopt));
+            if (!at.acted())
+                QSKIP("the change ran fewer children than this row acts at");
+        }
+        QCOMPARE(hiddenBeside(archive), QStringList());
+        if (interference == QLatin1String("second change")) {
+            // The second change runs on the event loop the first one runs on: when the first ends before the
+            // second reaches the archive, the second starts from the first's result. Either way nothing
+            // either of them did is lost.
+            QVERIFY2(result.done, qPrintable(result.failure()));
+            if (second.done) {
+                QCOMPARE(listed(archive), (QStringList{"base", "base/keep.txt"}));
+            } else {
+                QCOMPARE(categoryOf(second), QStringLiteral("busy"));
+                QCOMPARE(second.failure(), texts::archiveBeingChanged.message);
+                QCOMPARE(listed(archive), (QStringList{"base", "base/keep.txt", "base/ren.txt"}));
+            }
+            return;
+        }
+        QCOMPARE(categoryOf(result), QStringLiteral("changedOnDisk"));
+        QCOMPARE(result.failure(), texts::archiveChangedOnDisk.message);
+        QCOMPARE(readFile(archive), interference == QLatin1String("save over") ? saved : before + saved);
+    }
+
+    // A change of another process of ours holds the archive's lock: this one is refused before it writes
+    // anything.
+    void lockedArchiveIsRefused() {
+        const QString folder = freshFolder(QStringLiteral("locked"));
+        const QString archive = baseArchive(folder, QStringLiteral("zip"));
+        const QByteArray before = readFile(archive);
+        QFile held(archive);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+        const auto result =
+            finish(m_engine.deleteFromArchive(archive, {QStringLiteral("base/old")}, std::nullopt));
+        QCOMPARE(categoryOf(result), QStringLiteral("busy"));
+        QCOMPARE(result.failure(), texts::archiveBeingChanged.message);
+        QCOMPARE(readFile(archive), before);
+        QCOMPARE(hiddenBeside(archive), QStringList());
+        held.close();
+        const auto later =
+            finish(m_engine.deleteFromArchive(archive, {QStringLiteral("base/old")}, std::nullopt));
+        QVERIFY2(later.done, qPrintable(later.failure()));
+    }
+
+    // Every name the listing shows is either changed as asked or refused before anything is written; the
+    // archiver answering success while it matched nothing is never taken for a change.
+    void hostileNamesAreChangedOrRefused_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("listedStart"); // the member is the listed one whose name starts so
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("category");
+        for (const char *format : {"tar", "zip"}) {
+            for (const char *operation : {"delete", "rename"}) {
+                QTest::addRow("%s, %s a path that climbs out", format, operation)
+                    << format << "../evil" << operation << "unsupported";
+                QTest::addRow("%s, %s a name with a line feed", format, operation)
+                    << format << "lf" << operation << "failed";
+                QTest::addRow("%s, %s a name from the root", format, operation)
+                    << format << "/abs" << operation << "unsupported";
+                QTest::addRow("%s, %s a plain name beside them", format, operation)
+                    << format << "keep" << operation << "done";
+            }
+        }
+        QTest::newRow("tar, delete a name that is not UTF-8") << "tar"
+                                                              << "bad"
+                                                              << "delete"
+                                                              << "unsupported";
+        QTest::newRow("tar, rename a name that is not UTF-8") << "tar"
+                                                              << "bad"
+                                                              << "rename"
+                                                              << "unsupported";
+    }
+    void hostileNamesAreChangedOrRefused() {
+        QFETCH(QString, format);
+        QFETCH(QString, listedStart);
+        QFETCH(QString, operation);
+        QFETCH(QString, category);
+        const QString folder = freshFolder(QStringLiteral("hostile"));
+        const QString archive = folder + QStringLiteral("/hostile.") + format;
+        QVERIFY(writeHostileNames(archive, format));
+        const QStringList before = listed(archive);
+        const QStringList matching =
+            before.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(listedStart)));
+        QCOMPARE(matching.size(), 1);
+        const QString member = matching.first();
+        const QByteArray bytes = readFile(archive);
+
+        const auto result = operation == QLatin1String("delete")
+                                ? finish(m_engine.deleteFromArchive(archive, {member}, std::nullopt))
+                                : finish(m_engine.renameInArchive(
+                                      archive, member, QStringLiteral("renamed.txt"), std::nullopt));
+        QCOMPARE(categoryOf(result), category);
+        QCOMPARE(hiddenBeside(archive), QStringList());
+        if (!result.done) {
+            QCOMPARE(readFile(archive), bytes);
+            return;
+        }
+        QStringList expected = before;
+        expected.removeOne(member);
+        if (operation == QLatin1String("rename"))
+            expected.append(QStringLiteral("renamed.txt"));
+        expected.sort();
+        QCOMPARE(listed(archive), expected);
     }
 
     // A change that cannot be written (a full disk where a small file system can be mounted, else a

@@ -6,8 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
 
 using namespace vorodorez;
 using namespace vorodorez::testing;
@@ -173,18 +176,137 @@ private Q_SLOTS:
         QCOMPARE(finish(volumes::setSize(folder.filePath(first))).value, std::optional<qint64>(total));
     }
 
-    // Links and folders are not volumes, even when their names fit the set.
-    void onlyRegularFilesAreVolumes() {
+    // A link to a file is a volume, read through; a folder or a link that leads nowhere is not, even when its
+    // name fits the set.
+    void whatCountsAsAVolume_data() {
+        QTest::addColumn<QString>("third"); // what backup.7z.003 is
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("a link to a file") << "link to a file"
+                                          << "backup.7z.004" << QString();
+        QTest::newRow("a folder") << "folder"
+                                  << "backup.7z.004"
+                                  << texts::missingVolume(QStringLiteral("backup.7z.003")).message;
+        QTest::newRow("a link that leads nowhere")
+            << "dangling link"
+            << "backup.7z.004" << texts::missingVolume(QStringLiteral("backup.7z.003")).message;
+    }
+    void whatCountsAsAVolume() {
+        QFETCH(QString, third);
+        QFETCH(QString, chosen);
+        QFETCH(QString, failure);
         QTemporaryDir folder;
-        writeFile(folder.filePath(QStringLiteral("real")), {});
-        writeFile(folder.filePath(QStringLiteral("backup.7z.002")), {});
-        QVERIFY(QFile::link(folder.filePath(QStringLiteral("real")),
+        QTemporaryDir elsewhere;
+        writeFile(elsewhere.filePath(QStringLiteral("real")), {});
+        // The first volume is a link in every row: the set is found through it.
+        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("real")),
                             folder.filePath(QStringLiteral("backup.7z.001"))));
-        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("backup.7z.003")));
+        writeFile(folder.filePath(QStringLiteral("backup.7z.002")), {});
+        const QString thirdPath = folder.filePath(QStringLiteral("backup.7z.003"));
+        if (third == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(thirdPath));
+        else
+            QVERIFY(QFile::link(
+                elsewhere.filePath(third == QLatin1String("dangling link") ? "absent" : "real"), thirdPath));
         writeFile(folder.filePath(QStringLiteral("backup.7z.004")), {});
-        const auto result =
-            finish(m_engine._resolveFirstVolume(folder.filePath(QStringLiteral("backup.7z.002"))));
-        QCOMPARE(result.failure(), texts::missingVolume(QStringLiteral("backup.7z.001")).message);
+        const auto result = finish(m_engine._resolveFirstVolume(folder.filePath(chosen)));
+        QCOMPARE(result.failure(), failure);
+        if (failure.isEmpty())
+            QCOMPARE(*result.value, folder.filePath(QStringLiteral("backup.7z.001")));
+    }
+
+    // Sets the archiver opens by itself, and archives given through links, are listed, tested and extracted
+    // by a confined archiver: it may read each volume, through its link where it has one.
+    void setsAndLinksOpenConfined_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("7z volumes, each a link in another folder") << "linked 7z volumes";
+        QTest::newRow("a ZIP cut by split into name_aa, name_ab, ...") << "underscore pieces";
+        QTest::newRow("a ZIP cut by split into xaa, xab, ...") << "bare pieces";
+        QTest::newRow("a tar.zst through a link") << "linked tar.zst";
+        QTest::newRow("two cabinets, the first naming the next") << "cabinets";
+    }
+    void setsAndLinksOpenConfined() {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString sevenZip = helperPath(QStringLiteral("7zz"));
+        // Bytes that do not compress, so every set has several volumes.
+        QByteArray data(300000, Qt::Uninitialized);
+        for (qsizetype i = 0; i < data.size(); ++i)
+            data[i] = char(qint64(i) * 7919 % 251);
+        writeFile(folder.filePath(QStringLiteral("src/data.bin")), data);
+        const QString src = folder.filePath(QStringLiteral("src"));
+        const QString made = folder.filePath(QStringLiteral("made"));
+        const QString links = folder.filePath(QStringLiteral("links"));
+        QVERIFY(QDir().mkpath(made) && QDir().mkpath(links));
+        QString archive;
+        std::map<QString, QByteArray> expected{{QStringLiteral("data.bin"), data}};
+        if (kind == QLatin1String("cabinets")) {
+            // No packaged tool writes a cabinet set; two stored cabinets of one file each, linked by their
+            // headers, are a few lines.
+            const CommandResult cabinets =
+                runCommand(QStringLiteral("/usr/bin/python3"), {"-c", QStringLiteral(R"(
+import struct, sys
+def cabinet(index, name, data, prev=None, nxt=None):
+    extra = b"".join(n.encode() + b"\0disk\0" for n in (prev, nxt) if n)
+    entry = struct.pack("<IIHHHH", len(data), 0, 0, 0x5A21, 0x6000, 0x20) + name.encode() + b"\0"
+    files = 36 + len(extra) + 8
+    block = struct.pack("<IHH", 0, len(data), len(data)) + data
+    flags = (1 if prev else 0) | (2 if nxt else 0)
+    head = b"MSCF" + struct.pack("<IIIIIBBHHHHH", 0, files + len(entry) + len(block), 0, files, 0, 3, 1, 1, 1,
+                                 flags, 0x1234, index)
+    return head + extra + struct.pack("<IHH", files + len(entry), 1, 0) + entry + block
+open(sys.argv[1] + "/p1.cab", "wb").write(cabinet(0, "one.txt", b"first cabinet\n", nxt="p2.cab"))
+open(sys.argv[1] + "/p2.cab", "wb").write(cabinet(1, "two.txt", b"second cabinet\n", prev="p1.cab"))
+)"),
+                                                                links});
+            QCOMPARE(cabinets.exitCode, 0);
+            archive = links + QStringLiteral("/p1.cab");
+            expected = {{QStringLiteral("one.txt"), "first cabinet\n"},
+                        {QStringLiteral("two.txt"), "second cabinet\n"}};
+        } else if (kind == QLatin1String("linked 7z volumes")) {
+            QCOMPARE(
+                runCommand(sevenZip, {"a", "-mx0", "-v100k", made + "/set.7z", "data.bin"}, {}, src).exitCode,
+                0);
+            for (const QString &volume : QDir(made).entryList(QDir::Files))
+                QVERIFY(QFile::link(made + QLatin1Char('/') + volume, links + QLatin1Char('/') + volume));
+            QVERIFY(QFile::exists(links + QStringLiteral("/set.7z.003")));
+            archive = links + QStringLiteral("/set.7z.001");
+        } else if (kind == QLatin1String("linked tar.zst")) {
+            QCOMPARE(runCommand(QStringLiteral("/usr/bin/bsdtar"),
+                                {"--zstd", "-cf", made + "/data.tar.zst", "-C", src, "data.bin"})
+                         .exitCode,
+                     0);
+            QVERIFY(
+                QFile::link(made + QStringLiteral("/data.tar.zst"), links + QStringLiteral("/data.tar.zst")));
+            archive = links + QStringLiteral("/data.tar.zst");
+        } else {
+            QCOMPARE(runCommand(sevenZip, {"a", "-mx0", made + "/whole.zip", "data.bin"}, {}, src).exitCode,
+                     0);
+            const QString prefix = kind == QLatin1String("bare pieces") ? QStringLiteral("x") : "set.zip_";
+            QCOMPARE(runCommand(QStringLiteral("/usr/bin/split"),
+                                {"-b", "100000", made + "/whole.zip", prefix}, {}, links)
+                         .exitCode,
+                     0);
+            QVERIFY(QFile::exists(links + QLatin1Char('/') + prefix + QStringLiteral("ad")));
+            archive = links + QLatin1Char('/') + prefix + QStringLiteral("aa");
+        }
+
+        const auto scan = finish(m_engine.inspect(archive, QStringLiteral("auto")));
+        QVERIFY2(scan.value, qPrintable(scan.failure()));
+        QCOMPARE(scan.value->entries.size(), qsizetype(expected.size()));
+        for (const ArchiveEntry &entry : scan.value->entries)
+            QCOMPARE(entry.size, qint64(expected[entry.path].size()));
+        const auto tested = finish(m_engine.test(archive));
+        QVERIFY2(tested.value, qPrintable(tested.failure()));
+        const QString out = folder.filePath(QStringLiteral("out"));
+        const auto placed = finish(m_engine.extract(archive, out, QStringLiteral("auto"), {}, std::nullopt,
+                                                    ConflictPolicy::replace, *scan.value));
+        QVERIFY2(!placed.error, qPrintable(placed.failure()));
+        // Several members go into a folder named after the archive.
+        const QString into =
+            expected.size() > 1 ? out + QLatin1Char('/') + QFileInfo(archive).completeBaseName() : out;
+        for (const auto &[name, content] : expected)
+            QCOMPARE(readFile(into + QLatin1Char('/') + name), content);
     }
 
     void archiveMustExist() {

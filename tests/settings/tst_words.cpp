@@ -60,6 +60,7 @@ const QHash<QString, QString> englishCategories = {
     {"permission", "Access was denied."},
     {"readOnly", "The destination is read-only."},
     {"nameTooLong", "A file name is too long for the destination."},
+    {"changedOnDisk", "The archive changed on disk while it was being changed; nothing was replaced."},
     {"expansionStopped",
      "Extraction stopped: the contents grew far beyond the archive's size. Nothing was kept."}};
 
@@ -83,6 +84,8 @@ const QHash<QString, QString> germanCategories = {
     {"permission", "Der Zugriff wurde verweigert."},
     {"readOnly", "Das Ziel ist schreibgeschützt."},
     {"nameTooLong", "Ein Dateiname ist für das Ziel zu lang."},
+    {"changedOnDisk",
+     "Das Archiv wurde während der Änderung auf dem Datenträger geändert; nichts wurde ersetzt."},
     {"expansionStopped", "Entpacken gestoppt: Der Inhalt wurde weit größer, als das Archiv erwarten lässt. "
                          "Es wurde nichts behalten."}};
 
@@ -106,6 +109,7 @@ const QHash<QString, QString> thaiCategories = {
     {"permission", "ถูกปฏิเสธการเข้าถึง"},
     {"readOnly", "ปลายทางเป็นแบบอ่านอย่างเดียว"},
     {"nameTooLong", "ชื่อไฟล์ยาวเกินไปสำหรับปลายทาง"},
+    {"changedOnDisk", "ไฟล์บีบอัดถูกเปลี่ยนบนดิสก์ระหว่างการแก้ไข จึงไม่ได้แทนที่สิ่งใด"},
     {"expansionStopped", "หยุดการแตกไฟล์แล้ว เนื่องจากเนื้อหาขยายใหญ่เกินขนาดของไฟล์บีบอัดมาก ไม่ได้เก็บไฟล์ใดไว้"}};
 
 } // namespace
@@ -246,6 +250,8 @@ private Q_SLOTS:
         QTest::newRow("permission") << int(texts::permissionDenied.category) << "permission";
         QTest::newRow("read-only") << int(texts::readOnly.category) << "readOnly";
         QTest::newRow("name too long") << int(texts::nameTooLong.category) << "nameTooLong";
+        QTest::newRow("changed on disk") << int(texts::archiveChangedOnDisk.category) << "changedOnDisk";
+        QTest::newRow("archive read-only") << int(texts::archiveReadOnly.category) << "readOnly";
         QTest::newRow("expansion stopped") << int(texts::expansionStopped.category) << "expansionStopped";
         QTest::newRow("exit status") << int(texts::exitStatus(2).category) << "failed";
     }
