@@ -32,32 +32,17 @@ inline const QString help =
                 "  --help                     Print this help.\n"
                 "  --version                  Print the version.\n"
                 "\n"
+                "Plain arguments are archives to open: the first opens at once, each of the others once the\n"
+                "one before is closed, each announced on the banner.\n"
+                "\n"
                 "Several archives are one batch: archives with unsafe paths are skipped before anything is\n"
-                "written, and a summary names what was extracted, skipped and failed.\n");
+                "written, and a summary names what was extracted, skipped and failed. An archive gets a\n"
+                "folder of its own, named after it without its endings (\"photos\" for photos.tar.gz,\n"
+                "\"photos (2)\" when that name is taken), whenever its top level holds several names or a\n"
+                "name that another archive of the batch or a file already there holds.\n");
 
 inline QString version(const QString &number) {
     return QStringLiteral("VORODOREZ_Archive %1\n").arg(number);
-}
-
-// Printed on standard output for "--help"; needs no display.
-inline const QString help =
-    usage +
-    QStringLiteral(
-        "\n"
-        "Plain arguments are archives to open: the first opens at once, each of the others once the\n"
-        "one before is closed, each announced on the banner.\n"
-        "--extract-here puts each archive beside itself, --extract-to into one folder asked for once;\n"
-        "an archive gets a folder of its own, named after it without its endings (\"photos\" for\n"
-        "photos.tar.gz, \"photos (2)\" when that name is taken), whenever its top level holds several\n"
-        "names or a name that another archive of the batch or a file already there holds.\n"
-        "--compress makes a new archive of the files and folders given.\n"
-        "A program that runs already takes the request and this one ends.\n"
-        "\n"
-        "  --help     print this help\n"
-        "  --version  print the version\n");
-
-inline QString version(const QString &number) {
-    return QStringLiteral("VORODOREZ Archive %1\n").arg(number);
 }
 
 } // namespace vorodorez::hosttexts

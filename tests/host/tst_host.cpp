@@ -425,32 +425,6 @@ private Q_SLOTS:
         QCOMPARE(filerequest::fromList(filerequest::toList(sent)), sent);
     }
 
-    // --help and --version are answered at a terminal without any display, on standard output, exit 0.
-    void helpAndVersionNeedNoDisplay_data() {
-        QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("output");
-        QTest::newRow("help") << "--help"
-                              << "a folder of its own";
-        QTest::newRow("version") << "--version"
-                                 << "VORODOREZ Archive " VORODOREZ_TEST_VERSION;
-    }
-    void helpAndVersionNeedNoDisplay() {
-        QFETCH(QString, option);
-        QFETCH(QString, output);
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            environment.remove(QLatin1String(name));
-        program.setProcessEnvironment(environment);
-        program.start(helperPath(QStringLiteral("VORODOREZ_Archive")), {option});
-        QVERIFY(program.waitForFinished(30000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        const QString printed = QString::fromUtf8(program.readAllStandardOutput());
-        QVERIFY2(printed.contains(output), qPrintable(printed));
-        QCOMPARE(program.readAllStandardError(), QByteArray());
-    }
-
     // A second start with an action hands it to the running window like a path to open: "Compress" puts
     // the files, made absolute, on the create page.
     void secondStartHandsOverAnAction() {
@@ -488,8 +462,10 @@ private Q_SLOTS:
     void helpAndVersionNeedNoDisplay_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("printed");
-        QTest::newRow("help") << "--help"
-                              << "--extract-into FOLDER ARCHIVE...";
+        QTest::newRow("help: the forms") << "--help"
+                                         << "--extract-into FOLDER ARCHIVE...";
+        QTest::newRow("help: a folder per archive") << "--help"
+                                                    << "a folder of its own";
         QTest::newRow("version") << "--version"
                                  << "VORODOREZ_Archive " VORODOREZ_VERSION "\n";
     }
