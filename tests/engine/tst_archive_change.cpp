@@ -609,8 +609,10 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
             for (const char *operation : {"delete", "rename"}) {
                 QTest::addRow("%s, %s a path that climbs out", format, operation)
                     << format << "../evil" << operation << "unsupported";
+                // The reader lists a tar's name as it is, which the archiver matches; 7zz lists a ZIP's as
+                // "lf_name", which it does not, and the check of the result catches that.
                 QTest::addRow("%s, %s a name with a line feed", format, operation)
-                    << format << "lf" << operation << "failed";
+                    << format << "lf" << operation << (QByteArray(format) == "tar" ? "done" : "failed");
                 QTest::addRow("%s, %s a name from the root", format, operation)
                     << format << "/abs" << operation << "unsupported";
                 QTest::addRow("%s, %s a plain name beside them", format, operation)
