@@ -189,7 +189,7 @@ void checkEverySelectionStaged(const StagedTree &tree, const QList<Selection> &s
         return;
     QSet<QString> staged;
     for (const StagedTree::Item &item : tree.items())
-        staged.insert(printedName(QFile::decodeName(QByteArray::fromStdString(item.relative.native()))));
+        staged.insert(printedName(QFile::decodeName(QByteArray::fromStdString(item.relative))));
     for (const Selection &selection : selections)
         if (!staged.contains(slashed(selection.path)))
             throw ArchiveFailure(texts::selectionMissing);
@@ -218,7 +218,7 @@ DamagedFiles damagedFiles(const StagedTree &tree, const ArchiveScan &scan, const
     for (const StagedTree::Item &item : tree.items()) {
         if (item.type != fs::file_type::regular)
             continue;
-        const QString staged = QFile::decodeName(QByteArray::fromStdString(item.relative.native()));
+        const QString staged = QFile::decodeName(QByteArray::fromStdString(item.relative));
         const QString printed = printedName(staged);
         const ArchiveEntry *entry = listed.value(printed);
         const bool whole = entry && (!entry->sizeKnown || std::uintmax_t(entry->size) == item.size);

@@ -516,8 +516,7 @@ StagedTree StagedTree::list(const fs::path &staging) {
                 continue;
             const std::string relative = current.relative + name;
             tree.m_items.push_back(
-                {fs::path(relative), typeOf(info.st_mode),
-                 S_ISREG(info.st_mode) ? std::uintmax_t(info.st_size) : 0,
+                {relative, typeOf(info.st_mode), S_ISREG(info.st_mode) ? std::uintmax_t(info.st_size) : 0,
                  S_ISLNK(info.st_mode) ? linkTargetAt(folder->fd(), name) : std::string()});
             if (S_ISDIR(info.st_mode))
                 pending.push_back({folder, name, relative + '/'});
@@ -534,9 +533,8 @@ bool StagedTree::holdsLink() const {
 
 std::optional<fs::path> StagedTree::unlistedLink(const QHash<QString, QString> &listed) const {
     for (const Item &item : m_items)
-        if (item.type == fs::file_type::symlink &&
-            !listedLink(listed, item.relative.native(), item.linkTarget))
-            return item.relative;
+        if (item.type == fs::file_type::symlink && !listedLink(listed, item.relative, item.linkTarget))
+            return fs::path(item.relative);
     return std::nullopt;
 }
 

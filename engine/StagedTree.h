@@ -21,7 +21,9 @@ namespace vorodorez {
 class VORODOREZ_EXPORT StagedTree {
 public:
     struct Item {
-        std::filesystem::path relative; // below the staging folder
+        // Below the staging folder, its pieces separated by "/": a plain string, because a path object keeps
+        // one object per piece and a deep tree would cost the square of its depth.
+        std::string relative;
         std::filesystem::file_type type;
         std::uintmax_t size = 0; // of a regular file
         std::string linkTarget;  // of a symbolic link, as the unpacker wrote it
