@@ -16,13 +16,24 @@ int hexValue(char c) {
     return -1;
 }
 
-std::optional<qint64> number(QByteArrayView field) {
+std::optional<qint64> signedNumber(QByteArrayView field) {
     qint64 value = 0;
     const char *end = field.constData() + field.size();
     const auto [stop, error] = std::from_chars(field.constData(), end, value);
-    if (field.isEmpty() || error != std::errc() || stop != end || value < 0)
+    if (field.isEmpty() || error != std::errc() || stop != end)
         return std::nullopt;
     return value;
+}
+
+std::optional<qint64> number(QByteArrayView field) {
+    const std::optional<qint64> value = signedNumber(field);
+    return value && *value >= 0 ? value : std::nullopt;
+}
+
+// A time before 1970 is stored as it is; one past what a date can hold is left unsaid.
+std::optional<QDateTime> timeOf(qint64 seconds) {
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(seconds);
+    return time.isValid() ? std::optional<QDateTime>(time) : std::nullopt;
 }
 
 std::optional<unsigned> octal(QByteArrayView field) {
@@ -151,7 +162,8 @@ bool ReaderRecords::takeEntry(const QList<QByteArrayView> &fields) {
     if (fields.size() != 9 || !isTypeLetter(fields[1]) || !isFlag(fields[5]) || !isFlag(fields[6]))
         return false;
     const std::optional<qint64> size = fields[2] == "-" ? std::optional<qint64>(-1) : number(fields[2]);
-    const std::optional<qint64> modified = fields[3] == "-" ? std::optional<qint64>(-1) : number(fields[3]);
+    const bool timeKnown = fields[3] != "-";
+    const std::optional<qint64> modified = timeKnown ? signedNumber(fields[3]) : std::optional<qint64>(0);
     const std::optional<unsigned> permissions = octal(fields[4]);
     const std::optional<QByteArray> path = unescaped(fields[7]);
     const std::optional<QByteArray> target = unescaped(fields[8]);
@@ -167,8 +179,8 @@ bool ReaderRecords::takeEntry(const QList<QByteArrayView> &fields) {
     entry.encrypted = fields[5] == "1";
     entry.hardLink = fields[6] == "1";
     entry.linkTarget = QString::fromUtf8(*target);
-    if (*modified >= 0)
-        entry.modified = QDateTime::fromSecsSinceEpoch(*modified);
+    if (timeKnown)
+        entry.modified = timeOf(*modified);
     entry.attributes = sharedAttributes(modeString(type, *permissions));
     m_entries.append(std::move(entry));
     return true;

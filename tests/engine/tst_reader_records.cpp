@@ -124,6 +124,9 @@ private Q_SLOTS:
         QTest::newRow("a count the members do not meet")
             << QByteArray("E - 1 5 644 0 0 =a =\nD 2\n") << QStringList{"a|1|-rw-r--r-----|"} << false
             << false << QString();
+        QTest::newRow("times before 1970 and past any date")
+            << QByteArray("E - 1 -86400 644 0 0 =old =\nE - 1 17000000000000000 644 0 0 =far =\nD 2\n")
+            << QStringList{"old|1|-rw-r--r-----|", "far|1|-rw-r--r-----|"} << false << true << QString();
         QTest::newRow("no end record") << QByteArray("E - 1 5 644 0 0 =a =\n")
                                        << QStringList{"a|1|-rw-r--r-----|"} << false << false << QString();
 
@@ -172,6 +175,17 @@ private Q_SLOTS:
                     : QString();
             QCOMPARE(told, failure);
         }
+    }
+
+    // A time the archive states is kept whatever its sign; one no date can hold is left unsaid, never an
+    // invalid date.
+    void timesOfEveryRange() {
+        ReaderRecords records;
+        records.feed("E - 1 -86400 644 0 0 =old =\nE - 1 17000000000000000 644 0 0 =far =\nD 2\n");
+        records.finish();
+        QVERIFY(records.complete());
+        QCOMPARE(records.entries().at(0).modified->toSecsSinceEpoch(), -86400);
+        QVERIFY(!records.entries().at(1).modified);
     }
 
     void backends_data() {
