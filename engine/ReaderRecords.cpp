@@ -26,8 +26,9 @@ std::optional<qint64> signedNumber(QByteArrayView field) {
 }
 
 std::optional<qint64> number(QByteArrayView field) {
-    const std::optional<qint64> value = signedNumber(field);
-    return value && *value >= 0 ? value : std::nullopt;
+    if (field.startsWith('-'))
+        return std::nullopt;
+    return signedNumber(field);
 }
 
 // A time before 1970 is stored as it is; one past what a date can hold is left unsaid.

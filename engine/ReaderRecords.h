@@ -41,7 +41,8 @@ public:
     const std::optional<ReaderFailure> &failure() const { return m_failure; }
     // The reader read the whole archive and said how many members it had; a listing must have met that count.
     bool complete() const {
-        return m_doneCount && !m_failure && (m_recordCount == 0 || *m_doneCount == m_recordCount);
+        return m_doneCount && !m_failure && !m_unreadable &&
+               (m_recordCount == 0 || *m_doneCount == m_recordCount);
     }
     bool unreadable() const { return m_unreadable; }
 

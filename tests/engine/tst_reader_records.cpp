@@ -151,6 +151,8 @@ private Q_SLOTS:
         refused("a record after the end", "D 0\nE - 1 5 644 0 0 =a =\n");
         refused("a record after a failure", "F damaged = =\nD 0\n");
         refused("an unterminated last line", "D 0");
+        refused("an unterminated line after the end", "D 0\n2222");
+        refused("a count with a sign", "D -0\n");
         refused("a carriage return ends no line", "E - 1 5 644 0 0 =a =\r\nD 1\n");
     }
 
