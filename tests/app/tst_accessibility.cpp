@@ -530,7 +530,8 @@ private Q_SLOTS:
         };
         AppHarness app({}, true, realDialogs);
         ArchiveAppState &state = *app.state;
-        QCOMPARE(state.extraction.place, ExtractionChoices::Place::askEachTime);
+        // The stored choices are read off the event loop: waited for, never assumed to be there at once.
+        QTRY_COMPARE(state.extraction.place, ExtractionChoices::Place::askEachTime);
         QWidget *window = app.root->window();
         QVERIFY(activate(window));
 
