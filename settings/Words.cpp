@@ -1,17 +1,29 @@
 #include "settings/Words.h"
-#include "settings/Catalogue.h"
 #include "settings/FailureWording.h"
+#include "settings/Translations.h"
 
 #include <QLocale>
 
 namespace vorodorez {
 
-QString Words::get(const QString &key) const {
-    if (std::optional<QString> own = catalogue::ownText(m_language, key))
-        return *own;
-    if (std::optional<QString> english = catalogue::englishBaseText(key))
-        return *english;
+namespace {
+
+QString lookUp(const QString &language, const QString &key, std::optional<qsizetype> count) {
+    if (QString own = translations::find(language, key, count); !own.isEmpty())
+        return own;
+    if (QString english = translations::find(QStringLiteral("en"), key, count); !english.isEmpty())
+        return english;
     return key;
+}
+
+} // namespace
+
+QString Words::get(const QString &key) const {
+    return lookUp(m_language, key, std::nullopt);
+}
+
+QString Words::get(const QString &key, qsizetype count) const {
+    return lookUp(m_language, key, count);
 }
 
 QString Words::failure(FailureCategory category, const QString &subject) const {

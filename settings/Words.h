@@ -16,6 +16,9 @@ public:
 
     // The text of a catalogue key: this language's own text, else the English one, else the key itself.
     QString get(const QString &key) const;
+    // A text that counts something: the plural form this language (else English) uses for the count,
+    // with the count in place of %n; the key itself when no language has it.
+    QString get(const QString &key, qsizetype count) const;
     // The text to show for an engine failure of this category, with the member, path or volume it
     // concerns, already made safe to show.
     QString failure(FailureCategory category, const QString &subject = {}) const;

@@ -1,12 +1,14 @@
-#include "engine/EngineTexts.h"
 #include "settings/AllowedValues.h"
-#include "settings/Catalogue.h"
 #include "settings/FailureWording.h"
 #include "settings/Words.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace vorodorez;
 
@@ -40,77 +42,111 @@ const QSet<QString> sameAsEnglish = {"pages/fr",
                                      "transferRate/fr",
                                      "transferRate/de"};
 
-const QHash<QString, QString> englishCategories = {
-    {"password", "The password is missing or incorrect."},
-    {"busy", "Another archive task is running."},
-    {"unsafe", "The archive contains an unsafe path or link. The operation was stopped."},
-    {"absent", "The selected file or folder could not be found."},
-    {"exists", "The destination archive already exists."},
-    {"unsupported", "This format or filename encoding is not supported."},
-    {"engine", "A local archive component is missing."},
-    {"damaged", "The archive is empty, damaged, or unreadable."},
-    {"failed", "Archive operation failed."},
-    {"cancelled", "Cancelled."},
-    {"notArchive", "This file is not an archive, or not in a format that can be opened."},
-    {"checksum", "The archive is damaged: a checksum does not match."},
-    {"data", "The archive is damaged: its data cannot be read."},
-    {"truncated", "The archive is incomplete: its data ends too early."},
-    {"wrongPassword", "The password is incorrect."},
-    {"diskFull", "There is not enough space left on the disk."},
-    {"permission", "Access was denied."},
-    {"readOnly", "The destination is read-only."},
-    {"nameTooLong", "A file name is too long for the destination."},
-    {"changedOnDisk", "The archive changed on disk while it was being changed; nothing was replaced."},
-    {"expansionStopped",
-     "Extraction stopped: the contents grew far beyond the archive's size. Nothing was kept."}};
+// One message of a translation file: its id, English source and the translation's forms (one, or one per
+// plural form), with the type lrelease reads (empty when finished).
+struct TranslatedMessage {
+    QString id;
+    QString source;
+    QStringList forms;
+    QString type;
+};
 
-const QHash<QString, QString> germanCategories = {
-    {"password", "Das Passwort fehlt oder ist falsch."},
-    {"busy", "Ein anderer Archivvorgang läuft bereits."},
-    {"unsafe", "Das Archiv enthält einen unsicheren Pfad oder Link. Vorgang gestoppt."},
-    {"absent", "Die ausgewählte Datei oder der Ordner wurde nicht gefunden."},
-    {"exists", "Am Ziel ist bereits ein Archiv vorhanden."},
-    {"unsupported", "Dieses Format oder diese Dateinamenskodierung wird nicht unterstützt."},
-    {"engine", "Eine lokale Archivkomponente fehlt."},
-    {"damaged", "Das Archiv ist leer, beschädigt oder nicht lesbar."},
-    {"failed", "Archivvorgang fehlgeschlagen."},
-    {"cancelled", "Abgebrochen."},
-    {"notArchive", "Diese Datei ist kein Archiv oder hat ein Format, das sich nicht öffnen lässt."},
-    {"checksum", "Das Archiv ist beschädigt: Eine Prüfsumme stimmt nicht."},
-    {"data", "Das Archiv ist beschädigt: Seine Daten sind nicht lesbar."},
-    {"truncated", "Das Archiv ist unvollständig: Seine Daten enden zu früh."},
-    {"wrongPassword", "Das Passwort ist falsch."},
-    {"diskFull", "Auf dem Datenträger ist nicht genug Platz."},
-    {"permission", "Der Zugriff wurde verweigert."},
-    {"readOnly", "Das Ziel ist schreibgeschützt."},
-    {"nameTooLong", "Ein Dateiname ist für das Ziel zu lang."},
-    {"changedOnDisk",
-     "Das Archiv wurde während der Änderung auf dem Datenträger geändert; nichts wurde ersetzt."},
-    {"expansionStopped", "Entpacken gestoppt: Der Inhalt wurde weit größer, als das Archiv erwarten lässt. "
-                         "Es wurde nichts behalten."}};
+struct TranslationFile {
+    QString language; // the TS file's own language attribute
+    QList<TranslatedMessage> messages;
+    QString error;
+};
 
-const QHash<QString, QString> thaiCategories = {
-    {"password", "ไม่ได้ป้อนรหัสผ่านหรือรหัสผ่านไม่ถูกต้อง"},
-    {"busy", "กำลังดำเนินการกับไฟล์บีบอัดอื่นอยู่"},
-    {"unsafe", "ไฟล์บีบอัดมีเส้นทางหรือลิงก์ที่ไม่ปลอดภัย จึงหยุดการทำงาน"},
-    {"absent", "ไม่พบไฟล์หรือโฟลเดอร์ที่เลือก"},
-    {"exists", "มีไฟล์บีบอัดปลายทางอยู่แล้ว"},
-    {"unsupported", "ไม่รองรับรูปแบบหรือรหัสอักขระชื่อไฟล์นี้"},
-    {"engine", "ไม่พบส่วนประกอบสำหรับจัดการไฟล์บีบอัดในเครื่อง"},
-    {"damaged", "ไฟล์บีบอัดว่าง เสียหาย หรืออ่านไม่ได้"},
-    {"failed", "ดำเนินการกับไฟล์บีบอัดไม่สำเร็จ"},
-    {"cancelled", "ยกเลิกแล้ว"},
-    {"notArchive", "ไฟล์นี้ไม่ใช่ไฟล์บีบอัด หรือเป็นรูปแบบที่เปิดไม่ได้"},
-    {"checksum", "ไฟล์บีบอัดเสียหาย: ค่าตรวจสอบไม่ตรงกัน"},
-    {"data", "ไฟล์บีบอัดเสียหาย: อ่านข้อมูลไม่ได้"},
-    {"truncated", "ไฟล์บีบอัดไม่สมบูรณ์: ข้อมูลสิ้นสุดก่อนกำหนด"},
-    {"wrongPassword", "รหัสผ่านไม่ถูกต้อง"},
-    {"diskFull", "พื้นที่ดิสก์เหลือไม่พอ"},
-    {"permission", "ถูกปฏิเสธการเข้าถึง"},
-    {"readOnly", "ปลายทางเป็นแบบอ่านอย่างเดียว"},
-    {"nameTooLong", "ชื่อไฟล์ยาวเกินไปสำหรับปลายทาง"},
-    {"changedOnDisk", "ไฟล์บีบอัดถูกเปลี่ยนบนดิสก์ระหว่างการแก้ไข จึงไม่ได้แทนที่สิ่งใด"},
-    {"expansionStopped", "หยุดการแตกไฟล์แล้ว เนื่องจากเนื้อหาขยายใหญ่เกินขนาดของไฟล์บีบอัดมาก ไม่ได้เก็บไฟล์ใดไว้"}};
+QString translationPath(const QString &code) {
+    return QStringLiteral(VORODOREZ_TRANSLATIONS_DIR "/vorodorez_") + code + QStringLiteral(".ts");
+}
+
+TranslatedMessage readMessage(QXmlStreamReader &xml) {
+    TranslatedMessage message;
+    message.id = xml.attributes().value(QStringLiteral("id")).toString();
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QStringLiteral("source")) {
+            message.source = xml.readElementText();
+        } else if (xml.name() == QStringLiteral("translation")) {
+            message.type = xml.attributes().value(QStringLiteral("type")).toString();
+            bool numerus = false;
+            QString text;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isCharacters())
+                    text += xml.text();
+                else if (xml.isStartElement() && xml.name() == QStringLiteral("numerusform")) {
+                    numerus = true;
+                    message.forms.append(xml.readElementText());
+                } else if (xml.isEndElement() && xml.name() == QStringLiteral("translation"))
+                    break;
+            }
+            if (!numerus)
+                message.forms.append(text);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return message;
+}
+
+TranslationFile readTranslationFile(const QString &code) {
+    TranslationFile file;
+    QFile source(translationPath(code));
+    if (!source.open(QIODevice::ReadOnly)) {
+        file.error = source.errorString();
+        return file;
+    }
+    QXmlStreamReader xml(&source);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QStringLiteral("TS"))
+            file.language = xml.attributes().value(QStringLiteral("language")).toString();
+        else if (xml.name() == QStringLiteral("message"))
+            file.messages.append(readMessage(xml));
+    }
+    if (xml.hasError())
+        file.error = xml.errorString();
+    return file;
+}
+
+// Every id, in the English file's order: the source all other languages translate.
+QStringList allIds() {
+    QStringList ids;
+    for (const TranslatedMessage &message : readTranslationFile(QStringLiteral("en")).messages)
+        ids.append(message.id);
+    return ids;
+}
+
+// The interface's own keys, without the failure sentences that only Words::failure reads.
+QStringList interfaceKeys() {
+    QStringList keys;
+    for (const QString &id : allIds()) {
+        if (!id.startsWith(QStringLiteral("failure.")))
+            keys.append(id);
+    }
+    return keys;
+}
+
+QStringList placeholders(const QString &text) {
+    static const QRegularExpression placeholder(QStringLiteral("%L?(\\d+|n)"));
+    QStringList found;
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+        found.append(match.captured(1));
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+QList<FailureCategory> allCategories() {
+    QList<FailureCategory> categories;
+    for (int category = int(FailureCategory::failed); category <= int(FailureCategory::changedOnDisk);
+         ++category)
+        categories.append(FailureCategory(category));
+    return categories;
+}
 
 } // namespace
 
@@ -146,9 +182,9 @@ private Q_SLOTS:
         QTest::newRow("unknown language falls back to English") << "xx"
                                                                 << "extract"
                                                                 << "Smart extract";
-        QTest::newRow("unknown language, account key") << "xx"
-                                                       << "username"
-                                                       << "username";
+        QTest::newRow("unknown language, a key of every language") << "xx"
+                                                                   << "username"
+                                                                   << "Username";
     }
     void lookupOrder() {
         QFETCH(QString, language);
@@ -157,26 +193,67 @@ private Q_SLOTS:
         QCOMPARE(Words(language).get(key), text);
     }
 
-    void everyKeyHasItsOwnTextInEveryLanguage() {
-        const QStringList &base = catalogue::baseKeys();
-        const QStringList &account = catalogue::accountKeys();
-        // No key twice: a second entry would silently shadow the first.
-        QCOMPARE(QSet<QString>(base.begin(), base.end()).size(), base.size());
-        QCOMPARE(QSet<QString>(account.begin(), account.end()).size(), account.size());
-        QVERIFY(!QSet<QString>(base.begin(), base.end())
-                     .intersects(QSet<QString>(account.begin(), account.end())));
-        for (const QString &language : languageCodes()) {
-            for (const QString &key : base + account) {
-                const std::optional<QString> own = catalogue::ownText(language, key);
-                QVERIFY2(own && !own->isEmpty(), qPrintable(key + u'/' + language));
-                QVERIFY2(*own == own->trimmed(), qPrintable(key + u'/' + language));
-                QCOMPARE(Words(language).get(key), *own);
+    // The files as lrelease and translators see them: every language has a file of every id, each finished,
+    // with the placeholders of its English source, in the language the file's plural rules come from.
+    void translationFilesAreComplete() {
+        const QStringList ids = allIds();
+        QVERIFY(ids.size() > 100);
+        QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
+        for (const QString &code : languageCodes()) {
+            const TranslationFile file = readTranslationFile(code);
+            QVERIFY2(file.error.isEmpty(), qPrintable(code + QStringLiteral(": ") + file.error));
+            QCOMPARE(Words::detectLocale(file.language), code);
+            QStringList fileIds;
+            for (const TranslatedMessage &message : file.messages) {
+                const QString where = code + u'/' + message.id;
+                fileIds.append(message.id);
+                QVERIFY2(message.type.isEmpty(), qPrintable(where + QStringLiteral(" is ") + message.type));
+                QVERIFY2(!message.forms.isEmpty(), qPrintable(where));
+                for (const QString &form : message.forms) {
+                    QVERIFY2(!form.isEmpty(), qPrintable(where));
+                    QVERIFY2(form == form.trimmed(), qPrintable(where));
+                    QVERIFY2(placeholders(form) == placeholders(message.source),
+                             qPrintable(where + QStringLiteral(": ") + form));
+                }
             }
+            QCOMPARE(fileIds, ids);
+        }
+    }
+
+    // lrelease, which builds them into the program, takes every message of every file as finished.
+    void lreleaseTakesEveryMessage() {
+        QTemporaryDir compiled;
+        QVERIFY(compiled.isValid());
+        const QString expected =
+            QStringLiteral("Generated %1 translation(s) (%1 finished and 0 unfinished)").arg(allIds().size());
+        for (const QString &code : languageCodes()) {
+            QProcess lrelease;
+            lrelease.setProcessChannelMode(QProcess::MergedChannels);
+            lrelease.start(QStringLiteral(VORODOREZ_LRELEASE),
+                           {QStringLiteral("-idbased"), translationPath(code), QStringLiteral("-qm"),
+                            compiled.filePath(code + QStringLiteral(".qm"))});
+            QVERIFY(lrelease.waitForFinished(-1));
+            const QString output = QString::fromUtf8(lrelease.readAll());
+            QCOMPARE(lrelease.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(lrelease.exitCode() == 0, qPrintable(output));
+            QVERIFY2(output.contains(expected), qPrintable(code + QStringLiteral(": ") + output));
+            QVERIFY2(!output.contains(QStringLiteral("Ignored")), qPrintable(output));
+        }
+    }
+
+    // What the program reads is what the files say: each id's text in each language comes from that
+    // language's own file, never from the English fallback.
+    void everyIdHasItsOwnTextInEveryLanguage() {
+        for (const QString &code : languageCodes()) {
+            const Words words(code);
+            for (const TranslatedMessage &message : readTranslationFile(code).messages)
+                QVERIFY2(words.get(message.id) == message.forms.constFirst(),
+                         qPrintable(code + u'/' + message.id));
         }
     }
 
     void translationsAreNotEnglishCopies() {
-        for (const QString &key : catalogue::baseKeys() + catalogue::accountKeys()) {
+        for (const QString &key : interfaceKeys()) {
             const QString english = Words("en").get(key);
             for (const QString &language : languageCodes()) {
                 if (language == "en")
@@ -191,7 +268,7 @@ private Q_SLOTS:
     void punctuationFitsEachLanguage() {
         // Chinese and Japanese use full-width punctuation; French the typographic apostrophe.
         const QRegularExpression halfWidth(QStringLiteral("[,.:;!?()]"));
-        for (const QString &key : catalogue::baseKeys() + catalogue::accountKeys()) {
+        for (const QString &key : interfaceKeys()) {
             for (const QString &language :
                  {QStringLiteral("zh"), QStringLiteral("zh_Hant"), QStringLiteral("ja")}) {
                 const QString text = Words(language).get(key);
@@ -202,66 +279,46 @@ private Q_SLOTS:
         }
     }
 
-    // Every failure the engine raises is worded by its category: the table names each text once.
-    void failureCategories_data() {
-        QTest::addColumn<int>("category");
-        QTest::addColumn<QString>("wording");
-        QTest::newRow("cancelled") << int(texts::cancelled.category) << "cancelled";
-        QTest::newRow("busy") << int(texts::anotherTaskRunning.category) << "busy";
-        QTest::newRow("7zz missing") << int(texts::engineMissing.category) << "engine";
-        QTest::newRow("zstd missing") << int(texts::zstdMissing.category) << "engine";
-        QTest::newRow("no archive") << int(texts::archiveMissing.category) << "absent";
-        QTest::newRow("no source") << int(texts::sourceMissing.category) << "absent";
-        QTest::newRow("selection absent") << int(texts::selectionMissing.category) << "absent";
-        QTest::newRow("password required") << int(texts::passwordRequired.category) << "password";
-        QTest::newRow("password line breaks") << int(texts::passwordLineBreaks.category) << "wrongPassword";
-        QTest::newRow("unsafe archive") << int(texts::unsafeArchive.category) << "unsafe";
-        QTest::newRow("unsafe staged folder") << int(texts::unsafeStagedFolder.category) << "unsafe";
-        QTest::newRow("unsafe staged file") << int(texts::unsafeStagedFile.category) << "unsafe";
-        QTest::newRow("destination link outside") << int(texts::destinationLinkOutside.category) << "unsafe";
-        QTest::newRow("destination outside") << int(texts::destinationOutside.category) << "unsafe";
-        QTest::newRow("destination file link") << int(texts::destinationFileLink.category) << "unsafe";
-        QTest::newRow("staged link") << int(texts::stagedLink.category) << "unsafe";
-        QTest::newRow("selection unsafe") << int(texts::selectionUnsafe.category) << "unsafe";
-        QTest::newRow("output exists") << int(texts::outputExists.category) << "exists";
-        QTest::newRow("creation format") << int(texts::unsupportedCreationFormat.category) << "unsupported";
-        QTest::newRow("filename encoding") << int(texts::unsupportedEncoding.category) << "unsupported";
-        QTest::newRow("ar encoding") << int(texts::arEncodingUnsupported.category) << "unsupported";
-        QTest::newRow("legacy repair encrypted")
-            << int(texts::legacyRepairEncrypted.category) << "unsupported";
-        QTest::newRow("empty listing") << int(texts::emptyListing.category) << "damaged";
-        QTest::newRow("no single tar") << int(texts::noSingleTarPayload.category) << "damaged";
-        QTest::newRow("encryption only zip and 7z")
-            << int(texts::encryptionZip7zOnly.category) << "unsupported";
-        QTest::newRow("destination unavailable") << int(texts::destinationUnavailable.category) << "failed";
-        QTest::newRow("no output name") << int(texts::noAvailableName.category) << "failed";
-        QTest::newRow("member name") << int(texts::memberNameInvalid.category) << "data";
-        QTest::newRow("name table invalid") << int(texts::nameTableInvalid.category) << "data";
-        QTest::newRow("name table large") << int(texts::nameTableTooLarge.category) << "data";
-        QTest::newRow("ar header") << int(texts::damagedArHeader.category) << "data";
-        QTest::newRow("ar member") << int(texts::damagedArMember.category) << "data";
-        QTest::newRow("not an archive") << int(texts::notArchive.category) << "notArchive";
-        QTest::newRow("checksum") << int(texts::checksumError.category) << "checksum";
-        QTest::newRow("data") << int(texts::dataError.category) << "data";
-        QTest::newRow("truncated") << int(texts::truncated.category) << "truncated";
-        QTest::newRow("wrong password") << int(texts::wrongPassword.category) << "wrongPassword";
-        QTest::newRow("unsupported method") << int(texts::unsupportedMethod.category) << "unsupported";
-        QTest::newRow("disk full") << int(texts::diskFull.category) << "diskFull";
-        QTest::newRow("permission") << int(texts::permissionDenied.category) << "permission";
-        QTest::newRow("read-only") << int(texts::readOnly.category) << "readOnly";
-        QTest::newRow("name too long") << int(texts::nameTooLong.category) << "nameTooLong";
-        QTest::newRow("changed on disk") << int(texts::archiveChangedOnDisk.category) << "changedOnDisk";
-        QTest::newRow("archive read-only") << int(texts::archiveReadOnly.category) << "readOnly";
-        QTest::newRow("expansion stopped") << int(texts::expansionStopped.category) << "expansionStopped";
-        QTest::newRow("exit status") << int(texts::exitStatus(2).category) << "failed";
+    // Each category has a sentence of its own in every language, told apart from every other category's,
+    // and never the id it is looked up by.
+    void everyCategoryIsWordedInEveryLanguage() {
+        for (const QString &code : languageCodes()) {
+            QHash<QString, FailureCategory> seen;
+            for (const FailureCategory category : allCategories()) {
+                const QString text = Words(code).failure(category);
+                const QString where = code + u'/' + failureKey(category);
+                QVERIFY2(!text.trimmed().isEmpty(), qPrintable(where));
+                QVERIFY2(!text.contains(QStringLiteral("failure.")),
+                         qPrintable(where + QStringLiteral(": ") + text));
+                QVERIFY2(!seen.contains(text),
+                         qPrintable(where + QStringLiteral(" repeats ") + failureKey(seen.value(text))));
+                seen.insert(text, category);
+                if (code != QStringLiteral("en"))
+                    QVERIFY2(text != Words("en").failure(category), qPrintable(where));
+            }
+        }
     }
-    void failureCategories() {
+
+    void failuresInTheirLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << "en" << int(FailureCategory::unreadable)
+                                 << "The archive is empty, damaged, or unreadable.";
+        QTest::newRow("German") << "de" << int(FailureCategory::passwordRequired)
+                                << "Das Passwort fehlt oder ist falsch.";
+        QTest::newRow("Thai") << "th" << int(FailureCategory::changedOnDisk)
+                              << "ไฟล์บีบอัดถูกเปลี่ยนบนดิสก์ระหว่างการแก้ไข จึงไม่ได้แทนที่สิ่งใด";
+        QTest::newRow("cancelled is the interface's own word")
+            << "ko" << int(FailureCategory::cancelled) << "취소했습니다.";
+        QTest::newRow("a category without a sentence reads as a plain failure")
+            << "zh" << int(FailureCategory::failed) << "归档操作失败。";
+    }
+    void failuresInTheirLanguage() {
+        QFETCH(QString, language);
         QFETCH(int, category);
-        QFETCH(QString, wording);
-        const auto typed = FailureCategory(category);
-        QCOMPARE(Words("en").failure(typed), englishCategories.value(wording));
-        QCOMPARE(Words("de").failure(typed), germanCategories.value(wording));
-        QCOMPARE(Words("th").failure(typed), thaiCategories.value(wording));
+        QFETCH(QString, text);
+        QCOMPARE(Words(language).failure(FailureCategory(category)), text);
     }
 
     void subjectsFollowTheirLabel_data() {
@@ -296,7 +353,8 @@ private Q_SLOTS:
     }
 
     void unknownLanguageUsesEnglishFailures() {
-        QCOMPARE(localizeArchiveFailure("xx", FailureCategory::exists), englishCategories.value("exists"));
+        QCOMPARE(localizeArchiveFailure("xx", FailureCategory::exists),
+                 QStringLiteral("The destination archive already exists."));
     }
 };
 
