@@ -17,11 +17,13 @@ ensure_packages() {
 }
 
 # What building and running the program needs; qt6-translations-l10n has Qt's own texts (file dialogs,
-# standard buttons) in the interface languages; libuchardet-dev the detector that proposes the code page of
+# standard buttons) in the interface languages; the Qt tools packages bring lrelease, which compiles the
+# interface's translation files into the program; libuchardet-dev the detector that proposes the code page of
 # legacy ZIP member names; libarchive-dev the library of the archive reader (the tar family, RAR, cpio and the
 # single-stream compressors), which runs lzop for the one compressor Debian's libarchive does not link.
-RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev qcoro-qt6-dev libsecret-1-dev libuchardet-dev
-    libarchive-dev 7zip zstd libarchive-tools lzop xdg-utils fonts-noto-core fonts-noto-cjk qt6-translations-l10n)
+RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
+    qcoro-qt6-dev libsecret-1-dev libuchardet-dev libarchive-dev 7zip zstd libarchive-tools lzop xdg-utils
+    fonts-noto-core fonts-noto-cjk qt6-translations-l10n)
 # What the fuzz script needs beyond building: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What the test command needs beyond that: fixture tools, Debian's own python3 for fixture scripts, openssl
