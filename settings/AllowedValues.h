@@ -8,7 +8,8 @@
 
 namespace vorodorez {
 
-// The interface languages. The order matters: the catalogue's per-key lists are indexed by it.
+// The interface languages, each with a translation file of its own. The order matters: the language
+// chooser lists them in it, beside languageLabels().
 inline const QStringList &languageCodes() {
     static const QStringList codes = {QStringLiteral("zh"), QStringLiteral("zh_Hant"), QStringLiteral("en"),
                                       QStringLiteral("ja"), QStringLiteral("ko"),      QStringLiteral("fr"),
