@@ -180,7 +180,7 @@ QCoro::Task<> ArchiveAppState::_extractBatchTask(QStringList archives, std::opti
     }
     batchAnswers = {};
     batchPosition.reset();
-    QStringList lines{_t(QStringLiteral("batchDone")).arg(summary.done.size()).arg(count)};
+    QStringList lines{words.get(QStringLiteral("batchDone"), count).arg(summary.done.size())};
     if (!summary.skipped.isEmpty())
         lines.append(_t(QStringLiteral("batchSkipped")) + QStringLiteral(": ") +
                      summary.skipped.join(QStringLiteral("; ")));

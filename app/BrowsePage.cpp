@@ -409,10 +409,9 @@ void BrowsePage::refreshTexts() {
     m_title->setFullText(displaytext::visibleName(archive.mid(archive.lastIndexOf(u'/') + 1)));
     // While finding, the count is of the members found, and says so.
     m_totals->setText(state.findText.isEmpty()
-                          ? state._t(QStringLiteral("archiveTotals"))
-                                .arg(QString::number(index.scan().entries.size()),
-                                     ArchiveAppState::_size(index.unpackedBytes()))
-                          : state._t(QStringLiteral("foundCount")).arg(m_model->rowCount()));
+                          ? state.words.get(QStringLiteral("archiveTotals"), index.scan().entries.size())
+                                .arg(ArchiveAppState::_size(index.unpackedBytes()))
+                          : state.words.get(QStringLiteral("foundCount"), m_model->rowCount()));
 
     // Shown wherever there is a way up: a folder, or an archive around the open one.
     const bool inside = !state.currentFolder.isEmpty() || !state.outerArchives.isEmpty();
@@ -660,8 +659,8 @@ void BrowsePage::refreshSelectionSummary() {
     const ArchiveAppState &state = *m_state;
     const SelectionState &now = selectionState();
     m_selectionText->setVisible(!now.paths.isEmpty());
-    m_selectionText->setText(state._t(QStringLiteral("selectionSummary"))
-                                 .arg(QString::number(now.paths.size()), ArchiveAppState::_size(now.bytes)));
+    m_selectionText->setText(state.words.get(QStringLiteral("selectionSummary"), now.paths.size())
+                                 .arg(ArchiveAppState::_size(now.bytes)));
 }
 
 } // namespace vorodorez

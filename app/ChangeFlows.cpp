@@ -97,7 +97,7 @@ QCoro::Task<> ArchiveAppState::_deleteSelected() {
     }
     QString named = displaytext::visibleName(lastName(members.constFirst()));
     if (members.size() > 1)
-        named = _t(QStringLiteral("sourcesMore")).arg(named, QString::number(members.size() - 1));
+        named = words.get(QStringLiteral("sourcesMore"), members.size() - 1).arg(named);
     const QString question = _t(QStringLiteral("deleteConfirm")).arg(named, shownArchiveName(archive));
     const QString objectName = QStringLiteral("deleteDialog");
     const QString title = _t(QStringLiteral("deleteMember"));

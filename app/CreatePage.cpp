@@ -224,8 +224,7 @@ void CreatePage::refreshSource() {
         const QString &first = m_shownSources.constFirst();
         name = displaytext::lastSegment(first).value_or(first);
         if (m_shownSources.size() > 1)
-            name = state._t(QStringLiteral("sourcesMore"))
-                       .arg(*name, QString::number(m_shownSources.size() - 1));
+            name = state.words.get(QStringLiteral("sourcesMore"), m_shownSources.size() - 1).arg(*name);
     }
     const QString tip = displaytext::plainToolTip(m_shownSources.join(QLatin1Char('\n')));
     // The source shows on the button of its kind (a selection on the folder's); the other one offers the

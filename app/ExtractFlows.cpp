@@ -49,7 +49,7 @@ QString flaggedMembers(const ArchiveScan &scan, const Words &words) {
     if (named.isEmpty())
         return {};
     if (more > 0)
-        named.append(words.get(QStringLiteral("andMore")).arg(more));
+        named.append(words.get(QStringLiteral("andMore"), more));
     return words.get(QStringLiteral("flaggedMembers")) + QLatin1Char('\n') + named.join(QLatin1Char('\n'));
 }
 
@@ -69,7 +69,7 @@ QString membersWith(const ArchiveScan &scan, ArchiveRisk risk, const Words &word
     }
     QString list = named.join(QStringLiteral(", "));
     if (more > 0)
-        list += QLatin1Char(' ') + words.get(QStringLiteral("andMore")).arg(more);
+        list += QLatin1Char(' ') + words.get(QStringLiteral("andMore"), more);
     return words.get(QStringLiteral("riskMembers")).arg(list);
 }
 
@@ -231,7 +231,7 @@ QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination
         _watchPreview(archive, targets.constFirst(), paths.constFirst());
     // A count of nothing says why: the conflict choice skipped every file that was already there.
     _showNotice(paths.isEmpty() ? _t(QStringLiteral("nothingExtracted"))
-                                : _t(QStringLiteral("filesExtracted")).arg(paths.size()),
+                                : words.get(QStringLiteral("filesExtracted"), paths.size()),
                 destination);
     if (!preview)
         _openResult(destination);
@@ -266,8 +266,8 @@ QCoro::Task<> ArchiveAppState::_extractIntactTask(QString archive, QString desti
     QStringList damaged;
     for (const QString &member : result.damaged)
         damaged.append(displaytext::visibleName(member));
-    _showNotice(_t(QStringLiteral("intactPlaced"))
-                    .arg(QString::number(result.placed.size()), damaged.join(QStringLiteral(", "))),
+    _showNotice(words.get(QStringLiteral("intactPlaced"), result.placed.size())
+                    .arg(damaged.join(QStringLiteral(", "))),
                 destination);
     _openResult(destination);
 }

@@ -84,7 +84,7 @@ QCoro::Task<> ArchiveAppState::_openTask(QString path) {
     page = 1;
     // What could be read is shown, and the banner says that it is not the whole archive.
     if (currentScan->endsEarly)
-        _showFailure(_t(QStringLiteral("endsEarly")).arg(currentScan->entries.size()));
+        _showFailure(words.get(QStringLiteral("endsEarly"), currentScan->entries.size()));
     if (m_queueOpening == path) {
         m_queueOpening.reset();
         QString told = _t(QStringLiteral("openedOfQueue"))

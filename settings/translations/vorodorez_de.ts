@@ -447,10 +447,13 @@ Wählen Sie einzelne Dateien, um die sicheren zu entpacken.</translation>
         <source>%1 of %2: %3</source>
         <translation>%1 von %2: %3</translation>
     </message>
-    <message id="batchDone">
-        <source>Extracted %1 of %2 archives</source>
-        <extracomment>Terms kept the same across texts: archive = Archiv; extract = entpacken.</extracomment>
-        <translation>%1 von %2 Archiven entpackt</translation>
+    <message id="batchDone" numerus="yes">
+        <source>Extracted %1 of %n archives</source>
+        <extracomment>%n is how many archives the batch had, %1 how many of them were extracted. Terms kept the same across texts: archive = Archiv; extract = entpacken.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Archiv entpackt</numerusform>
+            <numerusform>%1 von %n Archiven entpackt</numerusform>
+        </translation>
     </message>
     <message id="batchSkipped">
         <source>Skipped</source>
@@ -506,9 +509,13 @@ Wählen Sie einzelne Dateien, um die sicheren zu entpacken.</translation>
         <source>Open the result in the file manager afterwards</source>
         <translation>Ergebnis danach im Dateimanager öffnen</translation>
     </message>
-    <message id="sourcesMore">
-        <source>%1 and %2 more</source>
-        <translation>%1 und %2 weitere</translation>
+    <message id="sourcesMore" numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the first name, %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
     </message>
     <message id="volumeSize">
         <source>Split into volumes</source>
@@ -544,10 +551,13 @@ Wählen Sie einzelne Dateien, um die sicheren zu entpacken.</translation>
         <extracomment>Terms kept the same across texts: archive = Archiv; extract = entpacken.</extracomment>
         <translation>Alle Einträge zu löschen hinterließe ein leeres Archiv, das sich nicht öffnen lässt. Löschen Sie stattdessen die Archivdatei selbst.</translation>
     </message>
-    <message id="endsEarly">
-        <source>The archive ends unexpectedly: %1 members could be read.</source>
+    <message id="endsEarly" numerus="yes">
+        <source>The archive ends unexpectedly: %n members could be read.</source>
         <extracomment>Terms kept the same across texts: archive = Archiv; extract = entpacken.</extracomment>
-        <translation>Das Archiv endet unerwartet: %1 Einträge konnten gelesen werden.</translation>
+        <translation>
+            <numerusform>Das Archiv endet unerwartet: %n Eintrag konnte gelesen werden.</numerusform>
+            <numerusform>Das Archiv endet unerwartet: %n Einträge konnten gelesen werden.</numerusform>
+        </translation>
     </message>
     <message id="renameMember">
         <source>Rename</source>
@@ -600,9 +610,13 @@ Wählen Sie einzelne Dateien, um die sicheren zu entpacken.</translation>
         <source>The drag ended before the files were ready: they are in a temporary folder.</source>
         <translation>Das Ziehen endete, bevor die Dateien bereit waren: Sie liegen in einem temporären Ordner.</translation>
     </message>
-    <message id="selectionSummary">
-        <source>%1 selected · %2 unpacked</source>
-        <translation>%1 ausgewählt · %2 entpackt</translation>
+    <message id="selectionSummary" numerus="yes">
+        <source>%n selected · %1 unpacked</source>
+        <extracomment>%n is how many members are selected, %1 their size unpacked.</extracomment>
+        <translation>
+            <numerusform>%n ausgewählt · %1 entpackt</numerusform>
+            <numerusform>%n ausgewählt · %1 entpackt</numerusform>
+        </translation>
     </message>
     <message id="findPlaceholder">
         <source>Find in the archive</source>
@@ -629,9 +643,12 @@ Wählen Sie einzelne Dateien, um die sicheren zu entpacken.</translation>
         <source>Flagged members:</source>
         <translation>Markierte Einträge:</translation>
     </message>
-    <message id="andMore">
-        <source>… and %1 more</source>
-        <translation>… und %1 weitere</translation>
+    <message id="andMore" numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… und %n weitere</numerusform>
+            <numerusform>… und %n weitere</numerusform>
+        </translation>
     </message>
     <message id="menuFile">
         <source>File</source>
@@ -679,10 +696,13 @@ Wählen Sie einzelne Dateien, um die sicheren zu entpacken.</translation>
         <extracomment>Terms kept the same across texts: archive = Archiv; extract = entpacken.</extracomment>
         <translation>Zuletzt geöffnete Archive</translation>
     </message>
-    <message id="intactPlaced">
-        <source>Extracted %1 intact files. Damaged, not extracted: %2</source>
-        <extracomment>Terms kept the same across texts: archive = Archiv; extract = entpacken.</extracomment>
-        <translation>%1 unbeschädigte Dateien entpackt. Beschädigt, nicht entpackt: %2</translation>
+    <message id="intactPlaced" numerus="yes">
+        <source>Extracted %n intact files. Damaged, not extracted: %1</source>
+        <extracomment>%n is how many files were extracted, %1 the names of the damaged ones. Terms kept the same across texts: archive = Archiv; extract = entpacken.</extracomment>
+        <translation>
+            <numerusform>%n unbeschädigte Datei entpackt. Beschädigt, nicht entpackt: %1</numerusform>
+            <numerusform>%n unbeschädigte Dateien entpackt. Beschädigt, nicht entpackt: %1</numerusform>
+        </translation>
     </message>
     <message id="openFolder">
         <source>Open folder</source>
@@ -710,10 +730,13 @@ Wählen Sie einzelne Dateien, um die sicheren zu entpacken.</translation>
         <source>The password is wrong. Try again.</source>
         <translation>Das Passwort ist falsch. Bitte erneut versuchen.</translation>
     </message>
-    <message id="filesExtracted">
-        <source>Done: %1 files extracted</source>
+    <message id="filesExtracted" numerus="yes">
+        <source>Done: %n files extracted</source>
         <extracomment>Terms kept the same across texts: archive = Archiv; extract = entpacken.</extracomment>
-        <translation>Fertig: %1 Dateien entpackt</translation>
+        <translation>
+            <numerusform>Fertig: %n Datei entpackt</numerusform>
+            <numerusform>Fertig: %n Dateien entpackt</numerusform>
+        </translation>
     </message>
     <message id="nothingExtracted">
         <source>Nothing extracted: every file was skipped</source>
@@ -732,13 +755,20 @@ Wählen Sie einzelne Dateien, um die sicheren zu entpacken.</translation>
         <source>Close it to open the next one.</source>
         <translation>Schließen Sie es, um das nächste zu öffnen.</translation>
     </message>
-    <message id="foundCount">
-        <source>%1 found</source>
-        <translation>%1 gefunden</translation>
+    <message id="foundCount" numerus="yes">
+        <source>%n found</source>
+        <translation>
+            <numerusform>%n gefunden</numerusform>
+            <numerusform>%n gefunden</numerusform>
+        </translation>
     </message>
-    <message id="archiveTotals">
-        <source>%1 members · %2 unpacked</source>
-        <translation>%1 Einträge · %2 entpackt</translation>
+    <message id="archiveTotals" numerus="yes">
+        <source>%n members · %1 unpacked</source>
+        <extracomment>%n is how many members the archive has, %1 their size unpacked.</extracomment>
+        <translation>
+            <numerusform>%n Eintrag · %1 entpackt</numerusform>
+            <numerusform>%n Einträge · %1 entpackt</numerusform>
+        </translation>
     </message>
     <message id="expansionRatio">
         <source>Expansion %1</source>

@@ -447,10 +447,13 @@ Select single files to extract the safe ones.</translation>
         <source>%1 of %2: %3</source>
         <translation>%1 of %2: %3</translation>
     </message>
-    <message id="batchDone">
-        <source>Extracted %1 of %2 archives</source>
-        <extracomment>Terms kept the same across texts, per language (zh / zh_Hant / ja / ko / fr / th / de): archive: 压缩包 (归档 for archive work) / 壓縮檔 / 書庫 / 압축 파일 / archive / ไฟล์บีบอัด / Archiv; extract: 解压 / 解壓縮 / 展開 / 압축 해제 / extraire / แตกไฟล์ / entpacken.</extracomment>
-        <translation>Extracted %1 of %2 archives</translation>
+    <message id="batchDone" numerus="yes">
+        <source>Extracted %1 of %n archives</source>
+        <extracomment>%n is how many archives the batch had, %1 how many of them were extracted. Terms kept the same across texts, per language (zh / zh_Hant / ja / ko / fr / th / de): archive: 压缩包 (归档 for archive work) / 壓縮檔 / 書庫 / 압축 파일 / archive / ไฟล์บีบอัด / Archiv; extract: 解压 / 解壓縮 / 展開 / 압축 해제 / extraire / แตกไฟล์ / entpacken.</extracomment>
+        <translation>
+            <numerusform>Extracted %1 of %n archive</numerusform>
+            <numerusform>Extracted %1 of %n archives</numerusform>
+        </translation>
     </message>
     <message id="batchSkipped">
         <source>Skipped</source>
@@ -506,9 +509,13 @@ Select single files to extract the safe ones.</translation>
         <source>Open the result in the file manager afterwards</source>
         <translation>Open the result in the file manager afterwards</translation>
     </message>
-    <message id="sourcesMore">
-        <source>%1 and %2 more</source>
-        <translation>%1 and %2 more</translation>
+    <message id="sourcesMore" numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the first name, %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
     </message>
     <message id="volumeSize">
         <source>Split into volumes</source>
@@ -544,10 +551,13 @@ Select single files to extract the safe ones.</translation>
         <extracomment>Terms kept the same across texts, per language (zh / zh_Hant / ja / ko / fr / th / de): archive: 压缩包 (归档 for archive work) / 壓縮檔 / 書庫 / 압축 파일 / archive / ไฟล์บีบอัด / Archiv; extract: 解压 / 解壓縮 / 展開 / 압축 해제 / extraire / แตกไฟล์ / entpacken.</extracomment>
         <translation>Deleting every member would leave an empty archive, which cannot be opened. Delete the archive file itself instead.</translation>
     </message>
-    <message id="endsEarly">
-        <source>The archive ends unexpectedly: %1 members could be read.</source>
+    <message id="endsEarly" numerus="yes">
+        <source>The archive ends unexpectedly: %n members could be read.</source>
         <extracomment>Terms kept the same across texts, per language (zh / zh_Hant / ja / ko / fr / th / de): archive: 压缩包 (归档 for archive work) / 壓縮檔 / 書庫 / 압축 파일 / archive / ไฟล์บีบอัด / Archiv; extract: 解压 / 解壓縮 / 展開 / 압축 해제 / extraire / แตกไฟล์ / entpacken.</extracomment>
-        <translation>The archive ends unexpectedly: %1 members could be read.</translation>
+        <translation>
+            <numerusform>The archive ends unexpectedly: %n member could be read.</numerusform>
+            <numerusform>The archive ends unexpectedly: %n members could be read.</numerusform>
+        </translation>
     </message>
     <message id="renameMember">
         <source>Rename</source>
@@ -600,9 +610,13 @@ Select single files to extract the safe ones.</translation>
         <source>The drag ended before the files were ready: they are in a temporary folder.</source>
         <translation>The drag ended before the files were ready: they are in a temporary folder.</translation>
     </message>
-    <message id="selectionSummary">
-        <source>%1 selected · %2 unpacked</source>
-        <translation>%1 selected · %2 unpacked</translation>
+    <message id="selectionSummary" numerus="yes">
+        <source>%n selected · %1 unpacked</source>
+        <extracomment>%n is how many members are selected, %1 their size unpacked.</extracomment>
+        <translation>
+            <numerusform>%n selected · %1 unpacked</numerusform>
+            <numerusform>%n selected · %1 unpacked</numerusform>
+        </translation>
     </message>
     <message id="findPlaceholder">
         <source>Find in the archive</source>
@@ -629,9 +643,12 @@ Select single files to extract the safe ones.</translation>
         <source>Flagged members:</source>
         <translation>Flagged members:</translation>
     </message>
-    <message id="andMore">
-        <source>… and %1 more</source>
-        <translation>… and %1 more</translation>
+    <message id="andMore" numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… and %n more</numerusform>
+            <numerusform>… and %n more</numerusform>
+        </translation>
     </message>
     <message id="menuFile">
         <source>File</source>
@@ -679,10 +696,13 @@ Select single files to extract the safe ones.</translation>
         <extracomment>Terms kept the same across texts, per language (zh / zh_Hant / ja / ko / fr / th / de): archive: 压缩包 (归档 for archive work) / 壓縮檔 / 書庫 / 압축 파일 / archive / ไฟล์บีบอัด / Archiv; extract: 解压 / 解壓縮 / 展開 / 압축 해제 / extraire / แตกไฟล์ / entpacken.</extracomment>
         <translation>Recent archives</translation>
     </message>
-    <message id="intactPlaced">
-        <source>Extracted %1 intact files. Damaged, not extracted: %2</source>
-        <extracomment>Terms kept the same across texts, per language (zh / zh_Hant / ja / ko / fr / th / de): archive: 压缩包 (归档 for archive work) / 壓縮檔 / 書庫 / 압축 파일 / archive / ไฟล์บีบอัด / Archiv; extract: 解压 / 解壓縮 / 展開 / 압축 해제 / extraire / แตกไฟล์ / entpacken.</extracomment>
-        <translation>Extracted %1 intact files. Damaged, not extracted: %2</translation>
+    <message id="intactPlaced" numerus="yes">
+        <source>Extracted %n intact files. Damaged, not extracted: %1</source>
+        <extracomment>%n is how many files were extracted, %1 the names of the damaged ones. Terms kept the same across texts, per language (zh / zh_Hant / ja / ko / fr / th / de): archive: 压缩包 (归档 for archive work) / 壓縮檔 / 書庫 / 압축 파일 / archive / ไฟล์บีบอัด / Archiv; extract: 解压 / 解壓縮 / 展開 / 압축 해제 / extraire / แตกไฟล์ / entpacken.</extracomment>
+        <translation>
+            <numerusform>Extracted %n intact file. Damaged, not extracted: %1</numerusform>
+            <numerusform>Extracted %n intact files. Damaged, not extracted: %1</numerusform>
+        </translation>
     </message>
     <message id="openFolder">
         <source>Open folder</source>
@@ -710,10 +730,13 @@ Select single files to extract the safe ones.</translation>
         <source>The password is wrong. Try again.</source>
         <translation>The password is wrong. Try again.</translation>
     </message>
-    <message id="filesExtracted">
-        <source>Done: %1 files extracted</source>
+    <message id="filesExtracted" numerus="yes">
+        <source>Done: %n files extracted</source>
         <extracomment>Terms kept the same across texts, per language (zh / zh_Hant / ja / ko / fr / th / de): archive: 压缩包 (归档 for archive work) / 壓縮檔 / 書庫 / 압축 파일 / archive / ไฟล์บีบอัด / Archiv; extract: 解压 / 解壓縮 / 展開 / 압축 해제 / extraire / แตกไฟล์ / entpacken.</extracomment>
-        <translation>Done: %1 files extracted</translation>
+        <translation>
+            <numerusform>Done: %n file extracted</numerusform>
+            <numerusform>Done: %n files extracted</numerusform>
+        </translation>
     </message>
     <message id="nothingExtracted">
         <source>Nothing extracted: every file was skipped</source>
@@ -732,13 +755,20 @@ Select single files to extract the safe ones.</translation>
         <source>Close it to open the next one.</source>
         <translation>Close it to open the next one.</translation>
     </message>
-    <message id="foundCount">
-        <source>%1 found</source>
-        <translation>%1 found</translation>
+    <message id="foundCount" numerus="yes">
+        <source>%n found</source>
+        <translation>
+            <numerusform>%n found</numerusform>
+            <numerusform>%n found</numerusform>
+        </translation>
     </message>
-    <message id="archiveTotals">
-        <source>%1 members · %2 unpacked</source>
-        <translation>%1 members · %2 unpacked</translation>
+    <message id="archiveTotals" numerus="yes">
+        <source>%n members · %1 unpacked</source>
+        <extracomment>%n is how many members the archive has, %1 their size unpacked.</extracomment>
+        <translation>
+            <numerusform>%n member · %1 unpacked</numerusform>
+            <numerusform>%n members · %1 unpacked</numerusform>
+        </translation>
     </message>
     <message id="expansionRatio">
         <source>Expansion %1</source>

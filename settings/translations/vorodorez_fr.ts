@@ -447,10 +447,13 @@ Sélectionnez des fichiers un par un pour extraire ceux qui sont sûrs.</transla
         <source>%1 of %2: %3</source>
         <translation>%1 sur %2 : %3</translation>
     </message>
-    <message id="batchDone">
-        <source>Extracted %1 of %2 archives</source>
-        <extracomment>Terms kept the same across texts: archive = archive; extract = extraire.</extracomment>
-        <translation>%1 archives extraites sur %2</translation>
+    <message id="batchDone" numerus="yes">
+        <source>Extracted %1 of %n archives</source>
+        <extracomment>%n is how many archives the batch had, %1 how many of them were extracted. Terms kept the same across texts: archive = archive; extract = extraire.</extracomment>
+        <translation>
+            <numerusform>Archive extraite : %1 sur %n</numerusform>
+            <numerusform>Archives extraites : %1 sur %n</numerusform>
+        </translation>
     </message>
     <message id="batchSkipped">
         <source>Skipped</source>
@@ -506,9 +509,13 @@ Sélectionnez des fichiers un par un pour extraire ceux qui sont sûrs.</transla
         <source>Open the result in the file manager afterwards</source>
         <translation>Ouvrir ensuite le résultat dans le gestionnaire de fichiers</translation>
     </message>
-    <message id="sourcesMore">
-        <source>%1 and %2 more</source>
-        <translation>%1 et %2 de plus</translation>
+    <message id="sourcesMore" numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the first name, %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 et %n de plus</numerusform>
+            <numerusform>%1 et %n de plus</numerusform>
+        </translation>
     </message>
     <message id="volumeSize">
         <source>Split into volumes</source>
@@ -544,10 +551,13 @@ Sélectionnez des fichiers un par un pour extraire ceux qui sont sûrs.</transla
         <extracomment>Terms kept the same across texts: archive = archive; extract = extraire.</extracomment>
         <translation>Supprimer tous les éléments laisserait une archive vide, impossible à ouvrir. Supprimez plutôt le fichier de l’archive.</translation>
     </message>
-    <message id="endsEarly">
-        <source>The archive ends unexpectedly: %1 members could be read.</source>
+    <message id="endsEarly" numerus="yes">
+        <source>The archive ends unexpectedly: %n members could be read.</source>
         <extracomment>Terms kept the same across texts: archive = archive; extract = extraire.</extracomment>
-        <translation>L’archive se termine de manière inattendue : %1 éléments ont pu être lus.</translation>
+        <translation>
+            <numerusform>L’archive se termine de manière inattendue : %n élément a pu être lu.</numerusform>
+            <numerusform>L’archive se termine de manière inattendue : %n éléments ont pu être lus.</numerusform>
+        </translation>
     </message>
     <message id="renameMember">
         <source>Rename</source>
@@ -600,9 +610,13 @@ Sélectionnez des fichiers un par un pour extraire ceux qui sont sûrs.</transla
         <source>The drag ended before the files were ready: they are in a temporary folder.</source>
         <translation>Le glisser s’est terminé avant que les fichiers soient prêts : ils sont dans un dossier temporaire.</translation>
     </message>
-    <message id="selectionSummary">
-        <source>%1 selected · %2 unpacked</source>
-        <translation>%1 sélectionné(s) · %2 une fois extraits</translation>
+    <message id="selectionSummary" numerus="yes">
+        <source>%n selected · %1 unpacked</source>
+        <extracomment>%n is how many members are selected, %1 their size unpacked.</extracomment>
+        <translation>
+            <numerusform>%n sélectionné · %1 une fois extrait</numerusform>
+            <numerusform>%n sélectionnés · %1 une fois extraits</numerusform>
+        </translation>
     </message>
     <message id="findPlaceholder">
         <source>Find in the archive</source>
@@ -629,9 +643,12 @@ Sélectionnez des fichiers un par un pour extraire ceux qui sont sûrs.</transla
         <source>Flagged members:</source>
         <translation>Éléments signalés :</translation>
     </message>
-    <message id="andMore">
-        <source>… and %1 more</source>
-        <translation>… et %1 de plus</translation>
+    <message id="andMore" numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… et %n de plus</numerusform>
+            <numerusform>… et %n de plus</numerusform>
+        </translation>
     </message>
     <message id="menuFile">
         <source>File</source>
@@ -679,10 +696,13 @@ Sélectionnez des fichiers un par un pour extraire ceux qui sont sûrs.</transla
         <extracomment>Terms kept the same across texts: archive = archive; extract = extraire.</extracomment>
         <translation>Archives récentes</translation>
     </message>
-    <message id="intactPlaced">
-        <source>Extracted %1 intact files. Damaged, not extracted: %2</source>
-        <extracomment>Terms kept the same across texts: archive = archive; extract = extraire.</extracomment>
-        <translation>%1 fichiers intacts extraits. Endommagés, non extraits : %2</translation>
+    <message id="intactPlaced" numerus="yes">
+        <source>Extracted %n intact files. Damaged, not extracted: %1</source>
+        <extracomment>%n is how many files were extracted, %1 the names of the damaged ones. Terms kept the same across texts: archive = archive; extract = extraire.</extracomment>
+        <translation>
+            <numerusform>%n fichier intact extrait. Endommagés, non extraits : %1</numerusform>
+            <numerusform>%n fichiers intacts extraits. Endommagés, non extraits : %1</numerusform>
+        </translation>
     </message>
     <message id="openFolder">
         <source>Open folder</source>
@@ -710,10 +730,13 @@ Sélectionnez des fichiers un par un pour extraire ceux qui sont sûrs.</transla
         <source>The password is wrong. Try again.</source>
         <translation>Le mot de passe est incorrect. Réessayez.</translation>
     </message>
-    <message id="filesExtracted">
-        <source>Done: %1 files extracted</source>
+    <message id="filesExtracted" numerus="yes">
+        <source>Done: %n files extracted</source>
         <extracomment>Terms kept the same across texts: archive = archive; extract = extraire.</extracomment>
-        <translation>Terminé : %1 fichiers extraits</translation>
+        <translation>
+            <numerusform>Terminé : %n fichier extrait</numerusform>
+            <numerusform>Terminé : %n fichiers extraits</numerusform>
+        </translation>
     </message>
     <message id="nothingExtracted">
         <source>Nothing extracted: every file was skipped</source>
@@ -732,13 +755,20 @@ Sélectionnez des fichiers un par un pour extraire ceux qui sont sûrs.</transla
         <source>Close it to open the next one.</source>
         <translation>Fermez-la pour ouvrir la suivante.</translation>
     </message>
-    <message id="foundCount">
-        <source>%1 found</source>
-        <translation>%1 trouvé(s)</translation>
+    <message id="foundCount" numerus="yes">
+        <source>%n found</source>
+        <translation>
+            <numerusform>%n trouvé</numerusform>
+            <numerusform>%n trouvés</numerusform>
+        </translation>
     </message>
-    <message id="archiveTotals">
-        <source>%1 members · %2 unpacked</source>
-        <translation>%1 éléments · %2 une fois extraits</translation>
+    <message id="archiveTotals" numerus="yes">
+        <source>%n members · %1 unpacked</source>
+        <extracomment>%n is how many members the archive has, %1 their size unpacked.</extracomment>
+        <translation>
+            <numerusform>%n élément · %1 une fois extrait</numerusform>
+            <numerusform>%n éléments · %1 une fois extraits</numerusform>
+        </translation>
     </message>
     <message id="expansionRatio">
         <source>Expansion %1</source>

@@ -447,10 +447,12 @@ Select single files to extract the safe ones.</source>
         <source>%1 of %2: %3</source>
         <translation>%2 件中 %1 件目：%3</translation>
     </message>
-    <message id="batchDone">
-        <source>Extracted %1 of %2 archives</source>
-        <extracomment>Terms kept the same across texts: archive = 書庫; extract = 展開.</extracomment>
-        <translation>%2 個中 %1 個の書庫を展開しました</translation>
+    <message id="batchDone" numerus="yes">
+        <source>Extracted %1 of %n archives</source>
+        <extracomment>%n is how many archives the batch had, %1 how many of them were extracted. Terms kept the same across texts: archive = 書庫; extract = 展開.</extracomment>
+        <translation>
+            <numerusform>%n 個中 %1 個の書庫を展開しました</numerusform>
+        </translation>
     </message>
     <message id="batchSkipped">
         <source>Skipped</source>
@@ -506,9 +508,12 @@ Select single files to extract the safe ones.</source>
         <source>Open the result in the file manager afterwards</source>
         <translation>完了後にファイルマネージャーで開く</translation>
     </message>
-    <message id="sourcesMore">
-        <source>%1 and %2 more</source>
-        <translation>%1 ほか %2 件</translation>
+    <message id="sourcesMore" numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the first name, %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 ほか %n 件</numerusform>
+        </translation>
     </message>
     <message id="volumeSize">
         <source>Split into volumes</source>
@@ -544,10 +549,12 @@ Select single files to extract the safe ones.</source>
         <extracomment>Terms kept the same across texts: archive = 書庫; extract = 展開.</extracomment>
         <translation>すべてのメンバーを削除すると、開けない空の書庫が残ります。書庫ファイルそのものを削除してください。</translation>
     </message>
-    <message id="endsEarly">
-        <source>The archive ends unexpectedly: %1 members could be read.</source>
+    <message id="endsEarly" numerus="yes">
+        <source>The archive ends unexpectedly: %n members could be read.</source>
         <extracomment>Terms kept the same across texts: archive = 書庫; extract = 展開.</extracomment>
-        <translation>書庫が途中で終わっています。読み取れたメンバーは %1 個です。</translation>
+        <translation>
+            <numerusform>書庫が途中で終わっています。読み取れたメンバーは %n 個です。</numerusform>
+        </translation>
     </message>
     <message id="renameMember">
         <source>Rename</source>
@@ -600,9 +607,12 @@ Select single files to extract the safe ones.</source>
         <source>The drag ended before the files were ready: they are in a temporary folder.</source>
         <translation>ファイルの準備ができる前にドラッグが終わりました：ファイルは一時フォルダーにあります。</translation>
     </message>
-    <message id="selectionSummary">
-        <source>%1 selected · %2 unpacked</source>
-        <translation>%1 項目を選択 · 展開後 %2</translation>
+    <message id="selectionSummary" numerus="yes">
+        <source>%n selected · %1 unpacked</source>
+        <extracomment>%n is how many members are selected, %1 their size unpacked.</extracomment>
+        <translation>
+            <numerusform>%n 項目を選択 · 展開後 %1</numerusform>
+        </translation>
     </message>
     <message id="findPlaceholder">
         <source>Find in the archive</source>
@@ -629,9 +639,11 @@ Select single files to extract the safe ones.</source>
         <source>Flagged members:</source>
         <translation>注意が必要な項目：</translation>
     </message>
-    <message id="andMore">
-        <source>… and %1 more</source>
-        <translation>…ほか %1 項目</translation>
+    <message id="andMore" numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>…ほか %n 項目</numerusform>
+        </translation>
     </message>
     <message id="menuFile">
         <source>File</source>
@@ -679,10 +691,12 @@ Select single files to extract the safe ones.</source>
         <extracomment>Terms kept the same across texts: archive = 書庫; extract = 展開.</extracomment>
         <translation>最近開いた書庫</translation>
     </message>
-    <message id="intactPlaced">
-        <source>Extracted %1 intact files. Damaged, not extracted: %2</source>
-        <extracomment>Terms kept the same across texts: archive = 書庫; extract = 展開.</extracomment>
-        <translation>無傷のファイルを %1 個展開しました。破損のため展開しなかったファイル：%2</translation>
+    <message id="intactPlaced" numerus="yes">
+        <source>Extracted %n intact files. Damaged, not extracted: %1</source>
+        <extracomment>%n is how many files were extracted, %1 the names of the damaged ones. Terms kept the same across texts: archive = 書庫; extract = 展開.</extracomment>
+        <translation>
+            <numerusform>無傷のファイルを %n 個展開しました。破損のため展開しなかったファイル：%1</numerusform>
+        </translation>
     </message>
     <message id="openFolder">
         <source>Open folder</source>
@@ -710,10 +724,12 @@ Select single files to extract the safe ones.</source>
         <source>The password is wrong. Try again.</source>
         <translation>パスワードが違います。もう一度入力してください。</translation>
     </message>
-    <message id="filesExtracted">
-        <source>Done: %1 files extracted</source>
+    <message id="filesExtracted" numerus="yes">
+        <source>Done: %n files extracted</source>
         <extracomment>Terms kept the same across texts: archive = 書庫; extract = 展開.</extracomment>
-        <translation>完了：%1 個のファイルを展開しました</translation>
+        <translation>
+            <numerusform>完了：%n 個のファイルを展開しました</numerusform>
+        </translation>
     </message>
     <message id="nothingExtracted">
         <source>Nothing extracted: every file was skipped</source>
@@ -732,13 +748,18 @@ Select single files to extract the safe ones.</source>
         <source>Close it to open the next one.</source>
         <translation>閉じると次の書庫が開きます。</translation>
     </message>
-    <message id="foundCount">
-        <source>%1 found</source>
-        <translation>%1 件見つかりました</translation>
+    <message id="foundCount" numerus="yes">
+        <source>%n found</source>
+        <translation>
+            <numerusform>%n 件見つかりました</numerusform>
+        </translation>
     </message>
-    <message id="archiveTotals">
-        <source>%1 members · %2 unpacked</source>
-        <translation>%1 項目 · 展開後 %2</translation>
+    <message id="archiveTotals" numerus="yes">
+        <source>%n members · %1 unpacked</source>
+        <extracomment>%n is how many members the archive has, %1 their size unpacked.</extracomment>
+        <translation>
+            <numerusform>%n 項目 · 展開後 %1</numerusform>
+        </translation>
     </message>
     <message id="expansionRatio">
         <source>Expansion %1</source>

@@ -447,10 +447,12 @@ Select single files to extract the safe ones.</source>
         <source>%1 of %2: %3</source>
         <translation>%2개 중 %1번째: %3</translation>
     </message>
-    <message id="batchDone">
-        <source>Extracted %1 of %2 archives</source>
-        <extracomment>Terms kept the same across texts: archive = 압축 파일; extract = 압축 해제.</extracomment>
-        <translation>압축 파일 %2개 중 %1개를 압축 해제했습니다</translation>
+    <message id="batchDone" numerus="yes">
+        <source>Extracted %1 of %n archives</source>
+        <extracomment>%n is how many archives the batch had, %1 how many of them were extracted. Terms kept the same across texts: archive = 압축 파일; extract = 압축 해제.</extracomment>
+        <translation>
+            <numerusform>압축 파일 %n개 중 %1개를 압축 해제했습니다</numerusform>
+        </translation>
     </message>
     <message id="batchSkipped">
         <source>Skipped</source>
@@ -506,9 +508,12 @@ Select single files to extract the safe ones.</source>
         <source>Open the result in the file manager afterwards</source>
         <translation>완료 후 파일 관리자에서 열기</translation>
     </message>
-    <message id="sourcesMore">
-        <source>%1 and %2 more</source>
-        <translation>%1 외 %2개</translation>
+    <message id="sourcesMore" numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the first name, %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 외 %n개</numerusform>
+        </translation>
     </message>
     <message id="volumeSize">
         <source>Split into volumes</source>
@@ -544,10 +549,12 @@ Select single files to extract the safe ones.</source>
         <extracomment>Terms kept the same across texts: archive = 압축 파일; extract = 압축 해제.</extracomment>
         <translation>모든 항목을 삭제하면 열 수 없는 빈 압축 파일이 남습니다. 대신 압축 파일 자체를 삭제하세요.</translation>
     </message>
-    <message id="endsEarly">
-        <source>The archive ends unexpectedly: %1 members could be read.</source>
+    <message id="endsEarly" numerus="yes">
+        <source>The archive ends unexpectedly: %n members could be read.</source>
         <extracomment>Terms kept the same across texts: archive = 압축 파일; extract = 압축 해제.</extracomment>
-        <translation>압축 파일이 예기치 않게 끝납니다. 읽을 수 있는 항목은 %1개입니다.</translation>
+        <translation>
+            <numerusform>압축 파일이 예기치 않게 끝납니다. 읽을 수 있는 항목은 %n개입니다.</numerusform>
+        </translation>
     </message>
     <message id="renameMember">
         <source>Rename</source>
@@ -600,9 +607,12 @@ Select single files to extract the safe ones.</source>
         <source>The drag ended before the files were ready: they are in a temporary folder.</source>
         <translation>파일이 준비되기 전에 끌기가 끝났습니다. 파일은 임시 폴더에 있습니다.</translation>
     </message>
-    <message id="selectionSummary">
-        <source>%1 selected · %2 unpacked</source>
-        <translation>%1개 선택됨 · 압축 해제 시 %2</translation>
+    <message id="selectionSummary" numerus="yes">
+        <source>%n selected · %1 unpacked</source>
+        <extracomment>%n is how many members are selected, %1 their size unpacked.</extracomment>
+        <translation>
+            <numerusform>%n개 선택됨 · 압축 해제 시 %1</numerusform>
+        </translation>
     </message>
     <message id="findPlaceholder">
         <source>Find in the archive</source>
@@ -629,9 +639,11 @@ Select single files to extract the safe ones.</source>
         <source>Flagged members:</source>
         <translation>표시된 항목:</translation>
     </message>
-    <message id="andMore">
-        <source>… and %1 more</source>
-        <translation>… 외 %1개</translation>
+    <message id="andMore" numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… 외 %n개</numerusform>
+        </translation>
     </message>
     <message id="menuFile">
         <source>File</source>
@@ -679,10 +691,12 @@ Select single files to extract the safe ones.</source>
         <extracomment>Terms kept the same across texts: archive = 압축 파일; extract = 압축 해제.</extracomment>
         <translation>최근 압축 파일</translation>
     </message>
-    <message id="intactPlaced">
-        <source>Extracted %1 intact files. Damaged, not extracted: %2</source>
-        <extracomment>Terms kept the same across texts: archive = 압축 파일; extract = 압축 해제.</extracomment>
-        <translation>손상되지 않은 파일 %1개를 압축 해제했습니다. 손상되어 풀지 않은 파일: %2</translation>
+    <message id="intactPlaced" numerus="yes">
+        <source>Extracted %n intact files. Damaged, not extracted: %1</source>
+        <extracomment>%n is how many files were extracted, %1 the names of the damaged ones. Terms kept the same across texts: archive = 압축 파일; extract = 압축 해제.</extracomment>
+        <translation>
+            <numerusform>손상되지 않은 파일 %n개를 압축 해제했습니다. 손상되어 풀지 않은 파일: %1</numerusform>
+        </translation>
     </message>
     <message id="openFolder">
         <source>Open folder</source>
@@ -710,10 +724,12 @@ Select single files to extract the safe ones.</source>
         <source>The password is wrong. Try again.</source>
         <translation>비밀번호가 틀렸습니다. 다시 시도하세요.</translation>
     </message>
-    <message id="filesExtracted">
-        <source>Done: %1 files extracted</source>
+    <message id="filesExtracted" numerus="yes">
+        <source>Done: %n files extracted</source>
         <extracomment>Terms kept the same across texts: archive = 압축 파일; extract = 압축 해제.</extracomment>
-        <translation>완료: 파일 %1개를 압축 해제했습니다</translation>
+        <translation>
+            <numerusform>완료: 파일 %n개를 압축 해제했습니다</numerusform>
+        </translation>
     </message>
     <message id="nothingExtracted">
         <source>Nothing extracted: every file was skipped</source>
@@ -732,13 +748,18 @@ Select single files to extract the safe ones.</source>
         <source>Close it to open the next one.</source>
         <translation>닫으면 다음 압축 파일이 열립니다.</translation>
     </message>
-    <message id="foundCount">
-        <source>%1 found</source>
-        <translation>%1개 찾음</translation>
+    <message id="foundCount" numerus="yes">
+        <source>%n found</source>
+        <translation>
+            <numerusform>%n개 찾음</numerusform>
+        </translation>
     </message>
-    <message id="archiveTotals">
-        <source>%1 members · %2 unpacked</source>
-        <translation>항목 %1개 · 압축 해제 시 %2</translation>
+    <message id="archiveTotals" numerus="yes">
+        <source>%n members · %1 unpacked</source>
+        <extracomment>%n is how many members the archive has, %1 their size unpacked.</extracomment>
+        <translation>
+            <numerusform>항목 %n개 · 압축 해제 시 %1</numerusform>
+        </translation>
     </message>
     <message id="expansionRatio">
         <source>Expansion %1</source>

@@ -447,10 +447,12 @@ Select single files to extract the safe ones.</source>
         <source>%1 of %2: %3</source>
         <translation>%1 จาก %2: %3</translation>
     </message>
-    <message id="batchDone">
-        <source>Extracted %1 of %2 archives</source>
-        <extracomment>Terms kept the same across texts: archive = ไฟล์บีบอัด; extract = แตกไฟล์.</extracomment>
-        <translation>แตกไฟล์บีบอัดแล้ว %1 จาก %2 ไฟล์</translation>
+    <message id="batchDone" numerus="yes">
+        <source>Extracted %1 of %n archives</source>
+        <extracomment>%n is how many archives the batch had, %1 how many of them were extracted. Terms kept the same across texts: archive = ไฟล์บีบอัด; extract = แตกไฟล์.</extracomment>
+        <translation>
+            <numerusform>แตกไฟล์บีบอัดแล้ว %1 จาก %n ไฟล์</numerusform>
+        </translation>
     </message>
     <message id="batchSkipped">
         <source>Skipped</source>
@@ -506,9 +508,12 @@ Select single files to extract the safe ones.</source>
         <source>Open the result in the file manager afterwards</source>
         <translation>เปิดผลลัพธ์ในตัวจัดการไฟล์หลังเสร็จ</translation>
     </message>
-    <message id="sourcesMore">
-        <source>%1 and %2 more</source>
-        <translation>%1 และอีก %2 รายการ</translation>
+    <message id="sourcesMore" numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the first name, %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 และอีก %n รายการ</numerusform>
+        </translation>
     </message>
     <message id="volumeSize">
         <source>Split into volumes</source>
@@ -544,10 +549,12 @@ Select single files to extract the safe ones.</source>
         <extracomment>Terms kept the same across texts: archive = ไฟล์บีบอัด; extract = แตกไฟล์.</extracomment>
         <translation>การลบสมาชิกทั้งหมดจะเหลือไฟล์บีบอัดว่างที่เปิดไม่ได้ โปรดลบไฟล์บีบอัดนั้นแทน</translation>
     </message>
-    <message id="endsEarly">
-        <source>The archive ends unexpectedly: %1 members could be read.</source>
+    <message id="endsEarly" numerus="yes">
+        <source>The archive ends unexpectedly: %n members could be read.</source>
         <extracomment>Terms kept the same across texts: archive = ไฟล์บีบอัด; extract = แตกไฟล์.</extracomment>
-        <translation>ไฟล์บีบอัดสิ้นสุดก่อนกำหนด: อ่านสมาชิกได้ %1 รายการ</translation>
+        <translation>
+            <numerusform>ไฟล์บีบอัดสิ้นสุดก่อนกำหนด: อ่านสมาชิกได้ %n รายการ</numerusform>
+        </translation>
     </message>
     <message id="renameMember">
         <source>Rename</source>
@@ -600,9 +607,12 @@ Select single files to extract the safe ones.</source>
         <source>The drag ended before the files were ready: they are in a temporary folder.</source>
         <translation>การลากสิ้นสุดก่อนที่ไฟล์จะพร้อม ไฟล์อยู่ในโฟลเดอร์ชั่วคราว</translation>
     </message>
-    <message id="selectionSummary">
-        <source>%1 selected · %2 unpacked</source>
-        <translation>เลือก %1 รายการ · %2 เมื่อแตกไฟล์</translation>
+    <message id="selectionSummary" numerus="yes">
+        <source>%n selected · %1 unpacked</source>
+        <extracomment>%n is how many members are selected, %1 their size unpacked.</extracomment>
+        <translation>
+            <numerusform>เลือก %n รายการ · %1 เมื่อแตกไฟล์</numerusform>
+        </translation>
     </message>
     <message id="findPlaceholder">
         <source>Find in the archive</source>
@@ -629,9 +639,11 @@ Select single files to extract the safe ones.</source>
         <source>Flagged members:</source>
         <translation>รายการที่ถูกทำเครื่องหมาย:</translation>
     </message>
-    <message id="andMore">
-        <source>… and %1 more</source>
-        <translation>… และอีก %1 รายการ</translation>
+    <message id="andMore" numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… และอีก %n รายการ</numerusform>
+        </translation>
     </message>
     <message id="menuFile">
         <source>File</source>
@@ -679,10 +691,12 @@ Select single files to extract the safe ones.</source>
         <extracomment>Terms kept the same across texts: archive = ไฟล์บีบอัด; extract = แตกไฟล์.</extracomment>
         <translation>ไฟล์บีบอัดล่าสุด</translation>
     </message>
-    <message id="intactPlaced">
-        <source>Extracted %1 intact files. Damaged, not extracted: %2</source>
-        <extracomment>Terms kept the same across texts: archive = ไฟล์บีบอัด; extract = แตกไฟล์.</extracomment>
-        <translation>แตกไฟล์ที่ไม่เสียหายแล้ว %1 ไฟล์ ไฟล์ที่เสียหายและไม่ได้แตก: %2</translation>
+    <message id="intactPlaced" numerus="yes">
+        <source>Extracted %n intact files. Damaged, not extracted: %1</source>
+        <extracomment>%n is how many files were extracted, %1 the names of the damaged ones. Terms kept the same across texts: archive = ไฟล์บีบอัด; extract = แตกไฟล์.</extracomment>
+        <translation>
+            <numerusform>แตกไฟล์ที่ไม่เสียหายแล้ว %n ไฟล์ ไฟล์ที่เสียหายและไม่ได้แตก: %1</numerusform>
+        </translation>
     </message>
     <message id="openFolder">
         <source>Open folder</source>
@@ -710,10 +724,12 @@ Select single files to extract the safe ones.</source>
         <source>The password is wrong. Try again.</source>
         <translation>รหัสผ่านไม่ถูกต้อง โปรดลองอีกครั้ง</translation>
     </message>
-    <message id="filesExtracted">
-        <source>Done: %1 files extracted</source>
+    <message id="filesExtracted" numerus="yes">
+        <source>Done: %n files extracted</source>
         <extracomment>Terms kept the same across texts: archive = ไฟล์บีบอัด; extract = แตกไฟล์.</extracomment>
-        <translation>เสร็จสิ้น: แตกไฟล์แล้ว %1 ไฟล์</translation>
+        <translation>
+            <numerusform>เสร็จสิ้น: แตกไฟล์แล้ว %n ไฟล์</numerusform>
+        </translation>
     </message>
     <message id="nothingExtracted">
         <source>Nothing extracted: every file was skipped</source>
@@ -732,13 +748,18 @@ Select single files to extract the safe ones.</source>
         <source>Close it to open the next one.</source>
         <translation>ปิดไฟล์นี้เพื่อเปิดไฟล์ถัดไป</translation>
     </message>
-    <message id="foundCount">
-        <source>%1 found</source>
-        <translation>พบ %1 รายการ</translation>
+    <message id="foundCount" numerus="yes">
+        <source>%n found</source>
+        <translation>
+            <numerusform>พบ %n รายการ</numerusform>
+        </translation>
     </message>
-    <message id="archiveTotals">
-        <source>%1 members · %2 unpacked</source>
-        <translation>%1 รายการ · %2 เมื่อแตกไฟล์</translation>
+    <message id="archiveTotals" numerus="yes">
+        <source>%n members · %1 unpacked</source>
+        <extracomment>%n is how many members the archive has, %1 their size unpacked.</extracomment>
+        <translation>
+            <numerusform>%n รายการ · %1 เมื่อแตกไฟล์</numerusform>
+        </translation>
     </message>
     <message id="expansionRatio">
         <source>Expansion %1</source>

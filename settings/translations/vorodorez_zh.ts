@@ -447,10 +447,12 @@ Select single files to extract the safe ones.</source>
         <source>%1 of %2: %3</source>
         <translation>第 %1 个，共 %2 个：%3</translation>
     </message>
-    <message id="batchDone">
-        <source>Extracted %1 of %2 archives</source>
-        <extracomment>Terms kept the same across texts: archive = 压缩包 (归档 for archive work); extract = 解压.</extracomment>
-        <translation>已解压 %1 个，共 %2 个压缩包</translation>
+    <message id="batchDone" numerus="yes">
+        <source>Extracted %1 of %n archives</source>
+        <extracomment>%n is how many archives the batch had, %1 how many of them were extracted. Terms kept the same across texts: archive = 压缩包 (归档 for archive work); extract = 解压.</extracomment>
+        <translation>
+            <numerusform>已解压 %1 个，共 %n 个压缩包</numerusform>
+        </translation>
     </message>
     <message id="batchSkipped">
         <source>Skipped</source>
@@ -506,9 +508,12 @@ Select single files to extract the safe ones.</source>
         <source>Open the result in the file manager afterwards</source>
         <translation>完成后在文件管理器中打开</translation>
     </message>
-    <message id="sourcesMore">
-        <source>%1 and %2 more</source>
-        <translation>%1 等 %2 项</translation>
+    <message id="sourcesMore" numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the first name, %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 等 %n 项</numerusform>
+        </translation>
     </message>
     <message id="volumeSize">
         <source>Split into volumes</source>
@@ -544,10 +549,12 @@ Select single files to extract the safe ones.</source>
         <extracomment>Terms kept the same across texts: archive = 压缩包 (归档 for archive work); extract = 解压.</extracomment>
         <translation>删除所有成员会留下一个无法打开的空压缩包。请直接删除压缩包文件。</translation>
     </message>
-    <message id="endsEarly">
-        <source>The archive ends unexpectedly: %1 members could be read.</source>
+    <message id="endsEarly" numerus="yes">
+        <source>The archive ends unexpectedly: %n members could be read.</source>
         <extracomment>Terms kept the same across texts: archive = 压缩包 (归档 for archive work); extract = 解压.</extracomment>
-        <translation>压缩包意外结束：可以读取 %1 个成员。</translation>
+        <translation>
+            <numerusform>压缩包意外结束：可以读取 %n 个成员。</numerusform>
+        </translation>
     </message>
     <message id="renameMember">
         <source>Rename</source>
@@ -600,9 +607,12 @@ Select single files to extract the safe ones.</source>
         <source>The drag ended before the files were ready: they are in a temporary folder.</source>
         <translation>文件准备好之前拖动已结束：文件在临时文件夹中。</translation>
     </message>
-    <message id="selectionSummary">
-        <source>%1 selected · %2 unpacked</source>
-        <translation>已选择 %1 项 · 解压后 %2</translation>
+    <message id="selectionSummary" numerus="yes">
+        <source>%n selected · %1 unpacked</source>
+        <extracomment>%n is how many members are selected, %1 their size unpacked.</extracomment>
+        <translation>
+            <numerusform>已选择 %n 项 · 解压后 %1</numerusform>
+        </translation>
     </message>
     <message id="findPlaceholder">
         <source>Find in the archive</source>
@@ -629,9 +639,11 @@ Select single files to extract the safe ones.</source>
         <source>Flagged members:</source>
         <translation>被标记的项目：</translation>
     </message>
-    <message id="andMore">
-        <source>… and %1 more</source>
-        <translation>……以及另外 %1 项</translation>
+    <message id="andMore" numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>……以及另外 %n 项</numerusform>
+        </translation>
     </message>
     <message id="menuFile">
         <source>File</source>
@@ -679,10 +691,12 @@ Select single files to extract the safe ones.</source>
         <extracomment>Terms kept the same across texts: archive = 压缩包 (归档 for archive work); extract = 解压.</extracomment>
         <translation>最近打开的压缩包</translation>
     </message>
-    <message id="intactPlaced">
-        <source>Extracted %1 intact files. Damaged, not extracted: %2</source>
-        <extracomment>Terms kept the same across texts: archive = 压缩包 (归档 for archive work); extract = 解压.</extracomment>
-        <translation>已解压 %1 个完好的文件。未解压的损坏文件：%2</translation>
+    <message id="intactPlaced" numerus="yes">
+        <source>Extracted %n intact files. Damaged, not extracted: %1</source>
+        <extracomment>%n is how many files were extracted, %1 the names of the damaged ones. Terms kept the same across texts: archive = 压缩包 (归档 for archive work); extract = 解压.</extracomment>
+        <translation>
+            <numerusform>已解压 %n 个完好的文件。未解压的损坏文件：%1</numerusform>
+        </translation>
     </message>
     <message id="openFolder">
         <source>Open folder</source>
@@ -710,10 +724,12 @@ Select single files to extract the safe ones.</source>
         <source>The password is wrong. Try again.</source>
         <translation>密码错误，请重试。</translation>
     </message>
-    <message id="filesExtracted">
-        <source>Done: %1 files extracted</source>
+    <message id="filesExtracted" numerus="yes">
+        <source>Done: %n files extracted</source>
         <extracomment>Terms kept the same across texts: archive = 压缩包 (归档 for archive work); extract = 解压.</extracomment>
-        <translation>完成：已解压 %1 个文件</translation>
+        <translation>
+            <numerusform>完成：已解压 %n 个文件</numerusform>
+        </translation>
     </message>
     <message id="nothingExtracted">
         <source>Nothing extracted: every file was skipped</source>
@@ -732,13 +748,18 @@ Select single files to extract the safe ones.</source>
         <source>Close it to open the next one.</source>
         <translation>关闭它即可打开下一个。</translation>
     </message>
-    <message id="foundCount">
-        <source>%1 found</source>
-        <translation>找到 %1 项</translation>
+    <message id="foundCount" numerus="yes">
+        <source>%n found</source>
+        <translation>
+            <numerusform>找到 %n 项</numerusform>
+        </translation>
     </message>
-    <message id="archiveTotals">
-        <source>%1 members · %2 unpacked</source>
-        <translation>%1 个项目 · 解压后 %2</translation>
+    <message id="archiveTotals" numerus="yes">
+        <source>%n members · %1 unpacked</source>
+        <extracomment>%n is how many members the archive has, %1 their size unpacked.</extracomment>
+        <translation>
+            <numerusform>%n 个项目 · 解压后 %1</numerusform>
+        </translation>
     </message>
     <message id="expansionRatio">
         <source>Expansion %1</source>

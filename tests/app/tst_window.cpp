@@ -147,6 +147,10 @@ QString t(const ArchiveAppState &state, const char *key) {
     return state._t(QLatin1String(key));
 }
 
+QString t(const ArchiveAppState &state, const char *key, qsizetype count) {
+    return state.words.get(QLatin1String(key), count);
+}
+
 // What passwordAnswers records when every password given was refused: nothing on the first dialog, the
 // refusal on each one after it.
 QStringList expectedRefusals(const ArchiveAppState &state, qsizetype dialogs) {
@@ -466,7 +470,7 @@ private Q_SLOTS:
             QCOMPARE(filesBelow(destination.path()), QStringList());
             QVERIFY(!state.notice);
         } else {
-            QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted").arg(2)));
+            QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted", 2)));
         }
     }
 
@@ -541,7 +545,7 @@ private Q_SLOTS:
         QCOMPARE(app.busyTrail, (QList<bool>{true, false, true, false}));
         const QStringList expected =
             notice.isNull() ? QStringList()
-                            : QStringList{notice == QLatin1String("done") ? t(state, "filesExtracted").arg(2)
+                            : QStringList{notice == QLatin1String("done") ? t(state, "filesExtracted", 2)
                                                                           : t(state, "testOk")};
         QCOMPARE(app.notices, expected);
         QCOMPARE(readFile(destination.filePath(QStringLiteral("mixed/locked.txt"))),
@@ -618,7 +622,7 @@ private Q_SLOTS:
         QCOMPARE(state.queuedPath, std::optional<QString>(m_plain));
         QTRY_COMPARE(app.openedArchives, (QStringList{big, m_plain}));
         QTRY_VERIFY(!state.busy);
-        const QString done = t(state, "filesExtracted").arg(1);
+        const QString done = t(state, "filesExtracted", 1);
         QCOMPARE(state.notice, std::optional<QString>(done));
         QCOMPARE(state.lastOutputFolder, std::optional<QString>(destination.path()));
         QVERIFY(app.find<QWidget>(QStringLiteral("banner"))->isVisible());
@@ -700,7 +704,7 @@ private Q_SLOTS:
         auto *preview = app.find<QPushButton>(QStringLiteral("previewButton"));
         QVERIFY(table && model && selected && preview);
         QCOMPARE(app.find<QLabel>(QStringLiteral("totals"))->text(),
-                 t(state, "archiveTotals").arg(QStringLiteral("4"), QStringLiteral("7 B")));
+                 t(state, "archiveTotals", 4).arg(QStringLiteral("7 B")));
         QCOMPARE(model->rowCount(), 2);
         QCOMPARE(model->pathAt(0), QStringLiteral("a"));
         QVERIFY(!selected->isEnabled() && !preview->isEnabled());
@@ -854,7 +858,7 @@ private Q_SLOTS:
         table->setFocus();
         QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(state.selectedPaths.size(), 4);
-        QCOMPARE(summary->text(), t(state, "selectionSummary").arg(QStringLiteral("4"), state._size(12)));
+        QCOMPARE(summary->text(), t(state, "selectionSummary", 4).arg(state._size(12)));
 
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, one).center());
         QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("one.txt")});
@@ -868,7 +872,7 @@ private Q_SLOTS:
         chosen.sort();
         QCOMPARE(chosen, expected);
         QVERIFY(summary->isVisible());
-        QCOMPARE(summary->text(), t(state, "selectionSummary").arg(QStringLiteral("3"), state._size(9)));
+        QCOMPARE(summary->text(), t(state, "selectionSummary", 3).arg(state._size(9)));
         QVERIFY(!preview->isEnabled());
 
         QTemporaryDir destination;
@@ -877,7 +881,7 @@ private Q_SLOTS:
         QCOMPARE(filesBelow(destination.path()),
                  (QStringList{QStringLiteral("docs/a.txt"), QStringLiteral("docs/sub/b.txt"),
                               QStringLiteral("one.txt"), QStringLiteral("two.txt")}));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted").arg(4)));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted", 4)));
 
         // Shift widens from the current row; two files preview together, each opened.
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
@@ -956,7 +960,7 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("docs/Report-2.txt"), QStringLiteral("docs/sub/report-10.TXT"),
                               QStringLiteral("top-report.txt")}));
         // The count above the list is of what was found, and says so.
-        QCOMPARE(app.find<QLabel>(QStringLiteral("totals"))->text(), t(state, "foundCount").arg(3));
+        QCOMPARE(app.find<QLabel>(QStringLiteral("totals"))->text(), t(state, "foundCount", 3));
 
         const int deep = model->rowOfPath(QStringLiteral("docs/sub/report-10.TXT"));
         QVERIFY(deep >= 0);
@@ -1279,7 +1283,7 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(intact->text(), t(state, "extractIntact"));
         QTest::mouseClick(intact, Qt::LeftButton);
         QTRY_VERIFY(!state.busy && !state.noticeIsFailure);
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "intactPlaced").arg("3", "broken.txt")));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "intactPlaced", 3).arg("broken.txt")));
         QCOMPARE(filesUnder(destination.path()), QStringList{QStringLiteral("four")});
         QCOMPARE(filesUnder(destination.filePath(QStringLiteral("four"))),
                  (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
@@ -1317,7 +1321,7 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(app.shownDialogs.last(), t(state, "risks") + u'|' + t(state, "safeSelection") +
                                               QStringLiteral("\n\n") + t(state, "flaggedMembers") +
                                               QStringLiteral("\n• ../evil.txt"));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted").arg(1)));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted", 1)));
     }
 
     // Links that stay inside are counted where the safety line stands; one that leads out blocks the
@@ -1406,7 +1410,7 @@ open(sys.argv[1], 'wb').write(data)
         const QString list = shown.mid(shown.indexOf(t(state, "flaggedMembers")));
         QCOMPARE(list.count(QStringLiteral("• ")), 5);
         QVERIFY(list.startsWith(t(state, "flaggedMembers") + QStringLiteral("\n• ../up.txt\n• tool1.exe")));
-        QVERIFY(list.endsWith(t(state, "andMore").arg(3)));
+        QVERIFY(list.endsWith(t(state, "andMore", 3)));
     }
 
     // Only the button says yes to the risks: Enter and Escape both take the safe choice.
@@ -1444,7 +1448,7 @@ open(sys.argv[1], 'wb').write(data)
             QVERIFY(!state.notice);
             return;
         }
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted").arg(2)));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted", 2)));
         QCOMPARE(state.lastOutputFolder, std::optional<QString>(destination.path()));
         auto *openFolder = app.find<QPushButton>(QStringLiteral("openFolderButton"));
         QVERIFY(openFolder->isVisible());
@@ -1467,7 +1471,7 @@ open(sys.argv[1], 'wb').write(data)
 
         app.answerDialogs({typePassword(QStringLiteral("secret"))});
         QVERIFY(app.run(state._extract()));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted").arg(2)));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted", 2)));
     }
 
     void previewOpensTheOneFile_data() {
@@ -1496,7 +1500,7 @@ open(sys.argv[1], 'wb').write(data)
             QCOMPARE(state.notice, std::optional<QString>(t(state, "error")));
             return;
         }
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted").arg(1)));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted", 1)));
         QCOMPARE(state.lastOutputFolder, std::optional<QString>(folder));
     }
 
@@ -1807,7 +1811,7 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(filesUnder(destination), after);
         QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("escaped.txt"))));
         QVERIFY(!QFileInfo::exists(QFileInfo(work.path()).absolutePath() + QStringLiteral("/escaped.txt")));
-        const QString expected = t(state, "batchDone").arg(1).arg(3) + QLatin1Char('\n') +
+        const QString expected = t(state, "batchDone", 3).arg(1) + QLatin1Char('\n') +
                                  t(state, "batchSkipped") + QStringLiteral(": unsafe.tar: ") +
                                  t(state, "skippedUnsafe") + QStringLiteral("; locked.7z: ") +
                                  t(state, "skippedNoPassword");
@@ -1856,7 +1860,7 @@ open(sys.argv[1], 'wb').write(data)
         QVERIFY(app.run(state._open(archive)));
         state.destinationOverride = work.filePath(QStringLiteral("out"));
         QVERIFY(app.run(state._extract()));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted").arg(2)));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted", 2)));
         state._chooseConflictPolicy(ConflictPolicy::skip);
         QVERIFY(app.run(state._extract()));
         QCOMPARE(state.notice, std::optional<QString>(t(state, "nothingExtracted")));
@@ -1892,7 +1896,7 @@ open(sys.argv[1], 'wb').write(data)
                               "secret (2)/Project/b.txt", "secret/old.txt", "tree/Project/a.txt",
                               "tree/Project/b.txt"}));
         QCOMPARE(readFile(chosen + QStringLiteral("/secret/old.txt")), QByteArray("mine"));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "batchDone").arg(3).arg(3)));
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "batchDone", 3).arg(3)));
     }
 
     // Flagged and encrypted archives of one batch: consent is asked per archive unless "Apply to the rest"
@@ -2043,7 +2047,7 @@ open(sys.argv[1], 'wb').write(data)
             }
             return texts.join(QStringLiteral("; "));
         };
-        QStringList lines{t(state, "batchDone").arg(done.size()).arg(archives.size())};
+        QStringList lines{t(state, "batchDone", archives.size()).arg(done.size())};
         if (!skipped.isEmpty())
             lines.append(t(state, "batchSkipped") + QStringLiteral(": ") + withReasons(skipped));
         if (!failed.isEmpty())
@@ -2074,7 +2078,7 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(app.view.isActiveWindow(), !behind);
         app.dialogs->folderAnswers = {destination.path()};
         QVERIFY(app.run(state._runFileRequest({filerequest::Action::extractTo, {m_plain}})));
-        const QString summary = t(state, "batchDone").arg(1).arg(1);
+        const QString summary = t(state, "batchDone", 1).arg(1);
         QCOMPARE(state.notice, std::optional<QString>(summary));
         QCOMPARE(app.notified, behind ? QStringList{t(state, "name") + u'|' + summary} : QStringList());
     }
@@ -2194,8 +2198,8 @@ open(sys.argv[1], 'wb').write(data)
                      QStringLiteral(" · ")),
                  qPrintable(shown.constFirst()));
         // Cancelled archives have a heading of their own: none of them failed.
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "batchDone").arg(0).arg(3) +
-                                                      QLatin1Char('\n') + t(state, "batchCancelled") +
+        QCOMPARE(state.notice, std::optional<QString>(t(state, "batchDone", 3).arg(0) + QLatin1Char('\n') +
+                                                      t(state, "batchCancelled") +
                                                       QStringLiteral(": one.zip; two.zip; three.zip")));
         QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("docs"))));
         QCOMPARE(filesUnder(work.path()), (QStringList{"one.zip", "src", "three.zip", "two.zip"}));
@@ -2218,8 +2222,7 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(state.page, 2);
         drainEvents();
         auto *sourceButton = app.find<QPushButton>(QStringLiteral("sourceFolderButton"));
-        QCOMPARE(sourceButton->text(),
-                 t(state, "sourcesMore").arg(QStringLiteral("noise %2.bin"), QStringLiteral("1")));
+        QCOMPARE(sourceButton->text(), t(state, "sourcesMore", 1).arg(QStringLiteral("noise %2.bin")));
 
         state._chooseFormat(QStringLiteral("tar"));
         auto *typed = app.find<QLineEdit>(QStringLiteral("volumeSizeField"));

@@ -49,6 +49,7 @@ struct TranslatedMessage {
     QString source;
     QStringList forms;
     QString type;
+    bool numerus = false;
 };
 
 struct TranslationFile {
@@ -64,6 +65,7 @@ QString translationPath(const QString &code) {
 TranslatedMessage readMessage(QXmlStreamReader &xml) {
     TranslatedMessage message;
     message.id = xml.attributes().value(QStringLiteral("id")).toString();
+    message.numerus = xml.attributes().value(QStringLiteral("numerus")) == QStringLiteral("yes");
     while (xml.readNextStartElement()) {
         if (xml.name() == QStringLiteral("source")) {
             message.source = xml.readElementText();
@@ -158,24 +160,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("account row, Thai") << "th"
-                                           << "username"
-                                           << "ชื่อผู้ใช้";
-        QTest::newRow("per-language table") << "de"
-                                            << "extract"
-                                            << "Intelligent entpacken";
-        QTest::newRow("base table") << "ja"
-                                    << "extract"
-                                    << "スマート展開";
+        QTest::newRow("Thai") << "th"
+                              << "username"
+                              << "ชื่อผู้ใช้";
+        QTest::newRow("German") << "de"
+                                << "extract"
+                                << "Intelligent entpacken";
+        QTest::newRow("Japanese") << "ja"
+                                  << "extract"
+                                  << "スマート展開";
         QTest::newRow("product name kept in French") << "fr"
                                                      << "name"
                                                      << "VORODOREZ Archive";
-        QTest::newRow("account row, Korean") << "ko"
-                                             << "cancelled"
-                                             << "취소했습니다.";
-        QTest::newRow("key outside the catalogue") << "de"
-                                                   << "%"
-                                                   << "%";
+        QTest::newRow("Korean") << "ko"
+                                << "cancelled"
+                                << "취소했습니다.";
+        QTest::newRow("key outside every file") << "de"
+                                                << "%"
+                                                << "%";
         QTest::newRow("status without an entry shows as itself") << "en"
                                                                  << "syncSomething"
                                                                  << "syncSomething";
@@ -193,6 +195,45 @@ private Q_SLOTS:
         QCOMPARE(Words(language).get(key), text);
     }
 
+    // A counted text takes the plural form of its language's own rules: French counts 0 as one, German
+    // and English do not, and Japanese has one form for every count.
+    void pluralForms_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qsizetype>("count");
+        QTest::addColumn<QString>("text");
+        const QString extracted = QStringLiteral("filesExtracted");
+        QTest::newRow("en 1") << "en" << extracted << qsizetype(1) << "Done: 1 file extracted";
+        QTest::newRow("en 2") << "en" << extracted << qsizetype(2) << "Done: 2 files extracted";
+        QTest::newRow("en 5") << "en" << extracted << qsizetype(5) << "Done: 5 files extracted";
+        QTest::newRow("fr 0") << "fr" << extracted << qsizetype(0) << "Terminé : 0 fichier extrait";
+        QTest::newRow("fr 1") << "fr" << extracted << qsizetype(1) << "Terminé : 1 fichier extrait";
+        QTest::newRow("fr 2") << "fr" << extracted << qsizetype(2) << "Terminé : 2 fichiers extraits";
+        QTest::newRow("fr 5") << "fr" << extracted << qsizetype(5) << "Terminé : 5 fichiers extraits";
+        QTest::newRow("de 0") << "de" << extracted << qsizetype(0) << "Fertig: 0 Dateien entpackt";
+        QTest::newRow("de 1") << "de" << extracted << qsizetype(1) << "Fertig: 1 Datei entpackt";
+        QTest::newRow("de 2") << "de" << extracted << qsizetype(2) << "Fertig: 2 Dateien entpackt";
+        QTest::newRow("de 5") << "de" << extracted << qsizetype(5) << "Fertig: 5 Dateien entpackt";
+        QTest::newRow("ja 1") << "ja" << extracted << qsizetype(1) << "完了：1 個のファイルを展開しました";
+        QTest::newRow("ja 5") << "ja" << extracted << qsizetype(5) << "完了：5 個のファイルを展開しました";
+        QTest::newRow("other values stay for arg()")
+            << "en"
+            << "intactPlaced" << qsizetype(1) << "Extracted 1 intact file. Damaged, not extracted: %1";
+        QTest::newRow("a count past int")
+            << "en" << extracted << qsizetype(3'000'000'000) << "Done: 3000000000 files extracted";
+        QTest::newRow("unknown language counts in English")
+            << "xx" << extracted << qsizetype(1) << "Done: 1 file extracted";
+        QTest::newRow("unknown key") << "de"
+                                     << "noSuchCount" << qsizetype(3) << "noSuchCount";
+    }
+    void pluralForms() {
+        QFETCH(QString, language);
+        QFETCH(QString, key);
+        QFETCH(qsizetype, count);
+        QFETCH(QString, text);
+        QCOMPARE(Words(language).get(key, count), text);
+    }
+
     // The files as lrelease and translators see them: every language has a file of every id, each finished,
     // with the placeholders of its English source, in the language the file's plural rules come from.
     void translationFilesAreComplete() {
@@ -204,9 +245,16 @@ private Q_SLOTS:
             QVERIFY2(file.error.isEmpty(), qPrintable(code + QStringLiteral(": ") + file.error));
             QCOMPARE(Words::detectLocale(file.language), code);
             QStringList fileIds;
+            // A language has one number of plural forms; a counted message with fewer reads wrong for some
+            // counts.
+            qsizetype pluralForms = 0;
             for (const TranslatedMessage &message : file.messages) {
                 const QString where = code + u'/' + message.id;
                 fileIds.append(message.id);
+                if (message.numerus) {
+                    pluralForms = pluralForms ? pluralForms : message.forms.size();
+                    QVERIFY2(message.forms.size() == pluralForms, qPrintable(where));
+                }
                 QVERIFY2(message.type.isEmpty(), qPrintable(where + QStringLiteral(" is ") + message.type));
                 QVERIFY2(!message.forms.isEmpty(), qPrintable(where));
                 for (const QString &form : message.forms) {
