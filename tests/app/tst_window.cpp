@@ -559,9 +559,13 @@ private Q_SLOTS:
         state.createSources = QStringList{m_fixtures.path() + QStringLiteral("/extra")};
         app.dialogs->saveAnswers = {work.filePath(QStringLiteral("made.zip"))};
         runDetached(state._test());
-        QTRY_VERIFY(state.engine.runningProcess());
-        state.progress = 0.25;
-        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("cancelTaskButton")), Qt::LeftButton);
+        // Clicked while the test's child runs, however fast it ends.
+        QVERIFY(actAtFirstEventWhen(
+            [&] { return state.engine.runningProcess() != nullptr; },
+            [&] {
+                state.progress = 0.25;
+                QTest::mouseClick(app.find<QPushButton>(QStringLiteral("cancelTaskButton")), Qt::LeftButton);
+            }));
         QVERIFY(state.engine.cancelRequested());
 
         runDetached(state._extract());
