@@ -299,9 +299,11 @@ class WindowTest : public QObject {
                 state ^= state << 17;
                 byte = char(state >> 56);
             }
+            // Stored: the archiver's fastest compression spent twenty seconds on noise that it then kept
+            // in stored chunks anyway, so testing and extracting it take about as long as before.
             m_big = makeArchive(m_fixtures.path(), QStringLiteral("big.7z"),
                                 {{QStringLiteral("noise.bin"), noise}},
-                                {QStringLiteral("-t7z"), QStringLiteral("-mx=1")});
+                                {QStringLiteral("-t7z"), QStringLiteral("-mx=0")});
         }
         return m_big;
     }
