@@ -4,8 +4,10 @@
 #include "engine/CreationChoices.h"
 #include "engine/VolumeSize.h"
 
-#include <QHash>
+#include <QCommandLineParser>
 #include <QSet>
+
+#include <array>
 
 namespace vorodorez::cli {
 
@@ -15,214 +17,251 @@ bool isHelp(const QString &argument) {
     return argument == QLatin1String("--help") || argument == QLatin1String("-h");
 }
 
-// The options of one command, each given at most once unless it may be repeated, and its operands.
-struct Options {
-    QHash<QString, QString> values;
-    QHash<QString, QStringList> repeated; // the values of the options that may be given more than once
-    QSet<QString> flags;
-    QStringList operands;
+const QString helpName = QStringLiteral("help");
+const QString encodingName = QStringLiteral("encoding");
+const QString passwordName = QStringLiteral("password-stdin");
+const QString policyName = QStringLiteral("policy");
+
+// How one command's options are spelled, by their names without the dashes.
+struct OptionNames {
+    QStringList values;     // options that take a value, given at most once
+    QStringList repeatable; // options that take a value and may be given again
+    QStringList flags;
 };
 
-using Parsed = std::variant<Options, HelpRequest, UsageError>;
+void addOptions(QCommandLineParser &parser, const OptionNames &names) {
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), helpName}));
+    for (const QString &name : names.values + names.repeatable)
+        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("VALUE")));
+    for (const QString &name : names.flags)
+        parser.addOption(QCommandLineOption(name));
+}
 
-Parsed readOptions(const QStringList &arguments, const QStringList &valueNames, const QStringList &flagNames,
-                   const QStringList &repeatableNames = {}) {
-    Options options;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
-            options.operands.append(argument);
+bool isHelpName(const QString &name) {
+    return name == helpName || name == QLatin1String("h");
+}
+
+// An option that only means something once, given again.
+std::optional<QString> repeatedOption(const QCommandLineParser &parser, const OptionNames &names) {
+    QSet<QString> seen;
+    for (const QString &name : parser.optionNames()) {
+        if (isHelpName(name) || names.repeatable.contains(name))
             continue;
-        }
-        if (argument == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        if (isHelp(argument))
-            return HelpRequest{};
-        const QString name = argument.section(QLatin1Char('='), 0, 0);
-        if (flagNames.contains(argument)) {
-            if (options.flags.contains(argument))
-                return UsageError{texts::repeatedOption(argument)};
-            options.flags.insert(argument);
-        } else if (valueNames.contains(name) || repeatableNames.contains(name)) {
-            if (options.values.contains(name) && !repeatableNames.contains(name))
-                return UsageError{texts::repeatedOption(name)};
-            QString value;
-            if (argument.contains(QLatin1Char('=')))
-                value = argument.section(QLatin1Char('='), 1);
-            else if (i + 1 < arguments.size())
-                value = arguments.at(++i);
-            else
-                return UsageError{texts::missingValue(argument)};
-            options.values.insert(name, value);
-            if (repeatableNames.contains(name))
-                options.repeated[name].append(value);
-        } else {
-            return UsageError{texts::unknownOption(argument)};
-        }
+        if (seen.contains(name))
+            return name;
+        seen.insert(name);
     }
-    return options;
+    return std::nullopt;
+}
+
+bool parse(QCommandLineParser &parser, const QStringList &arguments) {
+    // The program's name comes first, and the parser skips it.
+    return parser.parse(QStringList{QString()} + arguments);
+}
+
+// Reads the first count arguments. An option among them whose value would come after them gets a stand-in:
+// its value is not missing yet.
+bool parseFirst(QCommandLineParser &parser, const QStringList &arguments, qsizetype count) {
+    return parse(parser, arguments.mid(0, count) << QString());
+}
+
+// Whether one of the first count arguments asks for help or cannot be taken.
+bool decidedWithin(QCommandLineParser &parser, const OptionNames &names, const QStringList &arguments,
+                   qsizetype count) {
+    const bool parsed = parseFirst(parser, arguments, count);
+    return !parsed || parser.isSet(helpName) || repeatedOption(parser, names);
+}
+
+// The parser takes every argument and then tells all it found; a command line still reads from the left:
+// the first argument that asks for help or cannot be taken decides. Once some arguments hold one, so do
+// all that start with them, so halving finds how many it takes. Nothing when no argument decides.
+std::optional<qsizetype> decidingArgument(QCommandLineParser &parser, const OptionNames &names,
+                                          const QStringList &arguments) {
+    qsizetype undecided = 0; // this many arguments hold none
+    qsizetype decided = arguments.size() + 1;
+    while (decided - undecided > 1) {
+        const qsizetype middle = undecided + (decided - undecided) / 2;
+        if (middle <= arguments.size() && decidedWithin(parser, names, arguments, middle))
+            decided = middle;
+        else
+            undecided = middle;
+    }
+    if (decided > arguments.size())
+        return std::nullopt;
+    return decided - 1;
+}
+
+// What the deciding argument means: help, or why the command line cannot be run.
+Request decision(QCommandLineParser &parser, const OptionNames &names, const QStringList &arguments,
+                 qsizetype deciding) {
+    const QString &argument = arguments.at(deciding);
+    // Unknown, or a value given to an option that takes none ("--password-stdin=yes").
+    if (!parseFirst(parser, arguments, deciding + 1))
+        return UsageError{texts::unknownOption(argument)};
+    if (const auto name = repeatedOption(parser, names))
+        return UsageError{texts::repeatedOption(QStringLiteral("--") + *name)};
+    // The parser also takes "--h" for help, and letters run together ("-hh").
+    if (!isHelp(argument))
+        return UsageError{texts::unknownOption(argument)};
+    return HelpRequest{};
+}
+
+// Turns what a command's parser read into that command's request, or says why it cannot be one.
+using RequestReader = Request (*)(const QCommandLineParser &parser);
+
+// Every command reads its options the same way, with --help and -h, and "--" ending the options.
+Request parseCommand(const QStringList &arguments, const OptionNames &names, RequestReader read) {
+    QCommandLineParser parser;
+    addOptions(parser, names);
+    if (const auto deciding = decidingArgument(parser, names, arguments))
+        return decision(parser, names, arguments, *deciding);
+    // Read whole, only the last argument can still fail: an option whose value never came.
+    if (!parse(parser, arguments))
+        return UsageError{texts::missingValue(arguments.constLast())};
+    return read(parser);
 }
 
 // The commands that take one archive.
-std::optional<UsageError> notOneArchive(const Options &options) {
-    if (options.operands.isEmpty())
+std::optional<UsageError> notOneArchive(const QStringList &operands) {
+    if (operands.isEmpty())
         return UsageError{texts::missingArchive};
-    if (options.operands.size() > 1)
+    if (operands.size() > 1)
         return UsageError{texts::tooManyArchives};
     return std::nullopt;
 }
 
-const QString encodingOption = QStringLiteral("--encoding");
-const QString passwordOption = QStringLiteral("--password-stdin");
-
-Request parseInspect(const QStringList &arguments) {
-    const Parsed parsed = readOptions(arguments, {encodingOption}, {passwordOption});
-    if (const auto *help = std::get_if<HelpRequest>(&parsed))
-        return *help;
-    if (const auto *error = std::get_if<UsageError>(&parsed))
-        return *error;
-    const Options &options = std::get<Options>(parsed);
-    if (const auto error = notOneArchive(options))
-        return *error;
-    InspectRequest request;
-    request.archive = options.operands.constFirst();
-    request.encoding = options.values.value(encodingOption, request.encoding);
-    request.passwordFromStdin = options.flags.contains(passwordOption);
-    return request;
-}
-
-Request parseExtract(const QStringList &arguments) {
-    const QString to = QStringLiteral("--to");
-    const QString select = QStringLiteral("--select");
-    const QString policy = QStringLiteral("--policy");
-    const QString acceptRisks = QStringLiteral("--accept-risks");
-    const QString keepIntact = QStringLiteral("--keep-intact");
-    const Parsed parsed = readOptions(arguments, {to, policy, encodingOption},
-                                      {passwordOption, acceptRisks, keepIntact}, {select});
-    if (const auto *help = std::get_if<HelpRequest>(&parsed))
-        return *help;
-    if (const auto *error = std::get_if<UsageError>(&parsed))
-        return *error;
-    const Options &options = std::get<Options>(parsed);
-    if (options.operands.isEmpty())
-        return UsageError{texts::missingArchive};
-    // A member path means something in one archive only.
-    if (options.values.contains(select) && options.operands.size() > 1)
-        return UsageError{texts::selectNeedsOneArchive};
-    ExtractRequest request;
-    request.archives = options.operands;
-    if (options.values.contains(to))
-        request.destination = options.values.value(to);
-    request.selections = options.repeated.value(select);
-    if (options.values.contains(policy)) {
-        const std::optional<ConflictPolicy> chosen = conflictPolicyFromName(options.values.value(policy));
-        if (!chosen)
-            return UsageError{texts::unknownPolicy(options.values.value(policy))};
-        request.policy = *chosen;
-    }
-    request.encoding = options.values.value(encodingOption, request.encoding);
-    request.passwordFromStdin = options.flags.contains(passwordOption);
-    request.acceptRisks = options.flags.contains(acceptRisks);
-    request.keepIntact = options.flags.contains(keepIntact);
-    return request;
-}
-
-Request parseCreate(const QStringList &arguments) {
-    const QString format = QStringLiteral("--format");
-    const QString preset = QStringLiteral("--preset");
-    const QString volumeSize = QStringLiteral("--volume-size");
-    const Parsed parsed = readOptions(arguments, {format, preset, volumeSize}, {passwordOption});
-    if (const auto *help = std::get_if<HelpRequest>(&parsed))
-        return *help;
-    if (const auto *error = std::get_if<UsageError>(&parsed))
-        return *error;
-    const Options &options = std::get<Options>(parsed);
-    if (options.operands.size() < 2)
-        return UsageError{texts::sourceAndOutput};
-    CreateRequest request;
-    request.sources = options.operands.mid(0, options.operands.size() - 1);
-    request.output = options.operands.constLast();
-    if (options.values.contains(volumeSize)) {
-        const std::optional<qint64> bytes = volumesize::fromText(options.values.value(volumeSize));
-        if (!bytes)
-            return UsageError{texts::unknownVolumeSize(options.values.value(volumeSize))};
-        request.volumeBytes = *bytes;
-    }
-    request.format = options.values.value(format, request.format);
-    request.preset = options.values.value(preset, request.preset);
-    // The engine takes any unknown preset as the middle one; a typing mistake should not pass unnoticed here.
-    if (!compressionPresets().contains(request.preset))
-        return UsageError{texts::unknownPreset(request.preset)};
-    request.passwordFromStdin = options.flags.contains(passwordOption);
-    return request;
-}
-
-Request parseTest(const QStringList &arguments) {
-    const Parsed parsed = readOptions(arguments, {}, {passwordOption});
-    if (const auto *help = std::get_if<HelpRequest>(&parsed))
-        return *help;
-    if (const auto *error = std::get_if<UsageError>(&parsed))
-        return *error;
-    const Options &options = std::get<Options>(parsed);
-    if (const auto error = notOneArchive(options))
-        return *error;
-    return TestRequest{options.operands.constFirst(), options.flags.contains(passwordOption)};
-}
-
-std::variant<ConflictPolicy, UsageError> policyOf(const Options &options, ConflictPolicy fallback) {
-    const QString policy = QStringLiteral("--policy");
-    if (!options.values.contains(policy))
+std::variant<ConflictPolicy, UsageError> policyOf(const QCommandLineParser &parser, ConflictPolicy fallback) {
+    if (!parser.isSet(policyName))
         return fallback;
-    const std::optional<ConflictPolicy> chosen = conflictPolicyFromName(options.values.value(policy));
+    const std::optional<ConflictPolicy> chosen = conflictPolicyFromName(parser.value(policyName));
     if (!chosen)
-        return UsageError{texts::unknownPolicy(options.values.value(policy))};
+        return UsageError{texts::unknownPolicy(parser.value(policyName))};
     return *chosen;
 }
 
-Request parseAdd(const QStringList &arguments) {
-    const QString into = QStringLiteral("--into");
-    const Parsed parsed = readOptions(arguments, {into, QStringLiteral("--policy")}, {passwordOption});
-    if (const auto *help = std::get_if<HelpRequest>(&parsed))
-        return *help;
-    if (const auto *error = std::get_if<UsageError>(&parsed))
+Request readInspect(const QCommandLineParser &parser) {
+    const QStringList operands = parser.positionalArguments();
+    if (const auto error = notOneArchive(operands))
         return *error;
-    const Options &options = std::get<Options>(parsed);
-    if (options.operands.size() < 2)
-        return UsageError{texts::archiveAndPaths};
-    const auto policy = policyOf(options, ConflictPolicy::keepBoth);
+    InspectRequest request;
+    request.archive = operands.constFirst();
+    if (parser.isSet(encodingName))
+        request.encoding = parser.value(encodingName);
+    request.passwordFromStdin = parser.isSet(passwordName);
+    return request;
+}
+
+const QString toName = QStringLiteral("to");
+const QString selectName = QStringLiteral("select");
+const QString acceptRisksName = QStringLiteral("accept-risks");
+const QString keepIntactName = QStringLiteral("keep-intact");
+
+Request readExtract(const QCommandLineParser &parser) {
+    const QStringList operands = parser.positionalArguments();
+    if (operands.isEmpty())
+        return UsageError{texts::missingArchive};
+    // A member path means something in one archive only.
+    if (parser.isSet(selectName) && operands.size() > 1)
+        return UsageError{texts::selectNeedsOneArchive};
+    ExtractRequest request;
+    request.archives = operands;
+    if (parser.isSet(toName))
+        request.destination = parser.value(toName);
+    request.selections = parser.values(selectName);
+    const auto policy = policyOf(parser, request.policy);
     if (const auto *error = std::get_if<UsageError>(&policy))
         return *error;
-    return AddRequest{options.operands.constFirst(), options.operands.mid(1), options.values.value(into),
-                      std::get<ConflictPolicy>(policy), options.flags.contains(passwordOption)};
+    request.policy = std::get<ConflictPolicy>(policy);
+    if (parser.isSet(encodingName))
+        request.encoding = parser.value(encodingName);
+    request.passwordFromStdin = parser.isSet(passwordName);
+    request.acceptRisks = parser.isSet(acceptRisksName);
+    request.keepIntact = parser.isSet(keepIntactName);
+    return request;
 }
 
-Request parseDelete(const QStringList &arguments) {
-    const Parsed parsed = readOptions(arguments, {}, {passwordOption});
-    if (const auto *help = std::get_if<HelpRequest>(&parsed))
-        return *help;
-    if (const auto *error = std::get_if<UsageError>(&parsed))
+const QString formatName = QStringLiteral("format");
+const QString presetName = QStringLiteral("preset");
+const QString volumeSizeName = QStringLiteral("volume-size");
+
+Request readCreate(const QCommandLineParser &parser) {
+    const QStringList operands = parser.positionalArguments();
+    if (operands.size() < 2)
+        return UsageError{texts::sourceAndOutput};
+    CreateRequest request;
+    request.sources = operands.mid(0, operands.size() - 1);
+    request.output = operands.constLast();
+    if (parser.isSet(volumeSizeName)) {
+        const std::optional<qint64> bytes = volumesize::fromText(parser.value(volumeSizeName));
+        if (!bytes)
+            return UsageError{texts::unknownVolumeSize(parser.value(volumeSizeName))};
+        request.volumeBytes = *bytes;
+    }
+    if (parser.isSet(formatName))
+        request.format = parser.value(formatName);
+    if (parser.isSet(presetName))
+        request.preset = parser.value(presetName);
+    // The engine takes any unknown preset as the middle one; a typing mistake should not pass unnoticed here.
+    if (!compressionPresets().contains(request.preset))
+        return UsageError{texts::unknownPreset(request.preset)};
+    request.passwordFromStdin = parser.isSet(passwordName);
+    return request;
+}
+
+Request readTest(const QCommandLineParser &parser) {
+    const QStringList operands = parser.positionalArguments();
+    if (const auto error = notOneArchive(operands))
         return *error;
-    const Options &options = std::get<Options>(parsed);
-    if (options.operands.size() < 2)
+    return TestRequest{operands.constFirst(), parser.isSet(passwordName)};
+}
+
+const QString intoName = QStringLiteral("into");
+
+Request readAdd(const QCommandLineParser &parser) {
+    const QStringList operands = parser.positionalArguments();
+    if (operands.size() < 2)
+        return UsageError{texts::archiveAndPaths};
+    const auto policy = policyOf(parser, ConflictPolicy::keepBoth);
+    if (const auto *error = std::get_if<UsageError>(&policy))
+        return *error;
+    return AddRequest{operands.constFirst(), operands.mid(1), parser.value(intoName),
+                      std::get<ConflictPolicy>(policy), parser.isSet(passwordName)};
+}
+
+Request readDelete(const QCommandLineParser &parser) {
+    const QStringList operands = parser.positionalArguments();
+    if (operands.size() < 2)
         return UsageError{texts::archiveAndMembers};
-    return DeleteRequest{options.operands.constFirst(), options.operands.mid(1),
-                         options.flags.contains(passwordOption)};
+    return DeleteRequest{operands.constFirst(), operands.mid(1), parser.isSet(passwordName)};
 }
 
-Request parseRename(const QStringList &arguments) {
-    const Parsed parsed = readOptions(arguments, {}, {passwordOption});
-    if (const auto *help = std::get_if<HelpRequest>(&parsed))
-        return *help;
-    if (const auto *error = std::get_if<UsageError>(&parsed))
-        return *error;
-    const Options &options = std::get<Options>(parsed);
-    if (options.operands.size() != 3)
+Request readRename(const QCommandLineParser &parser) {
+    const QStringList operands = parser.positionalArguments();
+    if (operands.size() != 3)
         return UsageError{texts::archiveMemberAndName};
-    return RenameRequest{options.operands.at(0), options.operands.at(1), options.operands.at(2),
-                         options.flags.contains(passwordOption)};
+    return RenameRequest{operands.at(0), operands.at(1), operands.at(2), parser.isSet(passwordName)};
+}
+
+// A command: its name, the options it takes and how its request is read.
+struct Command {
+    QLatin1String name;
+    OptionNames options;
+    RequestReader read;
+};
+
+const std::array<Command, 7> &commands() {
+    static const std::array<Command, 7> all{{
+        {QLatin1String("inspect"), {{encodingName}, {}, {passwordName}}, readInspect},
+        {QLatin1String("extract"),
+         {{toName, policyName, encodingName}, {selectName}, {passwordName, acceptRisksName, keepIntactName}},
+         readExtract},
+        {QLatin1String("create"), {{formatName, presetName, volumeSizeName}, {}, {passwordName}}, readCreate},
+        {QLatin1String("test"), {{}, {}, {passwordName}}, readTest},
+        {QLatin1String("add"), {{intoName, policyName}, {}, {passwordName}}, readAdd},
+        {QLatin1String("delete"), {{}, {}, {passwordName}}, readDelete},
+        {QLatin1String("rename"), {{}, {}, {passwordName}}, readRename},
+    }};
+    return all;
 }
 
 } // namespace
@@ -266,20 +305,9 @@ Request parseCommandLine(const QStringList &arguments) {
         return HelpRequest{};
     if (command == QLatin1String("--version") && arguments.size() == 1)
         return VersionRequest{};
-    if (command == QLatin1String("inspect"))
-        return parseInspect(arguments.mid(1));
-    if (command == QLatin1String("extract"))
-        return parseExtract(arguments.mid(1));
-    if (command == QLatin1String("create"))
-        return parseCreate(arguments.mid(1));
-    if (command == QLatin1String("test"))
-        return parseTest(arguments.mid(1));
-    if (command == QLatin1String("add"))
-        return parseAdd(arguments.mid(1));
-    if (command == QLatin1String("delete"))
-        return parseDelete(arguments.mid(1));
-    if (command == QLatin1String("rename"))
-        return parseRename(arguments.mid(1));
+    for (const Command &known : commands())
+        if (command == known.name)
+            return parseCommand(arguments.mid(1), known.options, known.read);
     return UsageError{texts::unknownCommand(command)};
 }
 

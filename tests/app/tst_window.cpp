@@ -303,9 +303,11 @@ class WindowTest : public QObject {
                 state ^= state << 17;
                 byte = char(state >> 56);
             }
+            // Stored: the archiver's fastest compression spent twenty seconds on noise that it then kept
+            // in stored chunks anyway, so testing and extracting it take about as long as before.
             m_big = makeArchive(m_fixtures.path(), QStringLiteral("big.7z"),
                                 {{QStringLiteral("noise.bin"), noise}},
-                                {QStringLiteral("-t7z"), QStringLiteral("-mx=1")});
+                                {QStringLiteral("-t7z"), QStringLiteral("-mx=0")});
         }
         return m_big;
     }
@@ -563,9 +565,13 @@ private Q_SLOTS:
         state.createSources = QStringList{m_fixtures.path() + QStringLiteral("/extra")};
         app.dialogs->saveAnswers = {work.filePath(QStringLiteral("made.zip"))};
         runDetached(state._test());
-        QTRY_VERIFY(state.engine.runningProcess());
-        state.progress = 0.25;
-        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("cancelTaskButton")), Qt::LeftButton);
+        // Clicked while the test's child runs, however fast it ends.
+        QVERIFY(actAtFirstEventWhen(
+            [&] { return state.engine.runningProcess() != nullptr; },
+            [&] {
+                state.progress = 0.25;
+                QTest::mouseClick(app.find<QPushButton>(QStringLiteral("cancelTaskButton")), Qt::LeftButton);
+            }));
         QVERIFY(state.engine.cancelRequested());
 
         runDetached(state._extract());

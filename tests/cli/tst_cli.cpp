@@ -158,6 +158,46 @@ private Q_SLOTS:
         QVERIFY(result.output.startsWith("Usage: "));
     }
 
+    // A command's arguments read from the left: the first that asks for help or cannot be taken decides,
+    // and its message quotes it as typed.
+    void firstDecidingArgument_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("refusal"); // the first line on standard error; empty: the help
+        QTest::newRow("help before a fault")
+            << QStringList{"extract", "--help", "--bogus", "--to"} << QString();
+        QTest::newRow("help, short, after an operand") << QStringList{"delete", "a.zip", "-h"} << QString();
+        QTest::newRow("a fault before help")
+            << QStringList{"extract", "--bogus=1", "--help"} << "Unknown option: --bogus=1";
+        QTest::newRow("help with one dash too many")
+            << QStringList{"inspect", "--h"} << "Unknown option: --h";
+        QTest::newRow("letters run together") << QStringList{"inspect", "-hh"} << "Unknown option: -hh";
+        QTest::newRow("a long name with one dash")
+            << QStringList{"inspect", "-encoding", "utf8", "a.zip"} << "Unknown option: -encoding";
+        QTest::newRow("a value for an option that takes none")
+            << QStringList{"test", "--password-stdin=yes", "a.zip"} << "Unknown option: --password-stdin=yes";
+        QTest::newRow("given twice before an unknown option")
+            << QStringList{"rename", "--password-stdin", "--password-stdin", "-x"}
+            << "Option given twice: --password-stdin";
+        QTest::newRow("a value that looks like an option")
+            << QStringList{"extract", "--to", "--help", "--bogus", "a.zip"} << "Unknown option: --bogus";
+        QTest::newRow("the last option without its value")
+            << QStringList{"create", "--format=7z", "src", "x.7z", "--preset"}
+            << "Option needs a value: --preset";
+    }
+    void firstDecidingArgument() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, refusal);
+        const CommandResult result = cli(arguments);
+        if (refusal.isEmpty()) {
+            QCOMPARE(result.exitCode, 0);
+            QVERIFY(result.output.startsWith("Usage: "));
+            QVERIFY(result.errors.isEmpty());
+            return;
+        }
+        QCOMPARE(result.exitCode, 64);
+        QCOMPARE(QString::fromUtf8(result.errors).section(QLatin1Char('\n'), 0, 0), refusal);
+    }
+
     void archiveFailures_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");

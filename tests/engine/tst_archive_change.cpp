@@ -459,7 +459,9 @@ private Q_SLOTS:
     // it; the children of a compressed tar's change are the listing, the unpacking, the change, the
     // compression and the test.
     // Deleting names a list line would change, and more name bytes than a command line holds (every row of
-    // a large archive selected): exactly the named members go.
+    // a large archive selected): exactly the named members go. The number leads each name: the archiver
+    // compares every name it is given with every member, and names that differ only at their end kept it
+    // at that for minutes.
     void deletesExactlyTheNamedMembers() {
         const QString folder = freshFolder(QStringLiteral("names"));
         const QString archive = folder + QStringLiteral("/names.zip");
@@ -470,17 +472,17 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
     for name in [" lead.txt", "lead.txt", "trail.txt ", '"quoted.txt"', "\ttab.txt", "keep.txt"]:
         z.writestr(name, name)
     for i in range(12000):
-        z.writestr("many/" + "n" * 200 + "%05d.txt" % i, str(i))
+        z.writestr("many/%05d" % i + "n" * 200 + ".txt", str(i))
 )"),
                                                             archive});
         QCOMPARE(made.exitCode, 0);
         QStringList doomed{QStringLiteral(" lead.txt"), QStringLiteral("trail.txt "),
                            QStringLiteral("\"quoted.txt\""), QStringLiteral("\ttab.txt")};
         for (int i = 1; i < 12000; ++i)
-            doomed << QStringLiteral("many/%1%2.txt").arg(QString(200, u'n')).arg(i, 5, 10, QLatin1Char('0'));
+            doomed << QStringLiteral("many/%1%2.txt").arg(i, 5, 10, QLatin1Char('0')).arg(QString(200, u'n'));
         const auto result = finish(m_engine.deleteFromArchive(archive, doomed, std::nullopt));
         QCOMPARE(categoryOf(result), QStringLiteral("done"));
-        const QString kept = QStringLiteral("many/%1%2.txt").arg(QString(200, u'n'), QStringLiteral("00000"));
+        const QString kept = QStringLiteral("many/%1%2.txt").arg(QStringLiteral("00000"), QString(200, u'n'));
         QCOMPARE(listed(archive),
                  (QStringList{QStringLiteral("keep.txt"), QStringLiteral("lead.txt"), kept}));
     }

@@ -835,8 +835,8 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/out")));
     }
 
-    // A 30 MB folder that does not compress, at 10 MB volumes: the set opens through its first volume,
-    // passes the test and gives back every byte.
+    // A 3 MB folder that does not compress, at 1 MB volumes, so that each file spans two or three of them:
+    // the set opens through its first volume, passes the test and gives back every byte.
     void splitVolumesRoundTrip_data() {
         QTest::addColumn<QString>("format");
         QTest::newRow("7z") << "7z";
@@ -844,22 +844,22 @@ private Q_SLOTS:
     }
     void splitVolumesRoundTrip() {
         QFETCH(QString, format);
-        const QString source = m_work.filePath(QStringLiteral("thirty/noise"));
+        const QString source = m_work.filePath(QStringLiteral("three/noise"));
         if (!QFileInfo::exists(source)) {
-            writeFile(source + QStringLiteral("/one.bin"), randomBytes(18 * 1024 * 1024));
-            writeFile(source + QStringLiteral("/deeper/two.bin"), randomBytes(12 * 1024 * 1024 + 7));
+            writeFile(source + QStringLiteral("/one.bin"), randomBytes(1843 * 1024));
+            writeFile(source + QStringLiteral("/deeper/two.bin"), randomBytes(1229 * 1024 + 7));
         }
         const QString folder = freshFolder(QStringLiteral("split"));
         const QString output = folder + QStringLiteral("/noise.") + format;
-        const auto made = finish(m_engine.create(QStringList{source}, output, format, {}, std::nullopt,
-                                                 QStringLiteral("fastest"), archiveoutput::Existing::refuse,
-                                                 10 * 1024 * 1024));
+        const auto made =
+            finish(m_engine.create(QStringList{source}, output, format, {}, std::nullopt,
+                                   QStringLiteral("fastest"), archiveoutput::Existing::refuse, 1024 * 1024));
         QVERIFY2(!made.error, qPrintable(made.failure()));
         const QString name = QStringLiteral("noise.") + format;
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  (QStringList{name + ".001", name + ".002", name + ".003", name + ".004"}));
         for (const char *full : {".001", ".002", ".003"})
-            QCOMPARE(QFileInfo(output + QString::fromLatin1(full)).size(), 10 * 1024 * 1024);
+            QCOMPARE(QFileInfo(output + QString::fromLatin1(full)).size(), 1024 * 1024);
 
         const QString first = output + QStringLiteral(".001");
         const auto scan = finish(m_engine.inspect(first, QStringLiteral("auto")));

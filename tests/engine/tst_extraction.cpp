@@ -205,12 +205,14 @@ private Q_SLOTS:
                                                 {"\tab.txt", "5"},
                                                 {"plain.txt", "6"},
                                                 {"lead.txt", "7"}}));
-        // More name bytes than a command line holds (the kernel caps it at 2 MiB).
+        // More name bytes than a command line holds (the kernel caps it at 2 MiB). The number leads each
+        // name: the archiver compares every name it is given with every member, and names that differ only at
+        // their end kept it at that for minutes.
         QVERIFY(runPython(QStringLiteral(R"(
 import sys, zipfile
 with zipfile.ZipFile(sys.argv[1], "w") as z:
     for i in range(int(sys.argv[2])):
-        z.writestr("many/" + "n" * 200 + "%05d.txt" % i, str(i))
+        z.writestr("many/%05d" % i + "n" * 200 + ".txt", str(i))
 )"),
                           {archive("many.zip"), QString::number(manyMembers)}));
 
@@ -568,7 +570,7 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
         QTest::newRow("names a list line would change") << "edges.zip" << edges << edges;
         QStringList many;
         for (int i = 1; i < manyMembers; ++i)
-            many << QStringLiteral("many/%1%2.txt").arg(QString(200, u'n')).arg(i, 5, 10, QLatin1Char('0'));
+            many << QStringLiteral("many/%1%2.txt").arg(i, 5, 10, QLatin1Char('0')).arg(QString(200, u'n'));
         QTest::newRow("every member but one of thousands") << "many.zip" << many << many;
     }
     void severalSelections() {

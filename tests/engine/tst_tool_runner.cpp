@@ -365,15 +365,21 @@ private Q_SLOTS:
         QVERIFY(!engine.runningProcess());
     }
 
+    // A program that cannot start fails as one that never started, naming itself, not as a run that ended.
     void programThatCannotStart() {
         ArchiveCore engine;
         ToolRun run;
         run.executable = QStringLiteral("/nonexistent/tool");
-        QElapsedTimer clock;
-        clock.start();
         const auto result = finish(engine._run(run));
         QVERIFY(result.failedOtherwise());
-        QVERIFY(clock.elapsed() < 5000);
+        try {
+            std::rethrow_exception(result.error);
+        } catch (const ToolStartError &error) {
+            QVERIFY2(QString::fromUtf8(error.what()).startsWith(*run.executable + QLatin1Char(':')),
+                     error.what());
+        } catch (...) {
+            QFAIL("not a failure to start");
+        }
         QVERIFY(!engine.runningProcess());
         QVERIFY(!finish(engine._run(fake({"out:again"}))).error);
     }

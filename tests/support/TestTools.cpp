@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTest>
 
 namespace vorodorez::testing {
 
@@ -57,6 +58,45 @@ void drainEvents() {
         QCoreApplication::sendPostedEvents();
         idlePasses = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : idlePasses + 1;
     }
+}
+
+namespace {
+
+// Looks at the program's every event before it is delivered.
+class EventWatch : public QObject {
+public:
+    EventWatch(const std::function<bool()> &ready, const std::function<void()> &act)
+        : m_ready(ready), m_act(act) {}
+    bool acted() const { return m_acted; }
+    // Also called from outside an event: ready() may already hold.
+    void look() {
+        if (m_acted || !m_ready())
+            return;
+        // Set first: act's own events come back here.
+        m_acted = true;
+        m_act();
+    }
+    bool eventFilter(QObject *, QEvent *) override {
+        look();
+        return false;
+    }
+
+private:
+    const std::function<bool()> &m_ready;
+    const std::function<void()> &m_act;
+    bool m_acted = false;
+};
+
+} // namespace
+
+bool actAtFirstEventWhen(const std::function<bool()> &ready, const std::function<void()> &act,
+                         int timeoutMs) {
+    EventWatch watch(ready, act);
+    watch.look();
+    QCoreApplication::instance()->installEventFilter(&watch);
+    const bool acted = QTest::qWaitFor([&watch] { return watch.acted(); }, timeoutMs);
+    QCoreApplication::instance()->removeEventFilter(&watch);
+    return acted;
 }
 
 namespace {

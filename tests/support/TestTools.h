@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace vorodorez::testing {
@@ -29,6 +30,13 @@ QByteArray readFile(const QString &path);
 // are due) and returns at the first pass that finds nothing, without waiting for anything new. A check
 // that something did not happen comes after this, never after a fixed wait.
 void drainEvents();
+
+// Runs act once ready() holds, at the latest inside the first event delivered after that, and says
+// whether that came within timeoutMs. ready() is asked before every event, so a child that starts and ends
+// between two polls of QTRY_VERIFY is still caught: its end arrives as an event of its own, after the one
+// that tells of its start.
+bool actAtFirstEventWhen(const std::function<bool()> &ready, const std::function<void()> &act,
+                         int timeoutMs = 120000);
 
 // Sets an environment variable, or removes it (no value), for the life of the object, then puts back what
 // was there before, also when a failed check leaves the test early.
