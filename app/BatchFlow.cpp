@@ -70,8 +70,8 @@ QCoro::Task<> ArchiveAppState::_runFileRequest(filerequest::FileRequest request)
         if (request.paths.size() > 1) {
             // Given together, as a file manager passes a selection: the first in place of what is open,
             // the rest one after another as each is closed.
-            openQueue = {request.paths, 0, int(request.paths.size())};
-            if (currentArchive)
+            m_openQueue = {request.paths, 0, int(request.paths.size())};
+            if (m_session.path())
                 _closeArchive();
             else
                 co_await _openNextQueued();
@@ -84,16 +84,16 @@ QCoro::Task<> ArchiveAppState::_runFileRequest(filerequest::FileRequest request)
         }
         co_return;
     case filerequest::Action::compress:
-        if (busy)
+        if (m_task.busy())
             co_return;
-        createSources = request.paths;
-        page = 2;
+        m_createSources = request.paths;
+        m_page = 2;
         redraw();
         co_return;
     case filerequest::Action::extractHere: {
         // Smart extraction goes where the settings say: beside each archive, one chosen folder, or asked.
         std::optional<QString> folder = _preferredFolder();
-        if (extraction.place == ExtractionChoices::Place::askEachTime) {
+        if (m_extraction.place == ExtractionChoices::Place::askEachTime) {
             FileQuestion question = [confirm = _t(QStringLiteral("choose"))](FileDialogs &dialogs) {
                 return dialogs.chooseFolder(confirm, QString());
             };
@@ -127,7 +127,7 @@ QCoro::Task<> ArchiveAppState::_extractBatch(QStringList archives, std::optional
     TaskClaim claim(*this);
     if (!claim.held() || archives.isEmpty())
         co_return;
-    batchCancelled = false;
+    m_batchCancelled = false;
     std::function<QCoro::Task<>()> task = [=, this] { return _extractBatchTask(archives, folder); };
     co_await _work(std::move(claim), std::move(task));
 }
@@ -139,16 +139,16 @@ QCoro::Task<> ArchiveAppState::_extractBatch(QStringList archives, std::optional
 QCoro::Task<> ArchiveAppState::_extractBatchTask(QStringList archives, std::optional<QString> folder) {
     const QPointer<ArchiveAppState> self(this);
     BatchSummary summary;
-    batchAnswers = {};
+    m_batchAnswers = {};
     const int count = int(archives.size());
     for (int i = 0; i < count; ++i) {
         const QString archive = archives.at(i);
-        if (batchCancelled) {
+        if (m_batchCancelled) {
             summary.cancelled.append(nameOf(archive));
             continue;
         }
-        batchPosition = BatchPosition{nameOf(archive), i + 1, count};
-        progress.reset();
+        m_task.setBatchPosition(BatchPosition{nameOf(archive), i + 1, count});
+        m_task.clearFraction();
         redraw();
         try {
             const BatchItem item = co_await self->_extractBatchItem(archive, folder);
@@ -163,7 +163,7 @@ QCoro::Task<> ArchiveAppState::_extractBatchTask(QStringList archives, std::opti
                 summary.skipped.append(nameOf(archive) + QStringLiteral(": ") + item.reason);
                 break;
             case BatchItem::Result::stopped:
-                batchCancelled = true;
+                m_batchCancelled = true;
                 summary.cancelled.append(nameOf(archive));
                 break;
             }
@@ -171,15 +171,15 @@ QCoro::Task<> ArchiveAppState::_extractBatchTask(QStringList archives, std::opti
             if (gone(self))
                 co_return;
             if (failure.category() == FailureCategory::cancelled) {
-                batchCancelled = true;
+                m_batchCancelled = true;
                 summary.cancelled.append(nameOf(archive));
                 continue;
             }
             summary.failed.append(nameOf(archive) + QStringLiteral(": ") + failureText(failure));
         }
     }
-    batchAnswers = {};
-    batchPosition.reset();
+    m_batchAnswers = {};
+    m_task.setBatchPosition(std::nullopt);
     QStringList lines{_t(QStringLiteral("batchDone")).arg(summary.done.size()).arg(count)};
     if (!summary.skipped.isEmpty())
         lines.append(_t(QStringLiteral("batchSkipped")) + QStringLiteral(": ") +
@@ -208,7 +208,7 @@ QCoro::Task<BatchItem> ArchiveAppState::_extractBatchItem(QString archive, std::
         co_return unansweredItem(listed.unlock.answer, _t(QStringLiteral("skippedNoPassword")));
     const ArchiveScan &scan = *listed.scan;
     // A cancel that came between the engine's steps is seen here, before anything is written.
-    if (batchCancelled)
+    if (m_batchCancelled)
         throw ArchiveFailure(texts::cancelled);
     if (scan.unsafe())
         co_return skippedItem(_t(QStringLiteral("skippedUnsafe")));
@@ -221,7 +221,7 @@ QCoro::Task<BatchItem> ArchiveAppState::_extractBatchItem(QString archive, std::
     }
     // Archives of a batch never mix with each other's members or with what the folder held before.
     QCoro::Task<QString> deciding =
-        batchfolders::destinationOf(scan, archive, engine.extractionDirectory(archive, folder));
+        batchfolders::destinationOf(scan, archive, m_engine.extractionDirectory(archive, folder));
     const QString destination = co_await std::move(deciding);
     if (gone(self))
         co_return BatchItem{};
@@ -240,7 +240,8 @@ QCoro::Task<BatchScan> ArchiveAppState::_inspectBatchItem(QString archive) {
     for (;;) {
         bool asks = false;
         try {
-            listed.scan = co_await engine.inspect(archive, filenameEncoding, listed.unlock.password);
+            listed.scan =
+                co_await m_engine.inspect(archive, m_session.filenameEncoding(), listed.unlock.password);
         } catch (const ArchiveFailure &failure) {
             if (!asksPassword(failure, listed.unlock))
                 throw;
@@ -267,8 +268,8 @@ QCoro::Task<BatchUnlock> ArchiveAppState::_extractBatchArchive(QString archive, 
         }
         const ProgressCallback onProgress = progressCallback();
         try {
-            co_await engine.extract(archive, destination, filenameEncoding, onProgress, unlock.password,
-                                    conflictPolicy, scan);
+            co_await m_engine.extract(archive, destination, m_session.filenameEncoding(), onProgress,
+                                      unlock.password, m_session.conflictPolicy(), scan);
             co_return unlock;
         } catch (const ArchiveFailure &failure) {
             if (!asksPassword(failure, unlock))
@@ -284,50 +285,51 @@ QCoro::Task<BatchUnlock> ArchiveAppState::_extractBatchArchive(QString archive, 
 // it, else the user's. The shared field is emptied once it has been read.
 QCoro::Task<BatchUnlock> ArchiveAppState::_batchPassword(QString archive, BatchUnlock unlock) {
     const QPointer<ArchiveAppState> self(this);
-    if (batchAnswers.password && !unlock.rememberedRefused) {
-        unlock.password = batchAnswers.password;
+    if (m_batchAnswers.password && !unlock.rememberedRefused) {
+        unlock.password = m_batchAnswers.password;
         unlock.remembered = true;
         co_return unlock;
     }
-    passwordBuffer.clear();
-    passwordVisible = false;
+    m_passwordBuffer.clear();
+    m_passwordVisible = false;
     redraw();
     auto *dialog = new PasswordDialog(*this, QFileInfo(archive).fileName(), _batchHasRest());
     dialog->setRefused(std::exchange(unlock.refused, false));
     const QPointer<PasswordDialog> asked(dialog);
-    unlock.answer = co_await dialogHost.show(dialog);
+    unlock.answer = co_await m_dialogHost.show(dialog);
     if (gone(self))
         co_return unlock;
     if (unlock.answer == QDialog::Accepted) {
-        unlock.password = passwordBuffer;
+        unlock.password = m_passwordBuffer;
         unlock.remembered = false;
         if (asked && asked->forRest())
-            batchAnswers.password = passwordBuffer;
+            m_batchAnswers.password = m_passwordBuffer;
     }
-    passwordBuffer.clear();
+    m_passwordBuffer.clear();
     redraw();
     co_return unlock;
 }
 
 // Answers for the rest and a stop of the batch are offered only while archives follow this one.
 bool ArchiveAppState::_batchHasRest() const {
-    return batchPosition && batchPosition->index < batchPosition->count;
+    const std::optional<BatchPosition> &position = m_task.batchPosition();
+    return position && position->index < position->count;
 }
 
 // Consent to one flagged archive of a batch: the answer "Apply to the rest" left, else the user's.
 QCoro::Task<int> ArchiveAppState::_batchConsent(ArchiveScan scan) {
     const QPointer<ArchiveAppState> self(this);
-    if (batchAnswers.consent)
-        co_return *batchAnswers.consent ? QDialog::Accepted : QDialog::Rejected;
+    if (m_batchAnswers.consent)
+        co_return *m_batchAnswers.consent ? QDialog::Accepted : QDialog::Rejected;
     const QString risks = _riskText(scan);
     QDialog *dialog =
-        _batchHasRest() ? makeBatchConsentDialog(words, risks) : makeConsentDialog(words, risks);
+        _batchHasRest() ? makeBatchConsentDialog(m_words, risks) : makeConsentDialog(m_words, risks);
     const QPointer<QCheckBox> forRest = dialog->findChild<QCheckBox *>(QStringLiteral("forRestBox"));
-    const int answer = co_await dialogHost.show(dialog);
+    const int answer = co_await m_dialogHost.show(dialog);
     if (gone(self))
         co_return QDialog::Rejected;
     if (answer != stopBatchResult && forRest && forRest->isChecked())
-        batchAnswers.consent = answer == QDialog::Accepted;
+        m_batchAnswers.consent = answer == QDialog::Accepted;
     co_return answer;
 }
 
