@@ -317,6 +317,25 @@ private:
     QCoro::Task<> _extractIntactTask(QString archive, QString destination, std::optional<QString> password,
                                      ArchiveScan scan, QStringList targets, bool expansionAccepted);
     QCoro::Task<> _testTask(QString archive, std::optional<QString> password);
+    QCoro::Task<> _testAttempt(QString archive, std::optional<QString> password,
+                               std::optional<qint64> listed);
+    // One run of an extraction with the password given; what it placed goes into paths. A failure other
+    // than a refused password puts its offers to run it again on the banner before it goes on up.
+    QCoro::Task<> _extractAttempt(QString archive, QString destination, std::optional<QString> password,
+                                  ArchiveScan scan, QStringList targets, bool preview, bool expansionAccepted,
+                                  std::shared_ptr<QStringList> paths);
+    // One run of an archive step with a password; a refused one raises wrongPassword.
+    using PasswordAttempt = std::function<QCoro::Task<>(std::optional<QString> password)>;
+    struct PasswordOutcome {
+        // False when the user gave up at the password dialog or the window went.
+        bool done = false;
+        // The password the step went through with.
+        std::optional<QString> password;
+    };
+    // Runs the step with the password given and, each time the archive refuses it, again with one asked
+    // for in the dialog, which says it was refused. Any other failure goes to the caller.
+    QCoro::Task<PasswordOutcome> _withPasswordRetries(QString archive, std::optional<QString> password,
+                                                      PasswordAttempt attempt);
     // The browse page's Extract: its destination, asked for when the choices say so; none when not given.
     QCoro::Task<std::optional<QString>> _extractionFolder();
     // Shows where an extraction went when the choices ask for it.
@@ -339,7 +358,7 @@ private:
                               std::optional<QString> password, QString preset,
                               archiveoutput::Existing existing, qint64 volumeBytes);
     void _framePainted();
-    using ArchiveChange = std::function<QCoro::Task<>(std::optional<QString> password)>;
+    using ArchiveChange = PasswordAttempt;
     QCoro::Task<bool> _confirmChange(QString objectName, QString title, QString question, QString confirm);
     QCoro::Task<> _runChange(TaskClaim claim, QString archive, ArchiveChange change);
     QCoro::Task<> _changeTask(QString archive, std::optional<QString> password, ArchiveChange change);

@@ -177,24 +177,10 @@ QCoro::Task<> ArchiveAppState::_changeTask(QString archive, std::optional<QStrin
                                            ArchiveChange change) {
     const QPointer<ArchiveAppState> self(this);
     // The change is made on a copy: a refused password left the archive as it was and is asked again.
-    for (;;) {
-        bool refused = false;
-        try {
-            co_await change(password);
-        } catch (const ArchiveFailure &failure) {
-            refused = password && failure.category() == FailureCategory::wrongPassword;
-            if (!refused)
-                throw;
-        }
-        if (!refused || gone(self))
-            break;
-        password = co_await _passwordDialog(archive, true);
-        if (gone(self) || !password)
-            co_return;
-    }
-    if (gone(self))
+    const PasswordOutcome outcome = co_await _withPasswordRetries(archive, password, std::move(change));
+    if (gone(self) || !outcome.done)
         co_return;
-    co_await _relist(archive, password);
+    co_await _relist(archive, outcome.password);
     if (!gone(self))
         _showNotice(_t(QStringLiteral("archiveChanged")));
 }

@@ -194,47 +194,47 @@ QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination
                                             std::optional<QString> password, ArchiveScan scan,
                                             QStringList targets, bool preview, bool expansionAccepted) {
     const QPointer<ArchiveAppState> self(this);
-    QStringList paths;
-    // A refused password is asked again in its dialog, as often as the user tries, until Cancel.
-    for (;;) {
-        bool refused = false;
-        try {
-            const ProgressCallback onProgress = progressCallback(listedBytes(scan, targets));
-            paths = co_await m_engine.extract(archive, destination, m_session.filenameEncoding(), onProgress,
-                                              password, m_session.conflictPolicy(), scan, targets,
-                                              expansionAccepted);
-        } catch (const ArchiveFailure &failure) {
-            refused = password && failure.category() == FailureCategory::wrongPassword;
-            if (!refused) {
-                if (!gone(self))
-                    _offerRetries(failure, archive, destination, password, scan, targets, preview,
-                                  expansionAccepted);
-                throw;
-            }
-        }
-        if (!refused || gone(self))
-            break;
-        password = co_await _passwordDialog(archive, true);
-        if (gone(self) || !password)
-            co_return;
-    }
-    if (gone(self))
+    auto paths = std::make_shared<QStringList>();
+    PasswordAttempt attempt = [=, this](std::optional<QString> given) {
+        return _extractAttempt(archive, destination, given, scan, targets, preview, expansionAccepted, paths);
+    };
+    const PasswordOutcome outcome = co_await _withPasswordRetries(archive, password, std::move(attempt));
+    if (gone(self) || !outcome.done)
         co_return;
     // Only files are previewed: each selected one opens with its default application.
     if (preview)
-        for (const QString &path : std::as_const(paths))
+        for (const QString &path : std::as_const(*paths))
             if (!(m_view && m_view->launcher().open(path)))
                 throw std::runtime_error(apptexts::launchFailed.toStdString());
     // One previewed file is watched, so that changes made to it can be saved back into the archive; not
     // one of a copy opened from inside another archive, where a change would be lost.
-    if (preview && paths.size() == 1 && targets.size() == 1 && m_session.outerArchives().isEmpty())
-        _watchPreview(archive, targets.constFirst(), paths.constFirst());
+    if (preview && paths->size() == 1 && targets.size() == 1 && m_session.outerArchives().isEmpty())
+        _watchPreview(archive, targets.constFirst(), paths->constFirst());
     // A count of nothing says why: the conflict choice skipped every file that was already there.
-    _showNotice(paths.isEmpty() ? _t(QStringLiteral("nothingExtracted"))
-                                : _t(QStringLiteral("filesExtracted")).arg(paths.size()),
+    _showNotice(paths->isEmpty() ? _t(QStringLiteral("nothingExtracted"))
+                                 : _t(QStringLiteral("filesExtracted")).arg(paths->size()),
                 destination);
     if (!preview)
         _openResult(destination);
+}
+
+QCoro::Task<> ArchiveAppState::_extractAttempt(QString archive, QString destination,
+                                               std::optional<QString> password, ArchiveScan scan,
+                                               QStringList targets, bool preview, bool expansionAccepted,
+                                               std::shared_ptr<QStringList> paths) {
+    const QPointer<ArchiveAppState> self(this);
+    try {
+        const ProgressCallback onProgress = progressCallback(listedBytes(scan, targets));
+        *paths =
+            co_await m_engine.extract(archive, destination, m_session.filenameEncoding(), onProgress,
+                                      password, m_session.conflictPolicy(), scan, targets, expansionAccepted);
+    } catch (const ArchiveFailure &failure) {
+        // A refused password is asked again; any other failure ends the extraction with its offers.
+        const bool refused = password && failure.category() == FailureCategory::wrongPassword;
+        if (!refused && !gone(self))
+            _offerRetries(failure, archive, destination, password, scan, targets, preview, expansionAccepted);
+        throw;
+    }
 }
 
 QCoro::Task<std::optional<QString>> ArchiveAppState::_extractionFolder() {
@@ -353,12 +353,30 @@ QCoro::Task<> ArchiveAppState::_testTask(QString archive, std::optional<QString>
     std::optional<qint64> listed;
     if (m_session.scan() && m_session.path() == archive)
         listed = m_session.scan()->unpackedBytes();
-    // A refused password is asked again, as extraction does.
+    PasswordAttempt attempt = [this, archive, listed](std::optional<QString> given) {
+        return _testAttempt(archive, given, listed);
+    };
+    const PasswordOutcome outcome = co_await _withPasswordRetries(archive, password, std::move(attempt));
+    if (gone(self) || !outcome.done)
+        co_return;
+    _showNotice(_t(QStringLiteral("testOk")));
+}
+
+QCoro::Task<> ArchiveAppState::_testAttempt(QString archive, std::optional<QString> password,
+                                            std::optional<qint64> listed) {
+    const ProgressCallback onProgress = progressCallback(listed);
+    co_await m_engine.test(archive, password, onProgress);
+}
+
+QCoro::Task<ArchiveAppState::PasswordOutcome>
+ArchiveAppState::_withPasswordRetries(QString archive, std::optional<QString> password,
+                                      PasswordAttempt attempt) {
+    const QPointer<ArchiveAppState> self(this);
+    // A refused password is asked again in its dialog, as often as the user tries, until Cancel.
     for (;;) {
         bool refused = false;
         try {
-            const ProgressCallback onProgress = progressCallback(listed);
-            co_await m_engine.test(archive, password, onProgress);
+            co_await attempt(password);
         } catch (const ArchiveFailure &failure) {
             refused = password && failure.category() == FailureCategory::wrongPassword;
             if (!refused)
@@ -368,11 +386,12 @@ QCoro::Task<> ArchiveAppState::_testTask(QString archive, std::optional<QString>
             break;
         password = co_await _passwordDialog(archive, true);
         if (gone(self) || !password)
-            co_return;
+            co_return PasswordOutcome();
     }
-    if (gone(self))
-        co_return;
-    _showNotice(_t(QStringLiteral("testOk")));
+    PasswordOutcome outcome;
+    outcome.done = !gone(self);
+    outcome.password = std::move(password);
+    co_return outcome;
 }
 
 QCoro::Task<std::optional<QString>> ArchiveAppState::_passwordDialog(QString archive, bool refused) {
