@@ -1,5 +1,6 @@
 #include "app/ArchiveAppState.h"
 #include "app/AppWindow.h"
+#include "app/BatchFlow.h"
 #include "app/PreviewFolders.h"
 #include "embedding/EmbeddingView.h"
 #include "embedding/FileDialogs.h"
@@ -30,7 +31,9 @@ ArchiveAppState::ArchiveAppState(std::optional<QString> initialPath, EmbeddingVi
                                  std::unique_ptr<ArchiveAccount> account, QObject *parent)
     : QObject(parent), m_initialPath(std::move(initialPath)),
       m_preferences(std::make_unique<ArchivePreferences>()), m_account(std::move(account)),
-      m_words(Words::detectLocale(systemLocaleName())), m_view(&view) {}
+      m_words(Words::detectLocale(systemLocaleName())), m_view(&view) {
+    m_batch = new BatchFlow(*this);
+}
 
 void ArchiveAppState::queueArchives(QStringList paths) {
     const int count = int(paths.size());
@@ -216,7 +219,7 @@ void ArchiveAppState::_openLastOutputFolder() {
 
 void ArchiveAppState::_cancelTask() {
     if (m_task.batchPosition())
-        m_batchCancelled = true;
+        m_batch->cancel();
     m_engine.cancel();
 }
 

@@ -2,7 +2,6 @@
 
 #include "account/ArchiveAccount.h"
 #include "app/ArchiveSession.h"
-#include "app/BatchAnswers.h"
 #include "app/DetachedTask.h"
 #include "app/DialogHost.h"
 #include "app/FolderIndex.h"
@@ -35,6 +34,7 @@ namespace vorodorez {
 class EmbeddingView;
 class FileDialogs;
 class AppWindow;
+class BatchFlow;
 
 // The controller: owns the archive session, the task model, the user's choices and the long-lived services.
 // Pages and dialogs read them through const getters and change them only through its actions; after every
@@ -203,8 +203,6 @@ public:
     void _chooseDefaultPolicy(ConflictPolicy policy);
     // Light, dark or the desktop's: stored with this device's other choices.
     void _chooseColours(ExtractionChoices::Colours colours);
-    // Extracts each archive in turn, beside itself or into the folder given, and sums up at the end.
-    QCoro::Task<> _extractBatch(QStringList archives, std::optional<QString> folder);
 
     // Create.
     // What the next archive holds, as dropped or chosen.
@@ -268,6 +266,7 @@ Q_SIGNALS:
 private:
     friend class AppWindow;
     friend class TaskClaim;
+    friend class BatchFlow;
 
     bool alive() const { return !m_disposed; }
     FileDialogs *fileDialogs() const;
@@ -342,14 +341,6 @@ private:
     void _openResult(const QString &destination);
     QCoro::Task<> _dragTask(QString archive, QString folder, std::optional<QString> password,
                             ArchiveScan scan, QStringList targets, std::shared_ptr<QList<QUrl>> urls);
-    QCoro::Task<> _extractBatchTask(QStringList archives, std::optional<QString> folder);
-    QCoro::Task<BatchItem> _extractBatchItem(QString archive, std::optional<QString> folder);
-    QCoro::Task<BatchScan> _inspectBatchItem(QString archive);
-    QCoro::Task<BatchUnlock> _extractBatchArchive(QString archive, QString destination, ArchiveScan scan,
-                                                  BatchUnlock unlock);
-    QCoro::Task<BatchUnlock> _batchPassword(QString archive, BatchUnlock unlock);
-    QCoro::Task<int> _batchConsent(ArchiveScan scan);
-    bool _batchHasRest() const;
     // The risks of a scan as the consent dialog words them.
     QString _riskText(const ArchiveScan &scan) const;
     QCoro::Task<> _loadExtractionChoices();
@@ -386,10 +377,6 @@ private:
     std::optional<filerequest::FileRequest> m_initialRequest;
     ExtractionChoices m_extraction;
     QString m_extractionFile;
-    // Set by a cancel during a batch: the archives after the running one are not started.
-    bool m_batchCancelled = false;
-    // The answers of the running batch, none outside one.
-    BatchAnswers m_batchAnswers;
     QStringList m_createSources;
     qint64 m_createVolumeBytes = 0;
     QString m_createFormat = QStringLiteral("zip");
@@ -398,6 +385,8 @@ private:
     bool m_passwordVisible = false;
     QStringList m_previewFolders;
     QStringList m_recentArchives;
+    // Extracting several archives in one go; a child of this controller.
+    BatchFlow *m_batch = nullptr;
     QPointer<EmbeddingView> m_view;
     QPointer<AppWindow> m_window;
     std::vector<std::function<void()>> m_frameSteps;
