@@ -13,7 +13,7 @@
 namespace vorodorez {
 
 QCoro::Task<> ArchiveAppState::_accountDialog() {
-    if (!alive() || !account || !preferences)
+    if (!alive() || !m_account || !m_preferences)
         co_return;
     const QPointer<ArchiveAppState> self(this);
 
@@ -34,7 +34,7 @@ QCoro::Task<> ArchiveAppState::_accountDialog() {
     header->addWidget(title, 1);
 
     auto *panel = new AccountPanel(
-        *account, *preferences, [self](const QString &key) { return self ? self->_t(key) : key; },
+        *m_account, *m_preferences, [self](const QString &key) { return self ? self->_t(key) : key; },
         [view = m_view](const QString &url) { return view && view->launcher().open(url); }, dialog);
 
     auto *close = new QPushButton(_t(QStringLiteral("close")), dialog);
@@ -53,8 +53,8 @@ QCoro::Task<> ArchiveAppState::_accountDialog() {
     layout->addLayout(buttons);
 
     // The dialog does not outlive the account it shows.
-    QObject::connect(account.get(), &QObject::destroyed, dialog, &QDialog::reject);
-    co_await dialogHost.show(dialog);
+    QObject::connect(m_account.get(), &QObject::destroyed, dialog, &QDialog::reject);
+    co_await m_dialogHost.show(dialog);
     if (gone(self))
         co_return;
     // A language restored from the account takes effect in the window now.

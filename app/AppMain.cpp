@@ -32,8 +32,8 @@ ArchiveAppState *ArchiveApp::createState(EmbeddingView &view) const {
             ? makeAccount(view)
             : std::make_unique<ArchiveAccount>(std::make_unique<DeviceAccountVault>(&view.appMessenger()));
     auto *state = new ArchiveAppState(initialPath, view, std::move(account));
-    state->initialRequest = initialRequest;
-    state->openQueue = {initialQueue, 0, int(initialQueue.size())};
+    state->setInitialRequest(initialRequest);
+    state->queueArchives(initialQueue);
     return state;
 }
 

@@ -82,20 +82,20 @@ void AppWindow::refresh() {
     if (!m_state)
         return;
     const ArchiveAppState &state = *m_state;
-    m_qtTranslations.use(state.words.language());
+    m_qtTranslations.use(state.words().language());
     showTitle();
     m_sidebar->refresh();
     m_progress->refresh();
     m_banner->refresh();
     m_menus->refresh();
-    m_pages->setCurrentIndex(state.page >= 0 && state.page <= 2 ? state.page : 3);
+    m_pages->setCurrentIndex(state.page() >= 0 && state.page() <= 2 ? state.page() : 3);
 }
 
 void AppWindow::applyScheme() {
     if (!m_state)
         return;
     using Colours = ExtractionChoices::Colours;
-    const Colours chosen = m_state->extraction.colours;
+    const Colours chosen = m_state->extraction().colours;
     const DesktopColours::Preference desktop = m_desktopColours->preference();
     const bool dark = chosen == Colours::dark ||
                       (chosen == Colours::system &&
@@ -116,7 +116,7 @@ void AppWindow::showTitle() {
     // The title bar, where the system shows one, names the open archive and the product in the chosen
     // language.
     const QString product = m_state->_t(QStringLiteral("name"));
-    const std::optional<QString> &archive = m_state->currentArchive;
+    const std::optional<QString> &archive = m_state->session().path();
     setWindowTitle(archive ? displaytext::visibleName(QFileInfo(*archive).fileName()) +
                                  QStringLiteral(" — ") + product
                            : product);
@@ -140,7 +140,7 @@ QWidget *ArchiveAppState::build() {
     if (m_window)
         return m_window;
     m_window = new AppWindow(this);
-    dialogHost.setWindow(m_window);
+    m_dialogHost.setWindow(m_window);
     if (m_view) {
         if (DropTarget *drop = m_view->registry().plugin<DropTarget>()) {
             // Drops count on the content area only, never on the sidebar.

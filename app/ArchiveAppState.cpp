@@ -1,5 +1,6 @@
 #include "app/ArchiveAppState.h"
 #include "app/AppWindow.h"
+#include "app/BatchFlow.h"
 #include "app/PreviewFolders.h"
 #include "embedding/EmbeddingView.h"
 #include "embedding/FileDialogs.h"
@@ -28,9 +29,20 @@ void runDetached(QCoro::Task<> task) {
 
 ArchiveAppState::ArchiveAppState(std::optional<QString> initialPath, EmbeddingView &view,
                                  std::unique_ptr<ArchiveAccount> account, QObject *parent)
-    : QObject(parent), initialPath(std::move(initialPath)),
-      preferences(std::make_unique<ArchivePreferences>()), account(std::move(account)),
-      words(Words::detectLocale(systemLocaleName())), m_view(&view) {}
+    : QObject(parent), m_initialPath(std::move(initialPath)),
+      m_preferences(std::make_unique<ArchivePreferences>()), m_account(std::move(account)),
+      m_words(Words::detectLocale(systemLocaleName())), m_view(&view) {
+    m_batch = new BatchFlow(*this);
+}
+
+void ArchiveAppState::queueArchives(QStringList paths) {
+    const int count = int(paths.size());
+    m_openQueue = {std::move(paths), 0, count};
+}
+
+void ArchiveAppState::setInitialRequest(std::optional<filerequest::FileRequest> request) {
+    m_initialRequest = std::move(request);
+}
 
 ArchiveAppState::~ArchiveAppState() {
     dispose();
@@ -38,24 +50,24 @@ ArchiveAppState::~ArchiveAppState() {
 
 void ArchiveAppState::initState() {
     const QPointer<ArchiveAppState> self(this);
-    if (initialPath)
-        afterNextFrame([self, path = *initialPath] { runDetached(self->_open(path)); });
-    if (!openQueue.waiting.isEmpty())
+    if (m_initialPath)
+        afterNextFrame([self, path = *m_initialPath] { runDetached(self->_open(path)); });
+    if (!m_openQueue.waiting.isEmpty())
         afterNextFrame([self] { runDetached(self->_openNextQueued()); });
-    if (initialRequest)
-        afterNextFrame([self, request = *initialRequest] { runDetached(self->_runFileRequest(request)); });
+    if (m_initialRequest)
+        afterNextFrame([self, request = *m_initialRequest] { runDetached(self->_runFileRequest(request)); });
     runDetached(_loadPreferences());
     runDetached(_loadRecentArchives());
     try {
-        extractionFile = ExtractionChoices::defaultFile();
+        m_extractionFile = ExtractionChoices::defaultFile();
     } catch (...) {
         // Without a support folder the defaults hold for this run.
     }
     runDetached(_loadExtractionChoices());
     // The account restores in the background; the window follows it through the listener.
-    if (account) {
-        connect(account.get(), &ArchiveAccount::changed, this, &ArchiveAppState::_accountChanged);
-        runDetached(account->restore());
+    if (m_account) {
+        connect(m_account.get(), &ArchiveAccount::changed, this, &ArchiveAppState::_accountChanged);
+        runDetached(m_account->restore());
     }
     _installOpenFileHandler();
 }
@@ -63,21 +75,21 @@ void ArchiveAppState::initState() {
 QCoro::Task<> ArchiveAppState::_loadPreferences() {
     const QPointer<ArchiveAppState> self(this);
     try {
-        co_await preferences->load();
+        co_await m_preferences->load();
     } catch (...) {
         // The defaults stay.
         co_return;
     }
     if (gone(self))
         co_return;
-    if (!self->languageChosen) {
+    if (!self->m_languageChosen) {
         _applyPreferences();
         co_return;
     }
     // A load that finished after the choice brought the stored language back into the values; the next save
     // would write it back, so the choice is stored again.
-    const QString chosen = words.language();
-    if (preferences && preferences->values.value(QStringLiteral("language")) != chosen)
+    const QString chosen = m_words.language();
+    if (m_preferences && m_preferences->values.value(QStringLiteral("language")) != chosen)
         co_await _storeLanguage(chosen);
 }
 
@@ -85,26 +97,26 @@ void ArchiveAppState::dispose() {
     if (m_disposed)
         return;
     m_disposed = true;
-    if (account) {
-        disconnect(account.get(), &ArchiveAccount::changed, this, &ArchiveAppState::_accountChanged);
-        account.reset();
+    if (m_account) {
+        disconnect(m_account.get(), &ArchiveAccount::changed, this, &ArchiveAppState::_accountChanged);
+        m_account.reset();
     }
     _removeOpenFileHandler();
-    preferences.reset();
-    engine.cancel();
-    passwordBuffer.clear();
-    for (const QString &folder : std::as_const(previewFolders))
+    m_preferences.reset();
+    m_engine.cancel();
+    m_passwordBuffer.clear();
+    for (const QString &folder : std::as_const(m_previewFolders))
         previewfolders::remove(folder);
     m_frameSteps.clear();
 }
 
 void ArchiveAppState::_applyPreferences() {
-    if (!alive() || !preferences)
+    if (!alive() || !m_preferences)
         return;
-    const QString language = preferences->values.value(QStringLiteral("language"));
-    words = Words(languageCodes().contains(language) ? language : Words::detectLocale(systemLocaleName()));
-    createFormat = preferences->values.value(QStringLiteral("format"));
-    createPreset = preferences->values.value(QStringLiteral("preset"));
+    const QString language = m_preferences->values.value(QStringLiteral("language"));
+    m_words = Words(languageCodes().contains(language) ? language : Words::detectLocale(systemLocaleName()));
+    m_createFormat = m_preferences->values.value(QStringLiteral("format"));
+    m_createPreset = m_preferences->values.value(QStringLiteral("preset"));
     redraw();
 }
 
@@ -171,74 +183,62 @@ QCoro::Task<std::optional<QString>> ArchiveAppState::_askFileDialogs(FileQuestio
 }
 
 ProgressCallback ArchiveAppState::progressCallback(std::optional<qint64> totalBytes) {
-    taskProgress.restart(totalBytes);
+    m_task.restartProgress(totalBytes);
     return [self = QPointer<ArchiveAppState>(this)](const ProgressStep &step) {
         if (gone(self))
             return;
-        self->progress = step.fraction;
-        self->taskProgress.take(step);
+        self->m_task.takeProgress(step);
         self->redraw();
     };
 }
 
 void ArchiveAppState::_showPage(int number) {
-    page = number;
+    m_page = number;
     redraw();
 }
 
 void ArchiveAppState::_showNotice(QString text, std::optional<QString> folder, QString folderKey) {
-    notice = std::move(text);
-    noticeIsFailure = false;
-    saveBackOffer.reset();
-    lastOutputFolder = std::move(folder);
-    outputFolderKey = std::move(folderKey);
+    m_task.showNotice(std::move(text), std::move(folder), std::move(folderKey));
     redraw();
 }
 
 void ArchiveAppState::_showFailure(QString text) {
-    notice = std::move(text);
-    noticeIsFailure = true;
-    saveBackOffer.reset();
-    lastOutputFolder.reset();
+    m_task.showFailure(std::move(text));
     redraw();
 }
 
 void ArchiveAppState::_closeNotice() {
-    notice.reset();
-    noticeIsFailure = false;
-    expansionRetry = {};
-    intactRetry = {};
-    saveBackOffer.reset();
+    m_task.closeNotice();
     redraw();
 }
 
 void ArchiveAppState::_openLastOutputFolder() {
-    if (lastOutputFolder && m_view)
-        m_view->launcher().open(*lastOutputFolder);
+    if (m_task.lastOutputFolder() && m_view)
+        m_view->launcher().open(*m_task.lastOutputFolder());
 }
 
 void ArchiveAppState::_cancelTask() {
-    if (batchPosition)
-        batchCancelled = true;
-    engine.cancel();
+    if (m_task.batchPosition())
+        m_batch->cancel();
+    m_engine.cancel();
 }
 
 void ArchiveAppState::_dropped(const QStringList &paths) {
-    if (paths.isEmpty() || busy)
+    if (paths.isEmpty() || m_task.busy())
         return;
     // Dropped on an open archive's page, the files go into its shown folder once the user agrees.
-    if (page == 1 && currentArchive) {
+    if (m_page == 1 && m_session.path()) {
         runDetached(_addDropped(paths));
         return;
     }
     const QString &path = paths.constFirst();
     // One file is an archive to open; several files are a selection to put into one.
-    if (page != 2 && paths.size() == 1 && !QFileInfo(path).isDir()) {
+    if (m_page != 2 && paths.size() == 1 && !QFileInfo(path).isDir()) {
         runDetached(_open(path));
         return;
     }
-    createSources = paths;
-    page = 2;
+    m_createSources = paths;
+    m_page = 2;
     redraw();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "account/ArchiveAccount.h"
-#include "app/BatchAnswers.h"
+#include "app/ArchiveSession.h"
 #include "app/DetachedTask.h"
 #include "app/DialogHost.h"
 #include "app/FolderIndex.h"
 #include "app/TaskClaim.h"
+#include "app/TaskModel.h"
 #include "app/TaskProgress.h"
 #include "embedding/FileRequest.h"
 #include "embedding/MethodChannel.h"
@@ -33,10 +34,11 @@ namespace vorodorez {
 class EmbeddingView;
 class FileDialogs;
 class AppWindow;
+class BatchFlow;
 
-// The controller: owns the open archive, the one running task, the banner notice, the user's choices
-// and the long-lived services. Every page and dialog is a view of its fields; after every change of them
-// it emits changed(), and the widgets redraw from the fields.
+// The controller: owns the archive session, the task model, the user's choices and the long-lived services.
+// Pages and dialogs read them through const getters and change them only through its actions; after every
+// action it emits changed(), and the widgets redraw from what they read.
 class VORODOREZ_EXPORT ArchiveAppState : public QObject {
     Q_OBJECT
 public:
@@ -44,96 +46,49 @@ public:
                     std::unique_ptr<ArchiveAccount> account, QObject *parent = nullptr);
     ~ArchiveAppState() override;
 
-    // The command-line path, opened once the window has been drawn.
-    const std::optional<QString> initialPath;
+    // The archive shown and how the user looks at it.
+    const ArchiveSession &session() const { return m_session; }
+    // The running task and the banner.
+    const TaskModel &taskModel() const { return m_task; }
 
-    DialogHost dialogHost;
-    ArchiveCore engine;
-    std::unique_ptr<ArchivePreferences> preferences;
-    // The only account client; released first at shut-down.
-    std::unique_ptr<ArchiveAccount> account;
-    Words words;
-    bool languageChosen = false;
-    // 0 Home, 1 Browse, 2 Create, 3 Settings; any other value shows Settings.
-    int page = 0;
-    bool busy = false;
-    // None while the running task's progress is unknown.
-    std::optional<double> progress;
-    TaskProgress taskProgress;
-    // The banner: the outcome of the last finished task (or step), kept until the next outcome replaces it.
-    std::optional<QString> notice;
-    // The banner tells of a failure: its own colour and symbol, never those of a success.
-    bool noticeIsFailure = false;
-    std::optional<QString> lastOutputFolder;
-    // The catalogue key of the banner's button for lastOutputFolder.
-    QString outputFolderKey = QStringLiteral("openFolder");
-    // Set when an extraction stopped at the expansion limit: the banner offers to run it again past it.
-    std::function<QCoro::Task<>()> expansionRetry;
-    // Set when an extraction failed on damaged members: the banner offers to place the intact ones.
-    std::function<QCoro::Task<>()> intactRetry;
-    std::optional<QString> queuedPath;
+    // The command-line path, opened once the window has been drawn.
+    const std::optional<QString> &initialPath() const { return m_initialPath; }
     // Archives given together (several plain arguments): each opens once the one before is closed, and
-    // the banner says which of how many is open.
-    struct OpenQueue {
-        QStringList waiting;
-        int opened = 0;
-        int count = 0;
-    };
-    OpenQueue openQueue;
-    // Run once the window is drawn, as initialPath is opened.
-    std::optional<filerequest::FileRequest> initialRequest;
-    std::optional<QString> currentArchive;
-    std::optional<ArchiveScan> currentScan;
-    // The folders of currentScan, built and replaced together with it.
-    std::shared_ptr<const FolderIndex> folderIndex;
-    // "" for the top level, else a folder path ending in "/".
-    QString currentFolder;
-    // Not empty: the list shows the members of every folder whose names hold this text.
-    QString findText;
-    // The selected rows of the shown folder, in the order the list shows them.
-    QStringList selectedPaths;
-    std::optional<QString> destinationOverride;
-    // An archive left for one opened from inside it, as the page showed it then.
-    struct OuterArchive {
-        QString archive;
-        ArchiveScan scan;
-        std::shared_ptr<const FolderIndex> index;
-        QString folder;
-        QString findText;
-        QStringList selectedPaths;
-        std::optional<QString> destinationOverride;
-        // The preview folder that holds the copy of the archive opened from this one.
-        QString innerFolder;
-    };
-    // The archives around the open one, outermost first; empty when the open archive is a file of the
-    // user's own.
-    QList<OuterArchive> outerArchives;
-    QString filenameEncoding = QStringLiteral("auto");
-    ConflictPolicy conflictPolicy = ConflictPolicy::keepBoth;
-    // This device's extraction choices, from the support folder; their policy is conflictPolicy's start.
-    ExtractionChoices extraction;
-    QString extractionFile;
-    // The archive a batch of extractions is at, counted from 1; none outside a batch.
-    struct BatchPosition {
-        QString name;
-        int index = 0;
-        int count = 0;
-    };
-    std::optional<BatchPosition> batchPosition;
-    // Set by a cancel during a batch: the archives after the running one are not started.
-    bool batchCancelled = false;
+    // the banner says which of how many is open. Set before initState().
+    void queueArchives(QStringList paths);
+    // Run once the window is drawn, as initialPath is opened. Set before initState().
+    void setInitialRequest(std::optional<filerequest::FileRequest> request);
+
+    DialogHost &dialogHost() { return m_dialogHost; }
+    ArchiveCore &engine() { return m_engine; }
+    const ArchiveCore &engine() const { return m_engine; }
+    // None once shut down.
+    ArchivePreferences *preferences() const { return m_preferences.get(); }
+    // The only account client; released first at shut-down.
+    ArchiveAccount *account() const { return m_account.get(); }
+    const Words &words() const { return m_words; }
+    // 0 Home, 1 Browse, 2 Create, 3 Settings; any other value shows Settings.
+    int page() const { return m_page; }
+    // The archive handed over while a task ran, opened once it ends.
+    const std::optional<QString> &queuedPath() const { return m_queuedPath; }
+    // This device's extraction choices, from the support folder; their policy is the conflict policy's
+    // start.
+    const ExtractionChoices &extraction() const { return m_extraction; }
+    // Where they are stored; empty without a support folder.
+    const QString &extractionFile() const { return m_extractionFile; }
     // What the next archive holds: folders and files of one folder, each under its own name.
-    QStringList createSources;
+    const QStringList &createSources() const { return m_createSources; }
     // 0: one file; else the size of each volume of a ZIP or 7z archive.
-    qint64 createVolumeBytes = 0;
-    QString createFormat = QStringLiteral("zip");
-    QString createPreset = QStringLiteral("balanced");
+    qint64 createVolumeBytes() const { return m_createVolumeBytes; }
+    const QString &createFormat() const { return m_createFormat; }
+    const QString &createPreset() const { return m_createPreset; }
     // One password shared by the create page's field and the password dialog.
-    QString passwordBuffer;
-    bool passwordVisible = false;
-    QStringList previewFolders;
+    const QString &passwordBuffer() const { return m_passwordBuffer; }
+    bool passwordVisible() const { return m_passwordVisible; }
+    // The preview folders this window made; it deletes them when it goes.
+    const QStringList &previewFolders() const { return m_previewFolders; }
     // The archives opened last, newest first, as stored in the support folder.
-    QStringList recentArchives;
+    const QStringList &recentArchives() const { return m_recentArchives; }
 
     // The window, made once; it owns this controller from then on.
     QWidget *build();
@@ -151,10 +106,14 @@ public:
     QCoro::Task<> _loadPreferences();
     // The start-up's loading of the recent archives.
     QCoro::Task<> _loadRecentArchives();
-    QString _t(const QString &key) const { return words.get(key); }
+    QString _t(const QString &key) const { return m_words.get(key); }
     void redraw();
     // Runs the step once the window has been drawn once more, unless the window is gone by then.
     void afterNextFrame(std::function<void()> step);
+
+    // Starts the running task's measure and gives the engine's report of it; totalBytes when the listing
+    // tells what the task works through.
+    ProgressCallback progressCallback(std::optional<qint64> totalBytes = std::nullopt);
 
     // Opening: without a path the open dialog asks for one.
     QCoro::Task<> _open(std::optional<QString> path = std::nullopt);
@@ -205,10 +164,17 @@ public:
     QString _extractionBase() const;
     void _activateRow(const QString &rowPath, bool isFolder);
     QCoro::Task<> _chooseDestination();
+    // The folder Extract puts the open archive in, chosen on the browse page; none: the usual place.
+    void setDestinationOverride(std::optional<QString> folder);
     void _chooseEncoding(const QString &encoding);
     void _chooseConflictPolicy(ConflictPolicy policy);
 
     // Extract, preview and test.
+    // The banner's offers to run a failed extraction again: past the expansion limit, or placing the intact
+    // files.
+    void _offerRetries(const ArchiveFailure &failure, const QString &archive, const QString &destination,
+                       const std::optional<QString> &password, const ArchiveScan &scan,
+                       const QStringList &targets, bool preview, bool expansionAccepted);
     QCoro::Task<> _extract(bool justSelected = false, bool preview = false);
     QCoro::Task<bool> _riskDialog(ArchiveScan scan, QStringList targets);
     QCoro::Task<> _test();
@@ -237,10 +203,10 @@ public:
     void _chooseDefaultPolicy(ConflictPolicy policy);
     // Light, dark or the desktop's: stored with this device's other choices.
     void _chooseColours(ExtractionChoices::Colours colours);
-    // Extracts each archive in turn, beside itself or into the folder given, and sums up at the end.
-    QCoro::Task<> _extractBatch(QStringList archives, std::optional<QString> folder);
 
     // Create.
+    // What the next archive holds, as dropped or chosen.
+    void chooseCreateSources(QStringList sources);
     QCoro::Task<> _create();
     QCoro::Task<> _chooseCreateFolder();
     QCoro::Task<> _chooseCreateFile();
@@ -268,13 +234,6 @@ public:
     QCoro::Task<> _addDropped(QStringList paths);
     QCoro::Task<> _deleteSelected();
     QCoro::Task<> _renameSelected();
-    // A previewed member whose file was changed on disk, offered on the banner to be saved back.
-    struct SaveBackOffer {
-        QString archive;
-        QString member;
-        QString file;
-    };
-    std::optional<SaveBackOffer> saveBackOffer;
     // The banner's "Save back": the edited file in place of the member.
     QCoro::Task<> _saveBack();
 
@@ -306,6 +265,8 @@ Q_SIGNALS:
 
 private:
     friend class AppWindow;
+    friend class TaskClaim;
+    friend class BatchFlow;
 
     bool alive() const { return !m_disposed; }
     FileDialogs *fileDialogs() const;
@@ -313,8 +274,6 @@ private:
     // meanwhile all answer nothing.
     using FileQuestion = std::function<QCoro::Task<std::optional<QString>>(FileDialogs &)>;
     QCoro::Task<std::optional<QString>> _askFileDialogs(FileQuestion question);
-    // Starts the task's measure; totalBytes when the listing tells what the task works through.
-    ProgressCallback progressCallback(std::optional<qint64> totalBytes = std::nullopt);
     void _installOpenFileHandler();
     void _removeOpenFileHandler();
     QCoro::Task<> _answerOpenFile(QString path, MethodResult result);
@@ -354,30 +313,34 @@ private:
     QCoro::Task<> _extractTask(QString archive, QString destination, std::optional<QString> password,
                                ArchiveScan scan, QStringList targets, bool preview,
                                bool expansionAccepted = false);
-    // The banner's offers to run a failed extraction again: past the expansion limit, or placing the intact
-    // files.
-    void _offerRetries(const ArchiveFailure &failure, const QString &archive, const QString &destination,
-                       const std::optional<QString> &password, const ArchiveScan &scan,
-                       const QStringList &targets, bool preview, bool expansionAccepted);
     QCoro::Task<> _extractIntactTask(QString archive, QString destination, std::optional<QString> password,
                                      ArchiveScan scan, QStringList targets, bool expansionAccepted);
     QCoro::Task<> _testTask(QString archive, std::optional<QString> password);
+    QCoro::Task<> _testAttempt(QString archive, std::optional<QString> password,
+                               std::optional<qint64> listed);
+    // One run of an extraction with the password given; what it placed goes into paths. A failure other
+    // than a refused password puts its offers to run it again on the banner before it goes on up.
+    QCoro::Task<> _extractAttempt(QString archive, QString destination, std::optional<QString> password,
+                                  ArchiveScan scan, QStringList targets, bool preview, bool expansionAccepted,
+                                  std::shared_ptr<QStringList> paths);
+    // One run of an archive step with a password; a refused one raises wrongPassword.
+    using PasswordAttempt = std::function<QCoro::Task<>(std::optional<QString> password)>;
+    struct PasswordOutcome {
+        // False when the user gave up at the password dialog or the window went.
+        bool done = false;
+        // The password the step went through with.
+        std::optional<QString> password;
+    };
+    // Runs the step with the password given and, each time the archive refuses it, again with one asked
+    // for in the dialog, which says it was refused. Any other failure goes to the caller.
+    QCoro::Task<PasswordOutcome> _withPasswordRetries(QString archive, std::optional<QString> password,
+                                                      PasswordAttempt attempt);
     // The browse page's Extract: its destination, asked for when the choices say so; none when not given.
     QCoro::Task<std::optional<QString>> _extractionFolder();
     // Shows where an extraction went when the choices ask for it.
     void _openResult(const QString &destination);
     QCoro::Task<> _dragTask(QString archive, QString folder, std::optional<QString> password,
                             ArchiveScan scan, QStringList targets, std::shared_ptr<QList<QUrl>> urls);
-    QCoro::Task<> _extractBatchTask(QStringList archives, std::optional<QString> folder);
-    // The answers of the running batch, none outside one.
-    BatchAnswers batchAnswers;
-    QCoro::Task<BatchItem> _extractBatchItem(QString archive, std::optional<QString> folder);
-    QCoro::Task<BatchScan> _inspectBatchItem(QString archive);
-    QCoro::Task<BatchUnlock> _extractBatchArchive(QString archive, QString destination, ArchiveScan scan,
-                                                  BatchUnlock unlock);
-    QCoro::Task<BatchUnlock> _batchPassword(QString archive, BatchUnlock unlock);
-    QCoro::Task<int> _batchConsent(ArchiveScan scan);
-    bool _batchHasRest() const;
     // The risks of a scan as the consent dialog words them.
     QString _riskText(const ArchiveScan &scan) const;
     QCoro::Task<> _loadExtractionChoices();
@@ -386,7 +349,7 @@ private:
                               std::optional<QString> password, QString preset,
                               archiveoutput::Existing existing, qint64 volumeBytes);
     void _framePainted();
-    using ArchiveChange = std::function<QCoro::Task<>(std::optional<QString> password)>;
+    using ArchiveChange = PasswordAttempt;
     QCoro::Task<bool> _confirmChange(QString objectName, QString title, QString question, QString confirm);
     QCoro::Task<> _runChange(TaskClaim claim, QString archive, ArchiveChange change);
     QCoro::Task<> _changeTask(QString archive, std::optional<QString> password, ArchiveChange change);
@@ -394,6 +357,36 @@ private:
     void _watchPreview(const QString &archive, const QString &member, const QString &file);
     void _previewChanged(const QString &file);
 
+    ArchiveSession m_session;
+    TaskModel m_task;
+    std::optional<QString> m_initialPath;
+    DialogHost m_dialogHost;
+    ArchiveCore m_engine;
+    std::unique_ptr<ArchivePreferences> m_preferences;
+    std::unique_ptr<ArchiveAccount> m_account;
+    Words m_words;
+    bool m_languageChosen = false;
+    int m_page = 0;
+    std::optional<QString> m_queuedPath;
+    struct OpenQueue {
+        QStringList waiting;
+        int opened = 0;
+        int count = 0;
+    };
+    OpenQueue m_openQueue;
+    std::optional<filerequest::FileRequest> m_initialRequest;
+    ExtractionChoices m_extraction;
+    QString m_extractionFile;
+    QStringList m_createSources;
+    qint64 m_createVolumeBytes = 0;
+    QString m_createFormat = QStringLiteral("zip");
+    QString m_createPreset = QStringLiteral("balanced");
+    QString m_passwordBuffer;
+    bool m_passwordVisible = false;
+    QStringList m_previewFolders;
+    QStringList m_recentArchives;
+    // Extracting several archives in one go; a child of this controller.
+    BatchFlow *m_batch = nullptr;
     QPointer<EmbeddingView> m_view;
     QPointer<AppWindow> m_window;
     std::vector<std::function<void()>> m_frameSteps;

@@ -1,5 +1,5 @@
+#include "app/BatchFlow.h"
 #include "app/ArchiveAppState.h"
-#include "app/BatchAnswers.h"
 #include "app/DisplayText.h"
 #include "app/PasswordDialog.h"
 #include "app/SafetyDialogs.h"
@@ -63,95 +63,45 @@ BatchItem unansweredItem(int answer, QString reason) {
 
 } // namespace
 
-QCoro::Task<> ArchiveAppState::_runFileRequest(filerequest::FileRequest request) {
-    const QPointer<ArchiveAppState> self(this);
-    switch (request.action) {
-    case filerequest::Action::open:
-        if (request.paths.size() > 1) {
-            // Given together, as a file manager passes a selection: the first in place of what is open,
-            // the rest one after another as each is closed.
-            openQueue = {request.paths, 0, int(request.paths.size())};
-            if (currentArchive)
-                _closeArchive();
-            else
-                co_await _openNextQueued();
-            co_return;
-        }
-        for (const QString &path : std::as_const(request.paths)) {
-            if (gone(self))
-                co_return;
-            co_await self->_open(path);
-        }
-        co_return;
-    case filerequest::Action::compress:
-        if (busy)
-            co_return;
-        createSources = request.paths;
-        page = 2;
-        redraw();
-        co_return;
-    case filerequest::Action::extractHere: {
-        // Smart extraction goes where the settings say: beside each archive, one chosen folder, or asked.
-        std::optional<QString> folder = _preferredFolder();
-        if (extraction.place == ExtractionChoices::Place::askEachTime) {
-            FileQuestion question = [confirm = _t(QStringLiteral("choose"))](FileDialogs &dialogs) {
-                return dialogs.chooseFolder(confirm, QString());
-            };
-            folder = co_await _askFileDialogs(std::move(question));
-            if (gone(self) || !folder)
-                co_return;
-        }
-        co_await self->_extractBatch(request.paths, folder);
-        co_return;
-    }
-    case filerequest::Action::extractTo: {
-        FileQuestion question = [confirm = _t(QStringLiteral("choose"))](FileDialogs &dialogs) {
-            return dialogs.chooseFolder(confirm, QString());
-        };
-        const std::optional<QString> folder = co_await _askFileDialogs(std::move(question));
-        if (gone(self) || !folder)
-            co_return;
-        co_await self->_extractBatch(request.paths, folder);
-        co_return;
-    }
-    case filerequest::Action::extractInto: {
-        // A file manager's drop: the folder the archives were dropped on, whatever the settings say.
-        std::optional<QString> folder = request.paths.constFirst();
-        co_await self->_extractBatch(request.paths.mid(1), std::move(folder));
-        co_return;
-    }
-    }
+BatchFlow::BatchFlow(ArchiveAppState &window) : QObject(&window), m_window(window) {}
+
+bool BatchFlow::gone(const QPointer<BatchFlow> &self) {
+    return !self || self->m_window.disposed();
 }
 
-QCoro::Task<> ArchiveAppState::_extractBatch(QStringList archives, std::optional<QString> folder) {
-    TaskClaim claim(*this);
+void BatchFlow::cancel() {
+    m_cancelled = true;
+}
+
+QCoro::Task<> BatchFlow::extract(QStringList archives, std::optional<QString> folder) {
+    TaskClaim claim(m_window);
     if (!claim.held() || archives.isEmpty())
         co_return;
-    batchCancelled = false;
-    std::function<QCoro::Task<>()> task = [=, this] { return _extractBatchTask(archives, folder); };
-    co_await _work(std::move(claim), std::move(task));
+    m_cancelled = false;
+    std::function<QCoro::Task<>()> task = [=, this] { return run(archives, folder); };
+    co_await m_window._work(std::move(claim), std::move(task));
 }
 
 // One archive after another under one claim. An unsafe archive is skipped before anything is written; a
 // flagged one goes ahead with consent and an encrypted one with a password, each asked of the user unless
 // an earlier answer was given for the rest; a failure ends only its own archive; a cancel, or "Stop the
 // batch" in a dialog, ends the running one and the rest.
-QCoro::Task<> ArchiveAppState::_extractBatchTask(QStringList archives, std::optional<QString> folder) {
-    const QPointer<ArchiveAppState> self(this);
+QCoro::Task<> BatchFlow::run(QStringList archives, std::optional<QString> folder) {
+    const QPointer<BatchFlow> self(this);
     BatchSummary summary;
-    batchAnswers = {};
+    m_answers = {};
     const int count = int(archives.size());
     for (int i = 0; i < count; ++i) {
         const QString archive = archives.at(i);
-        if (batchCancelled) {
+        if (m_cancelled) {
             summary.cancelled.append(nameOf(archive));
             continue;
         }
-        batchPosition = BatchPosition{nameOf(archive), i + 1, count};
-        progress.reset();
-        redraw();
+        m_window.m_task.setBatchPosition(BatchPosition{nameOf(archive), i + 1, count});
+        m_window.m_task.clearFraction();
+        m_window.redraw();
         try {
-            const BatchItem item = co_await self->_extractBatchItem(archive, folder);
+            const BatchItem item = co_await self->extractItem(archive, folder);
             if (gone(self))
                 co_return;
             switch (item.result) {
@@ -163,7 +113,7 @@ QCoro::Task<> ArchiveAppState::_extractBatchTask(QStringList archives, std::opti
                 summary.skipped.append(nameOf(archive) + QStringLiteral(": ") + item.reason);
                 break;
             case BatchItem::Result::stopped:
-                batchCancelled = true;
+                m_cancelled = true;
                 summary.cancelled.append(nameOf(archive));
                 break;
             }
@@ -171,76 +121,77 @@ QCoro::Task<> ArchiveAppState::_extractBatchTask(QStringList archives, std::opti
             if (gone(self))
                 co_return;
             if (failure.category() == FailureCategory::cancelled) {
-                batchCancelled = true;
+                m_cancelled = true;
                 summary.cancelled.append(nameOf(archive));
                 continue;
             }
-            summary.failed.append(nameOf(archive) + QStringLiteral(": ") + failureText(failure));
+            summary.failed.append(nameOf(archive) + QStringLiteral(": ") + m_window.failureText(failure));
         }
     }
-    batchAnswers = {};
-    batchPosition.reset();
-    QStringList lines{words.get(QStringLiteral("batchDone"), count).arg(summary.done.size())};
+    m_answers = {};
+    m_window.m_task.setBatchPosition(std::nullopt);
+    QStringList lines{m_window.words().get(QStringLiteral("batchDone"), count).arg(summary.done.size())};
     if (!summary.skipped.isEmpty())
-        lines.append(_t(QStringLiteral("batchSkipped")) + QStringLiteral(": ") +
+        lines.append(m_window._t(QStringLiteral("batchSkipped")) + QStringLiteral(": ") +
                      summary.skipped.join(QStringLiteral("; ")));
     if (!summary.failed.isEmpty())
-        lines.append(_t(QStringLiteral("batchFailed")) + QStringLiteral(": ") +
+        lines.append(m_window._t(QStringLiteral("batchFailed")) + QStringLiteral(": ") +
                      summary.failed.join(QStringLiteral("; ")));
     if (!summary.cancelled.isEmpty())
-        lines.append(_t(QStringLiteral("batchCancelled")) + QStringLiteral(": ") +
+        lines.append(m_window._t(QStringLiteral("batchCancelled")) + QStringLiteral(": ") +
                      summary.cancelled.join(QStringLiteral("; ")));
-    _showNotice(lines.join(QLatin1Char('\n')), summary.lastFolder);
+    m_window._showNotice(lines.join(QLatin1Char('\n')), summary.lastFolder);
     // A window in the background shows its banner to no one: the desktop tells the counts. Archive names
     // stay out of it, where a server that reads markup could take them for some.
-    if (m_view && m_view->notifier() && !m_view->isActiveWindow())
-        m_view->notifier()->notify(_t(QStringLiteral("name")), lines.constFirst());
+    if (m_window.m_view && m_window.m_view->notifier() && !m_window.m_view->isActiveWindow())
+        m_window.m_view->notifier()->notify(m_window._t(QStringLiteral("name")), lines.constFirst());
     if (summary.lastFolder)
-        _openResult(*summary.lastFolder);
+        m_window._openResult(*summary.lastFolder);
 }
 
-QCoro::Task<BatchItem> ArchiveAppState::_extractBatchItem(QString archive, std::optional<QString> folder) {
-    const QPointer<ArchiveAppState> self(this);
-    const BatchScan listed = co_await _inspectBatchItem(archive);
+QCoro::Task<BatchItem> BatchFlow::extractItem(QString archive, std::optional<QString> folder) {
+    const QPointer<BatchFlow> self(this);
+    const BatchScan listed = co_await inspectItem(archive);
     if (gone(self))
         co_return BatchItem{};
     if (!listed.scan)
-        co_return unansweredItem(listed.unlock.answer, _t(QStringLiteral("skippedNoPassword")));
+        co_return unansweredItem(listed.unlock.answer, m_window._t(QStringLiteral("skippedNoPassword")));
     const ArchiveScan &scan = *listed.scan;
     // A cancel that came between the engine's steps is seen here, before anything is written.
-    if (batchCancelled)
+    if (m_cancelled)
         throw ArchiveFailure(texts::cancelled);
     if (scan.unsafe())
-        co_return skippedItem(_t(QStringLiteral("skippedUnsafe")));
+        co_return skippedItem(m_window._t(QStringLiteral("skippedUnsafe")));
     if (!scan.risks.isEmpty()) {
-        const int answer = co_await _batchConsent(scan);
+        const int answer = co_await askConsent(scan);
         if (gone(self))
             co_return BatchItem{};
         if (answer != QDialog::Accepted)
-            co_return unansweredItem(answer, _t(QStringLiteral("skippedDeclined")));
+            co_return unansweredItem(answer, m_window._t(QStringLiteral("skippedDeclined")));
     }
     // Archives of a batch never mix with each other's members or with what the folder held before.
     QCoro::Task<QString> deciding =
-        batchfolders::destinationOf(scan, archive, engine.extractionDirectory(archive, folder));
+        batchfolders::destinationOf(scan, archive, m_window.m_engine.extractionDirectory(archive, folder));
     const QString destination = co_await std::move(deciding);
     if (gone(self))
         co_return BatchItem{};
-    const BatchUnlock unlock = co_await _extractBatchArchive(archive, destination, scan, listed.unlock);
+    const BatchUnlock unlock = co_await extractArchive(archive, destination, scan, listed.unlock);
     if (gone(self))
         co_return BatchItem{};
     if (unlock.answer != QDialog::Accepted)
-        co_return unansweredItem(unlock.answer, _t(QStringLiteral("skippedNoPassword")));
+        co_return unansweredItem(unlock.answer, m_window._t(QStringLiteral("skippedNoPassword")));
     co_return BatchItem{BatchItem::Result::done, {}, destination};
 }
 
 // Lists one archive of a batch; one whose listing is encrypted takes a password first.
-QCoro::Task<BatchScan> ArchiveAppState::_inspectBatchItem(QString archive) {
-    const QPointer<ArchiveAppState> self(this);
+QCoro::Task<BatchScan> BatchFlow::inspectItem(QString archive) {
+    const QPointer<BatchFlow> self(this);
     BatchScan listed;
     for (;;) {
         bool asks = false;
         try {
-            listed.scan = co_await engine.inspect(archive, filenameEncoding, listed.unlock.password);
+            listed.scan = co_await m_window.m_engine.inspect(archive, m_window.m_session.filenameEncoding(),
+                                                             listed.unlock.password);
         } catch (const ArchiveFailure &failure) {
             if (!asksPassword(failure, listed.unlock))
                 throw;
@@ -248,27 +199,28 @@ QCoro::Task<BatchScan> ArchiveAppState::_inspectBatchItem(QString archive) {
         }
         if (gone(self) || !asks)
             co_return listed;
-        listed.unlock = co_await _batchPassword(archive, listed.unlock);
+        listed.unlock = co_await askPassword(archive, listed.unlock);
         if (gone(self) || listed.unlock.answer != QDialog::Accepted)
             co_return listed;
     }
 }
 
 // Extracts one archive of a batch; an encrypted one with the password tried so far, else one asked for.
-QCoro::Task<BatchUnlock> ArchiveAppState::_extractBatchArchive(QString archive, QString destination,
-                                                               ArchiveScan scan, BatchUnlock unlock) {
-    const QPointer<ArchiveAppState> self(this);
+QCoro::Task<BatchUnlock> BatchFlow::extractArchive(QString archive, QString destination, ArchiveScan scan,
+                                                   BatchUnlock unlock) {
+    const QPointer<BatchFlow> self(this);
     bool needsPassword = anyEncrypted(scan);
     for (;;) {
         if (needsPassword && !unlock.password) {
-            unlock = co_await _batchPassword(archive, unlock);
+            unlock = co_await askPassword(archive, unlock);
             if (gone(self) || unlock.answer != QDialog::Accepted)
                 co_return unlock;
         }
-        const ProgressCallback onProgress = progressCallback();
+        const ProgressCallback onProgress = m_window.progressCallback();
         try {
-            co_await engine.extract(archive, destination, filenameEncoding, onProgress, unlock.password,
-                                    conflictPolicy, scan);
+            co_await m_window.m_engine.extract(archive, destination, m_window.m_session.filenameEncoding(),
+                                               onProgress, unlock.password,
+                                               m_window.m_session.conflictPolicy(), scan);
             co_return unlock;
         } catch (const ArchiveFailure &failure) {
             if (!asksPassword(failure, unlock))
@@ -282,52 +234,53 @@ QCoro::Task<BatchUnlock> ArchiveAppState::_extractBatchArchive(QString archive, 
 
 // The password for one archive of a batch: the one "Try it for the rest" left, unless this archive refused
 // it, else the user's. The shared field is emptied once it has been read.
-QCoro::Task<BatchUnlock> ArchiveAppState::_batchPassword(QString archive, BatchUnlock unlock) {
-    const QPointer<ArchiveAppState> self(this);
-    if (batchAnswers.password && !unlock.rememberedRefused) {
-        unlock.password = batchAnswers.password;
+QCoro::Task<BatchUnlock> BatchFlow::askPassword(QString archive, BatchUnlock unlock) {
+    const QPointer<BatchFlow> self(this);
+    if (m_answers.password && !unlock.rememberedRefused) {
+        unlock.password = m_answers.password;
         unlock.remembered = true;
         co_return unlock;
     }
-    passwordBuffer.clear();
-    passwordVisible = false;
-    redraw();
-    auto *dialog = new PasswordDialog(*this, QFileInfo(archive).fileName(), _batchHasRest());
+    m_window.m_passwordBuffer.clear();
+    m_window.m_passwordVisible = false;
+    m_window.redraw();
+    auto *dialog = new PasswordDialog(m_window, QFileInfo(archive).fileName(), hasRest());
     dialog->setRefused(std::exchange(unlock.refused, false));
     const QPointer<PasswordDialog> asked(dialog);
-    unlock.answer = co_await dialogHost.show(dialog);
+    unlock.answer = co_await m_window.m_dialogHost.show(dialog);
     if (gone(self))
         co_return unlock;
     if (unlock.answer == QDialog::Accepted) {
-        unlock.password = passwordBuffer;
+        unlock.password = m_window.m_passwordBuffer;
         unlock.remembered = false;
         if (asked && asked->forRest())
-            batchAnswers.password = passwordBuffer;
+            m_answers.password = m_window.m_passwordBuffer;
     }
-    passwordBuffer.clear();
-    redraw();
+    m_window.m_passwordBuffer.clear();
+    m_window.redraw();
     co_return unlock;
 }
 
 // Answers for the rest and a stop of the batch are offered only while archives follow this one.
-bool ArchiveAppState::_batchHasRest() const {
-    return batchPosition && batchPosition->index < batchPosition->count;
+bool BatchFlow::hasRest() const {
+    const std::optional<BatchPosition> &position = m_window.m_task.batchPosition();
+    return position && position->index < position->count;
 }
 
 // Consent to one flagged archive of a batch: the answer "Apply to the rest" left, else the user's.
-QCoro::Task<int> ArchiveAppState::_batchConsent(ArchiveScan scan) {
-    const QPointer<ArchiveAppState> self(this);
-    if (batchAnswers.consent)
-        co_return *batchAnswers.consent ? QDialog::Accepted : QDialog::Rejected;
-    const QString risks = _riskText(scan);
-    QDialog *dialog =
-        _batchHasRest() ? makeBatchConsentDialog(words, risks) : makeConsentDialog(words, risks);
+QCoro::Task<int> BatchFlow::askConsent(ArchiveScan scan) {
+    const QPointer<BatchFlow> self(this);
+    if (m_answers.consent)
+        co_return *m_answers.consent ? QDialog::Accepted : QDialog::Rejected;
+    const QString risks = m_window._riskText(scan);
+    QDialog *dialog = hasRest() ? makeBatchConsentDialog(m_window.m_words, risks)
+                                : makeConsentDialog(m_window.m_words, risks);
     const QPointer<QCheckBox> forRest = dialog->findChild<QCheckBox *>(QStringLiteral("forRestBox"));
-    const int answer = co_await dialogHost.show(dialog);
+    const int answer = co_await m_window.m_dialogHost.show(dialog);
     if (gone(self))
         co_return QDialog::Rejected;
     if (answer != stopBatchResult && forRest && forRest->isChecked())
-        batchAnswers.consent = answer == QDialog::Accepted;
+        m_answers.consent = answer == QDialog::Accepted;
     co_return answer;
 }
 

@@ -7,9 +7,10 @@ namespace vorodorez {
 
 QList<ArchiveEntry> ArchiveAppState::_visibleEntries(const ArchiveScan &scan) const {
     const std::shared_ptr<const FolderIndex> index =
-        folderIndex && folderIndex->describes(scan) ? folderIndex : FolderIndex::build(scan);
+        m_session.folderIndex() && m_session.folderIndex()->describes(scan) ? m_session.folderIndex()
+                                                                            : FolderIndex::build(scan);
     QList<ArchiveEntry> rows;
-    const std::span<const FolderIndex::Row> shown = index->rowsOf(currentFolder);
+    const std::span<const FolderIndex::Row> shown = index->rowsOf(m_session.folder());
     rows.reserve(qsizetype(shown.size()));
     for (const FolderIndex::Row row : shown)
         rows.append(index->entry(row));
@@ -25,26 +26,28 @@ QString ArchiveAppState::_ratio(const ArchiveScan &scan) {
 }
 
 qint64 ArchiveAppState::_selectedBytes() const {
-    if (selectedPaths.isEmpty() || !folderIndex)
+    if (m_session.selectedPaths().isEmpty() || !m_session.folderIndex())
         return 0;
-    return folderIndex->bytesOf(selectedPaths);
+    return m_session.folderIndex()->bytesOf(m_session.selectedPaths());
 }
 
 std::optional<QString> ArchiveAppState::_preferredFolder() const {
-    if (extraction.place == ExtractionChoices::Place::chosenFolder && !extraction.folder.isEmpty())
-        return extraction.folder;
+    if (m_extraction.place == ExtractionChoices::Place::chosenFolder && !m_extraction.folder.isEmpty())
+        return m_extraction.folder;
     return std::nullopt;
 }
 
 QString ArchiveAppState::_destination() const {
-    if (!currentArchive)
+    if (!m_session.path())
         return {};
-    return engine.extractionDirectory(_extractionBase(),
-                                      destinationOverride ? destinationOverride : _preferredFolder());
+    return m_engine.extractionDirectory(_extractionBase(), m_session.destinationOverride()
+                                                               ? m_session.destinationOverride()
+                                                               : _preferredFolder());
 }
 
 QString ArchiveAppState::_destinationText() const {
-    if (currentArchive && !destinationOverride && extraction.place == ExtractionChoices::Place::askEachTime)
+    if (m_session.path() && !m_session.destinationOverride() &&
+        m_extraction.place == ExtractionChoices::Place::askEachTime)
         return _t(QStringLiteral("placeAsk"));
     return _destination();
 }
@@ -54,55 +57,46 @@ void ArchiveAppState::_selectRow(const QString &path) {
 }
 
 void ArchiveAppState::_selectRows(const QStringList &paths) {
-    if (selectedPaths == paths)
+    if (m_session.selectedPaths() == paths)
         return;
-    selectedPaths = paths;
+    m_session.setSelection(paths);
     redraw();
 }
 
 void ArchiveAppState::_enterFolder(const QString &rowPath) {
-    currentFolder = QString(rowPath).replace(u'\\', u'/') + u'/';
-    findText.clear();
-    selectedPaths.clear();
+    m_session.setFindText(QString());
+    m_session.setFolder(QString(rowPath).replace(u'\\', u'/') + u'/');
     redraw();
 }
 
 void ArchiveAppState::_find(const QString &text) {
-    if (text == findText)
+    if (text == m_session.findText())
         return;
-    findText = text;
-    selectedPaths.clear();
+    m_session.setFindText(text);
     redraw();
 }
 
 void ArchiveAppState::_goUp() {
     // Above the top of an archive opened from inside another is the folder that one was left in.
-    if (currentFolder.isEmpty()) {
-        _backToOuter(outerArchives.size() - 1);
+    if (m_session.folder().isEmpty()) {
+        _backToOuter(m_session.outerArchives().size() - 1);
         return;
     }
-    const QString rest = currentFolder.chopped(1);
+    const QString rest = m_session.folder().chopped(1);
     const qsizetype slash = rest.lastIndexOf(u'/');
-    currentFolder = slash >= 0 ? rest.left(slash + 1) : QString();
-    selectedPaths.clear();
+    m_session.setFolder(slash >= 0 ? rest.left(slash + 1) : QString());
     redraw();
 }
 
 void ArchiveAppState::_closeArchive() {
     // The task that runs on it finishes first; closing under it would show a page it no longer describes.
-    if (busy || !currentArchive)
+    if (m_task.busy() || !m_session.path())
         return;
     _closeOuterArchives();
-    currentArchive.reset();
-    currentScan.reset();
-    folderIndex.reset();
-    currentFolder.clear();
-    findText.clear();
-    selectedPaths.clear();
-    destinationOverride.reset();
-    page = 0;
+    m_session.close();
+    m_page = 0;
     redraw();
-    if (!openQueue.waiting.isEmpty())
+    if (!m_openQueue.waiting.isEmpty())
         runDetached(_openNextQueued());
 }
 
@@ -112,7 +106,7 @@ void ArchiveAppState::_activateRow(const QString &rowPath, bool isFolder) {
         return;
     }
     _selectRow(rowPath);
-    if (busy)
+    if (m_task.busy())
         return;
     if (namesAnArchive(rowPath))
         runDetached(_openNested(rowPath));
@@ -127,21 +121,25 @@ QCoro::Task<> ArchiveAppState::_chooseDestination() {
     const std::optional<QString> chosen = co_await _askFileDialogs(std::move(question));
     if (gone(self) || !chosen)
         co_return;
-    destinationOverride = chosen;
+    setDestinationOverride(chosen);
+}
+
+void ArchiveAppState::setDestinationOverride(std::optional<QString> folder) {
+    m_session.setDestinationOverride(std::move(folder));
     redraw();
 }
 
 void ArchiveAppState::_chooseEncoding(const QString &encoding) {
-    if (encoding == filenameEncoding)
+    if (encoding == m_session.filenameEncoding())
         return;
-    filenameEncoding = encoding;
+    m_session.setFilenameEncoding(encoding);
     redraw();
-    if (currentArchive)
-        runDetached(_open(*currentArchive));
+    if (m_session.path())
+        runDetached(_open(*m_session.path()));
 }
 
 void ArchiveAppState::_chooseConflictPolicy(ConflictPolicy policy) {
-    conflictPolicy = policy;
+    m_session.setConflictPolicy(policy);
     redraw();
 }
 

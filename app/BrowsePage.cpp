@@ -379,7 +379,7 @@ void BrowsePage::refresh() {
     if (!m_state)
         return;
     const ArchiveAppState &state = *m_state;
-    if (!state.currentScan || !state.folderIndex) {
+    if (!state.session().scan() || !state.session().folderIndex()) {
         m_views->setCurrentWidget(m_emptyView);
         m_model->show(nullptr, QString());
         m_selection.reset();
@@ -388,34 +388,35 @@ void BrowsePage::refresh() {
         return;
     }
     m_views->setCurrentWidget(m_archiveView);
-    if (m_listedIndex != state.folderIndex) {
-        m_listedIndex = state.folderIndex;
+    if (m_listedIndex != state.session().folderIndex()) {
+        m_listedIndex = state.session().folderIndex();
         focusListSoon();
     }
-    if (state.findText.isEmpty())
-        m_model->show(state.folderIndex, state.currentFolder);
+    if (state.session().findText().isEmpty())
+        m_model->show(state.session().folderIndex(), state.session().folder());
     else
-        m_model->showFound(state.folderIndex, state.findText);
-    if (m_find->text() != state.findText)
-        m_find->setText(state.findText);
+        m_model->showFound(state.session().folderIndex(), state.session().findText());
+    if (m_find->text() != state.session().findText())
+        m_find->setText(state.session().findText());
     refreshSelection();
     refreshTexts();
 }
 
 void BrowsePage::refreshTexts() {
     const ArchiveAppState &state = *m_state;
-    const FolderIndex &index = *state.folderIndex;
-    const QString archive = state.currentArchive.value_or(QString());
+    const FolderIndex &index = *state.session().folderIndex();
+    const QString archive = state.session().path().value_or(QString());
     m_title->setFullText(displaytext::visibleName(archive.mid(archive.lastIndexOf(u'/') + 1)));
     // While finding, the count is of the members found, and says so.
-    m_totals->setText(state.findText.isEmpty()
-                          ? state.words.get(QStringLiteral("archiveTotals"), index.scan().entries.size())
+    m_totals->setText(state.session().findText().isEmpty()
+                          ? state.words()
+                                .get(QStringLiteral("archiveTotals"), index.scan().entries.size())
                                 .arg(ArchiveAppState::_size(index.unpackedBytes()))
-                          : state.words.get(QStringLiteral("foundCount"), m_model->rowCount()));
+                          : state.words().get(QStringLiteral("foundCount"), m_model->rowCount()));
 
     // Shown wherever there is a way up: a folder, or an archive around the open one.
-    const bool inside = !state.currentFolder.isEmpty() || !state.outerArchives.isEmpty();
-    m_backRow->setVisible(inside && state.findText.isEmpty());
+    const bool inside = !state.session().folder().isEmpty() || !state.session().outerArchives().isEmpty();
+    m_backRow->setVisible(inside && state.session().findText().isEmpty());
     m_find->setPlaceholderText(state._t(QStringLiteral("findPlaceholder")));
     m_find->setAccessibleName(state._t(QStringLiteral("findPlaceholder")));
     m_back->setToolTip(state._t(QStringLiteral("backFolder")));
@@ -424,8 +425,8 @@ void BrowsePage::refreshTexts() {
     if (m_path->setSegments(state._pathSegments()))
         orderTabStops();
 
-    const bool idle = !state.busy;
-    const bool selected = !state.selectedPaths.isEmpty();
+    const bool idle = !state.taskModel().busy();
+    const bool selected = !state.session().selectedPaths().isEmpty();
     m_extract->setText(state._t(QStringLiteral("extract")));
     m_extract->setEnabled(idle);
     m_selected->setText(state._t(QStringLiteral("selected")));
@@ -439,7 +440,7 @@ void BrowsePage::refreshTexts() {
     m_deleteAction->setText(state._t(QStringLiteral("deleteMember")));
     m_deleteAction->setEnabled(idle && selected);
     m_renameAction->setText(state._t(QStringLiteral("renameMember")));
-    m_renameAction->setEnabled(idle && state.selectedPaths.size() == 1);
+    m_renameAction->setEnabled(idle && state.session().selectedPaths().size() == 1);
 
     m_destination->setFullText(state._t(QStringLiteral("destination")) + QStringLiteral(": ") +
                                state._destinationText());
@@ -465,10 +466,10 @@ void BrowsePage::refreshTexts() {
 
     m_encodingLabel->setText(state._t(QStringLiteral("encoding")));
     const QString used = index.scan().encoding;
-    const QString detected = state.filenameEncoding == encodings::automatic ? used : QString();
+    const QString detected = state.session().filenameEncoding() == encodings::automatic ? used : QString();
     for (int i = 0; i < int(encodingKeys().size()); ++i)
         m_encoding->setItemText(i, encodingText(state, encodingKeys().at(i), detected));
-    m_encoding->setCurrentIndex(int(encodingKeys().indexOf(state.filenameEncoding)));
+    m_encoding->setCurrentIndex(int(encodingKeys().indexOf(state.session().filenameEncoding())));
     const QString readAs = readAsText(state, used);
     m_encodingNote->setText(readAs);
     m_encodingNote->setVisible(!readAs.isEmpty());
@@ -476,7 +477,7 @@ void BrowsePage::refreshTexts() {
     m_conflictLabel->setText(state._t(QStringLiteral("conflict")));
     for (int i = 0; i < int(std::size(policyChoices)); ++i) {
         m_conflict->setItemText(i, state._t(QLatin1String(policyChoices[i].key)));
-        if (policyChoices[i].policy == state.conflictPolicy)
+        if (policyChoices[i].policy == state.session().conflictPolicy())
             m_conflict->setCurrentIndex(i);
     }
 
@@ -535,8 +536,8 @@ void BrowsePage::selectAllRows() {
 }
 
 void BrowsePage::copySelectedPaths() {
-    if (m_state && !m_state->selectedPaths.isEmpty())
-        QGuiApplication::clipboard()->setText(m_state->selectedPaths.join(QLatin1Char('\n')));
+    if (m_state && !m_state->session().selectedPaths().isEmpty())
+        QGuiApplication::clipboard()->setText(m_state->session().selectedPaths().join(QLatin1Char('\n')));
 }
 
 void BrowsePage::showRowMenu(const QPoint &position) {
@@ -555,7 +556,7 @@ void BrowsePage::showRowMenu(const QPoint &position) {
     const auto add = [&](const char *name, const char *key, bool enabled, std::function<void()> step) {
         QAction *action = menu->addAction(state._t(QLatin1String(key)));
         action->setObjectName(QLatin1String(name));
-        action->setEnabled(enabled && !state.busy);
+        action->setEnabled(enabled && !state.taskModel().busy());
         connect(action, &QAction::triggered, this, [this, step = std::move(step)] {
             if (m_state)
                 step();
@@ -617,11 +618,11 @@ void BrowsePage::refreshSelection() {
     const ArchiveAppState &state = *m_state;
     QItemSelectionModel *selection = m_table->selectionModel();
     // Usually the table itself just made this selection; only otherwise is the folder searched.
-    if (m_tablePaths != state.selectedPaths) {
+    if (m_tablePaths != state.session().selectedPaths()) {
         m_applyingSelection = true;
         QItemSelection rows;
         int first = -1;
-        for (const QString &path : state.selectedPaths) {
+        for (const QString &path : state.session().selectedPaths()) {
             const int row = m_model->rowOfPath(path);
             if (row < 0)
                 continue;
@@ -642,16 +643,16 @@ void BrowsePage::refreshSelection() {
 const BrowsePage::SelectionState &BrowsePage::selectionState() {
     const ArchiveAppState &state = *m_state;
     // Rows found in every folder are told apart from those of the folder itself.
-    const QString shown = state.currentFolder + u'\n' + state.findText;
-    if (m_selection && m_selection->index == state.folderIndex && m_selection->folder == shown &&
-        m_selection->paths == state.selectedPaths)
+    const QString shown = state.session().folder() + u'\n' + state.session().findText();
+    if (m_selection && m_selection->index == state.session().folderIndex() && m_selection->folder == shown &&
+        m_selection->paths == state.session().selectedPaths())
         return *m_selection;
     // The table shows the selection by now, found rows of other folders included.
     bool holdsFolder = false;
     for (const QModelIndex &row : m_table->selectionModel()->selectedRows())
         holdsFolder = holdsFolder || m_model->isFolderAt(row.row());
-    m_selection =
-        SelectionState{state.folderIndex, shown, state.selectedPaths, holdsFolder, state._selectedBytes()};
+    m_selection = SelectionState{state.session().folderIndex(), shown, state.session().selectedPaths(),
+                                 holdsFolder, state._selectedBytes()};
     return *m_selection;
 }
 
@@ -659,7 +660,7 @@ void BrowsePage::refreshSelectionSummary() {
     const ArchiveAppState &state = *m_state;
     const SelectionState &now = selectionState();
     m_selectionText->setVisible(!now.paths.isEmpty());
-    m_selectionText->setText(state.words.get(QStringLiteral("selectionSummary"), now.paths.size())
+    m_selectionText->setText(state.words().get(QStringLiteral("selectionSummary"), now.paths.size())
                                  .arg(ArchiveAppState::_size(now.bytes)));
 }
 

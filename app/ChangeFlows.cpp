@@ -51,21 +51,21 @@ QString survivingFolder(QString folder, const ArchiveScan &scan) {
 QCoro::Task<bool> ArchiveAppState::_confirmChange(QString objectName, QString title, QString question,
                                                   QString confirm) {
     const QPointer<ArchiveAppState> self(this);
-    QDialog *dialog = makeChangeConfirmDialog(words, objectName, title, question, confirm);
-    const int answer = co_await dialogHost.show(dialog);
+    QDialog *dialog = makeChangeConfirmDialog(m_words, objectName, title, question, confirm);
+    const int answer = co_await m_dialogHost.show(dialog);
     co_return !gone(self) && answer == QDialog::Accepted;
 }
 
 QCoro::Task<> ArchiveAppState::_addDropped(QStringList paths) {
     const QPointer<ArchiveAppState> self(this);
-    if (!currentArchive || !currentScan || paths.isEmpty())
+    if (!m_session.path() || !m_session.scan() || paths.isEmpty())
         co_return;
     TaskClaim claim(*this);
     if (!claim.held())
         co_return;
     if (_refuseChangeToCopy())
         co_return;
-    const QString archive = *currentArchive;
+    const QString archive = *m_session.path();
     // Named outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
     const QString objectName = QStringLiteral("addDialog");
     const QString title = _t(QStringLiteral("addToArchive"));
@@ -73,31 +73,31 @@ QCoro::Task<> ArchiveAppState::_addDropped(QStringList paths) {
     const bool confirmed = co_await _confirmChange(objectName, title, question, title);
     if (!confirmed)
         co_return;
-    ArchiveChange change = [this, archive, paths, into = currentFolder,
-                            policy = conflictPolicy](std::optional<QString> password) {
-        return engine.addToArchive(archive, paths, into, policy, password, progressCallback());
+    ArchiveChange change = [this, archive, paths, into = m_session.folder(),
+                            policy = m_session.conflictPolicy()](std::optional<QString> password) {
+        return m_engine.addToArchive(archive, paths, into, policy, password, progressCallback());
     };
     co_await _runChange(std::move(claim), archive, std::move(change));
 }
 
 QCoro::Task<> ArchiveAppState::_deleteSelected() {
     const QPointer<ArchiveAppState> self(this);
-    if (!currentArchive || !currentScan || selectedPaths.isEmpty())
+    if (!m_session.path() || !m_session.scan() || m_session.selectedPaths().isEmpty())
         co_return;
     TaskClaim claim(*this);
     if (!claim.held())
         co_return;
     if (_refuseChangeToCopy())
         co_return;
-    const QString archive = *currentArchive;
-    const QStringList members = selectedPaths;
-    if (deletionEmpties(currentScan->entries, members)) {
+    const QString archive = *m_session.path();
+    const QStringList members = m_session.selectedPaths();
+    if (deletionEmpties(m_session.scan()->entries, members)) {
         _showFailure(_t(QStringLiteral("deleteEverything")));
         co_return;
     }
     QString named = displaytext::visibleName(lastName(members.constFirst()));
     if (members.size() > 1)
-        named = words.get(QStringLiteral("sourcesMore"), members.size() - 1).arg(named);
+        named = m_words.get(QStringLiteral("sourcesMore"), members.size() - 1).arg(named);
     const QString question = _t(QStringLiteral("deleteConfirm")).arg(named, shownArchiveName(archive));
     const QString objectName = QStringLiteral("deleteDialog");
     const QString title = _t(QStringLiteral("deleteMember"));
@@ -105,7 +105,7 @@ QCoro::Task<> ArchiveAppState::_deleteSelected() {
     if (!confirmed)
         co_return;
     ArchiveChange change = [this, archive, members](std::optional<QString> password) {
-        return engine.deleteFromArchive(archive, members, password);
+        return m_engine.deleteFromArchive(archive, members, password);
     };
     co_await _runChange(std::move(claim), archive, std::move(change));
 }
@@ -113,16 +113,16 @@ QCoro::Task<> ArchiveAppState::_deleteSelected() {
 QCoro::Task<> ArchiveAppState::_renameSelected() {
     const QPointer<ArchiveAppState> self(this);
     // A rename names one member; with several selected it would be a guess which one.
-    if (!currentArchive || !currentScan || selectedPaths.size() != 1)
+    if (!m_session.path() || !m_session.scan() || m_session.selectedPaths().size() != 1)
         co_return;
     TaskClaim claim(*this);
     if (!claim.held())
         co_return;
     if (_refuseChangeToCopy())
         co_return;
-    const QString archive = *currentArchive;
-    const QString member = selectedPaths.constFirst();
-    QDialog *dialog = makeRenameDialog(words, lastName(member));
+    const QString archive = *m_session.path();
+    const QString member = m_session.selectedPaths().constFirst();
+    QDialog *dialog = makeRenameDialog(m_words, lastName(member));
     const QPointer<QLineEdit> field = dialog->findChild<QLineEdit *>(QStringLiteral("newName"));
     QString newName;
     // Read before the dialog goes: the host deletes it once it is closed.
@@ -130,24 +130,24 @@ QCoro::Task<> ArchiveAppState::_renameSelected() {
         if (field)
             newName = field->text();
     });
-    const int answer = co_await dialogHost.show(dialog);
+    const int answer = co_await m_dialogHost.show(dialog);
     if (gone(self) || answer != QDialog::Accepted || newName.isEmpty() || newName == lastName(member))
         co_return;
     ArchiveChange change = [this, archive, member, newName](std::optional<QString> password) {
-        return engine.renameInArchive(archive, member, newName, password);
+        return m_engine.renameInArchive(archive, member, newName, password);
     };
     co_await _runChange(std::move(claim), archive, std::move(change));
 }
 
 QCoro::Task<> ArchiveAppState::_saveBack() {
-    if (!saveBackOffer)
+    if (!m_task.saveBackOffer())
         co_return;
     TaskClaim claim(*this);
     if (!claim.held())
         co_return;
-    const SaveBackOffer offer = *std::exchange(saveBackOffer, std::nullopt);
+    const SaveBackOffer offer = *m_task.takeSaveBackOffer();
     ArchiveChange change = [this, offer](std::optional<QString> password) {
-        return engine.replaceInArchive(offer.archive, offer.member, offer.file, password);
+        return m_engine.replaceInArchive(offer.archive, offer.member, offer.file, password);
     };
     co_await _runChange(std::move(claim), offer.archive, std::move(change));
 }
@@ -157,8 +157,9 @@ QCoro::Task<> ArchiveAppState::_runChange(TaskClaim claim, QString archive, Arch
     std::optional<QString> password;
     // An encrypted archive takes what is added under its own password, asked for each change; the outer
     // archive a preview is saved back into while an archive inside is open, too.
-    const ArchiveScan *scan = currentArchive == archive ? (currentScan ? &*currentScan : nullptr) : nullptr;
-    for (const OuterArchive &outer : std::as_const(outerArchives))
+    const ArchiveScan *scan =
+        m_session.path() == archive ? (m_session.scan() ? &*m_session.scan() : nullptr) : nullptr;
+    for (const OuterArchive &outer : std::as_const(m_session.outerArchives()))
         if (outer.archive == archive)
             scan = &outer.scan;
     if (scan && anyEncrypted(*scan)) {
@@ -176,31 +177,17 @@ QCoro::Task<> ArchiveAppState::_changeTask(QString archive, std::optional<QStrin
                                            ArchiveChange change) {
     const QPointer<ArchiveAppState> self(this);
     // The change is made on a copy: a refused password left the archive as it was and is asked again.
-    for (;;) {
-        bool refused = false;
-        try {
-            co_await change(password);
-        } catch (const ArchiveFailure &failure) {
-            refused = password && failure.category() == FailureCategory::wrongPassword;
-            if (!refused)
-                throw;
-        }
-        if (!refused || gone(self))
-            break;
-        password = co_await _passwordDialog(archive, true);
-        if (gone(self) || !password)
-            co_return;
-    }
-    if (gone(self))
+    const PasswordOutcome outcome = co_await _withPasswordRetries(archive, password, std::move(change));
+    if (gone(self) || !outcome.done)
         co_return;
-    co_await _relist(archive, password);
+    co_await _relist(archive, outcome.password);
     if (!gone(self))
         _showNotice(_t(QStringLiteral("archiveChanged")));
 }
 
 QCoro::Task<> ArchiveAppState::_relist(QString archive, std::optional<QString> password) {
     const QPointer<ArchiveAppState> self(this);
-    ArchiveScan scan = co_await engine.inspect(archive, filenameEncoding, password);
+    ArchiveScan scan = co_await m_engine.inspect(archive, m_session.filenameEncoding(), password);
     if (gone(self))
         co_return;
     QFuture<std::shared_ptr<const FolderIndex>> indexing = QtConcurrent::run(&FolderIndex::build, scan);
@@ -209,19 +196,16 @@ QCoro::Task<> ArchiveAppState::_relist(QString archive, std::optional<QString> p
         co_return;
     // A file previewed before an archive inside was opened is saved back into the outer archive, which
     // shows again on the way back: as it is now.
-    for (OuterArchive &outer : outerArchives)
+    for (const OuterArchive &outer : m_session.outerArchives())
         if (outer.archive == archive) {
-            outer.folder = survivingFolder(outer.folder, scan);
-            outer.scan = std::move(scan);
-            outer.index = std::move(index);
+            QString folder = survivingFolder(outer.folder, scan);
+            m_session.relistOuter(archive, std::move(scan), std::move(index), std::move(folder));
             co_return;
         }
-    if (currentArchive != archive)
+    if (m_session.path() != archive)
         co_return;
-    currentFolder = survivingFolder(currentFolder, scan);
-    currentScan = std::move(scan);
-    folderIndex = std::move(index);
-    selectedPaths.clear();
+    QString folder = survivingFolder(m_session.folder(), scan);
+    m_session.relist(std::move(scan), std::move(index), std::move(folder));
     redraw();
 }
 
@@ -244,7 +228,7 @@ void ArchiveAppState::_previewChanged(const QString &file) {
     if (!QFileInfo::exists(file))
         return;
     _showNotice(_t(QStringLiteral("saveBackAsk")).arg(shownArchiveName(found->archive)));
-    saveBackOffer = *found;
+    m_task.offerSaveBack(*found);
     redraw();
 }
 

@@ -73,16 +73,16 @@ QString ArchiveAppState::_withEnding(const QString &path, const QString &format)
 
 QCoro::Task<> ArchiveAppState::_create() {
     const QPointer<ArchiveAppState> self(this);
-    if (createSources.isEmpty())
+    if (m_createSources.isEmpty())
         co_return;
     // Held from the save dialog on: an archive handed over meanwhile waits for this flow to end.
     TaskClaim claim(*this);
     if (!claim.held())
         co_return;
-    const QStringList sources = createSources;
-    const QString format = createFormat;
-    const QString preset = createPreset;
-    const qint64 volumeBytes = encryptable(format) ? createVolumeBytes : 0;
+    const QStringList sources = m_createSources;
+    const QString format = m_createFormat;
+    const QString preset = m_createPreset;
+    const qint64 volumeBytes = encryptable(format) ? m_createVolumeBytes : 0;
     FileQuestion question = [confirm = _t(QStringLiteral("save")),
                              suggested = _suggestedPath(sources, format), format](FileDialogs &dialogs) {
         return dialogs.chooseSaveLocation(confirm, suggested, format);
@@ -95,8 +95,8 @@ QCoro::Task<> ArchiveAppState::_create() {
     const archiveoutput::Existing existing =
         volumeBytes > 0 ? archiveoutput::Existing::refuse : existingFor(*chosen, output);
     std::optional<QString> password;
-    if (encryptable(format) && !passwordBuffer.isEmpty())
-        password = passwordBuffer;
+    if (encryptable(format) && !m_passwordBuffer.isEmpty())
+        password = m_passwordBuffer;
     std::function<QCoro::Task<>()> task = [=, this] {
         return _createTask(sources, output, format, password, preset, existing, volumeBytes);
     };
@@ -134,8 +134,8 @@ QCoro::Task<> ArchiveAppState::_createTask(QStringList sources, QString output, 
     const qint64 totalBytes = co_await measuring;
     if (gone(self))
         co_return;
-    co_await engine.create(sources, output, format, progressCallback(totalBytes), password, preset, existing,
-                           volumeBytes);
+    co_await m_engine.create(sources, output, format, progressCallback(totalBytes), password, preset,
+                             existing, volumeBytes);
     if (gone(self))
         co_return;
     const QString made = volumeBytes > 0 ? output + QStringLiteral(".001") : output;
@@ -151,8 +151,7 @@ QCoro::Task<> ArchiveAppState::_chooseCreateFolder() {
     const std::optional<QString> chosen = co_await _askFileDialogs(std::move(question));
     if (gone(self) || !chosen)
         co_return;
-    createSources = QStringList{*chosen};
-    redraw();
+    chooseCreateSources(QStringList{*chosen});
 }
 
 QCoro::Task<> ArchiveAppState::_chooseCreateFile() {
@@ -161,39 +160,43 @@ QCoro::Task<> ArchiveAppState::_chooseCreateFile() {
     const std::optional<QString> chosen = co_await _askFileDialogs(std::move(question));
     if (gone(self) || !chosen)
         co_return;
-    createSources = QStringList{*chosen};
+    chooseCreateSources(QStringList{*chosen});
+}
+
+void ArchiveAppState::chooseCreateSources(QStringList sources) {
+    m_createSources = std::move(sources);
     redraw();
 }
 
 void ArchiveAppState::_chooseVolumeBytes(qint64 bytes) {
-    createVolumeBytes = std::max<qint64>(bytes, 0);
+    m_createVolumeBytes = std::max<qint64>(bytes, 0);
     redraw();
 }
 
 void ArchiveAppState::_chooseFormat(const QString &format) {
-    createFormat = format;
+    m_createFormat = format;
     redraw();
     // Stored in the background; the choice holds for this run whatever the store makes of it.
-    if (preferences)
-        runDetached(preferences->set(QStringLiteral("format"), format));
+    if (m_preferences)
+        runDetached(m_preferences->set(QStringLiteral("format"), format));
 }
 
 void ArchiveAppState::_choosePreset(const QString &preset) {
-    createPreset = preset;
+    m_createPreset = preset;
     redraw();
-    if (preferences)
-        runDetached(preferences->set(QStringLiteral("preset"), preset));
+    if (m_preferences)
+        runDetached(m_preferences->set(QStringLiteral("preset"), preset));
 }
 
 void ArchiveAppState::_editPassword(const QString &text) {
-    if (text == passwordBuffer)
+    if (text == m_passwordBuffer)
         return;
-    passwordBuffer = text;
+    m_passwordBuffer = text;
     redraw();
 }
 
 void ArchiveAppState::_togglePasswordVisible() {
-    passwordVisible = !passwordVisible;
+    m_passwordVisible = !m_passwordVisible;
     redraw();
 }
 

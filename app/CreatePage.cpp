@@ -194,8 +194,8 @@ void CreatePage::addVolumeRow(QLayout *layout, QWidget *column) {
 
 void CreatePage::refreshVolumes() {
     const ArchiveAppState &state = *m_state;
-    m_volumeRow->setVisible(state.createFormat == QStringLiteral("zip") ||
-                            state.createFormat == QStringLiteral("7z"));
+    m_volumeRow->setVisible(state.createFormat() == QStringLiteral("zip") ||
+                            state.createFormat() == QStringLiteral("7z"));
     m_volumeHeading->setText(state._t(QStringLiteral("volumeSize")));
     const QList<qint64> sizes = QList<qint64>{0} + volumesize::offered();
     const bool typed = !m_volumeTyped->text().isEmpty();
@@ -203,20 +203,20 @@ void CreatePage::refreshVolumes() {
         const qint64 bytes = sizes.value(i);
         m_volumes[i]->setText(bytes == 0 ? state._t(QStringLiteral("volumeNone"))
                                          : displaytext::byteCount(bytes));
-        m_volumes[i]->setChecked(!typed && bytes == state.createVolumeBytes);
-        m_volumes[i]->setEnabled(!state.busy);
+        m_volumes[i]->setChecked(!typed && bytes == state.createVolumeBytes());
+        m_volumes[i]->setEnabled(!state.taskModel().busy());
     }
     m_volumeTyped->setPlaceholderText(state._t(QStringLiteral("volumeTyped")));
     m_volumeTyped->setAccessibleName(state._t(QStringLiteral("volumeSize")));
     m_volumeTyped->setAccessibleDescription(m_volumeTyped->placeholderText());
-    m_volumeTyped->setEnabled(!state.busy);
+    m_volumeTyped->setEnabled(!state.taskModel().busy());
 }
 
 void CreatePage::refreshSource() {
     const ArchiveAppState &state = *m_state;
     // Looked at on the disk once per choice, not at every redraw.
-    if (state.createSources != m_shownSources) {
-        m_shownSources = state.createSources;
+    if (state.createSources() != m_shownSources) {
+        m_shownSources = state.createSources();
         m_sourceIsFile = m_shownSources.size() == 1 && QFileInfo(m_shownSources.constFirst()).isFile();
     }
     std::optional<QString> name;
@@ -224,7 +224,7 @@ void CreatePage::refreshSource() {
         const QString &first = m_shownSources.constFirst();
         name = displaytext::lastSegment(first).value_or(first);
         if (m_shownSources.size() > 1)
-            name = state.words.get(QStringLiteral("sourcesMore"), m_shownSources.size() - 1).arg(*name);
+            name = state.words().get(QStringLiteral("sourcesMore"), m_shownSources.size() - 1).arg(*name);
     }
     const QString tip = displaytext::plainToolTip(m_shownSources.join(QLatin1Char('\n')));
     // The source shows on the button of its kind (a selection on the folder's); the other one offers the
@@ -243,7 +243,7 @@ void CreatePage::refresh() {
     if (!m_state)
         return;
     const ArchiveAppState &state = *m_state;
-    const bool idle = !state.busy;
+    const bool idle = !state.taskModel().busy();
     m_title->setText(state._t(QStringLiteral("make")));
     refreshSource();
     m_sourceFolder->setEnabled(idle);
@@ -251,29 +251,29 @@ void CreatePage::refresh() {
 
     m_formatHeading->setText(state._t(QStringLiteral("format")));
     for (int i = 0; i < m_formats.size(); ++i)
-        m_formats[i]->setChecked(archiveFormats().value(i) == state.createFormat);
+        m_formats[i]->setChecked(archiveFormats().value(i) == state.createFormat());
     m_presetHeading->setText(state._t(QStringLiteral("preset")));
     for (int i = 0; i < m_presets.size(); ++i) {
         const QString preset = compressionPresets().value(i);
         m_presets[i]->setText(state._t(preset));
-        m_presets[i]->setChecked(preset == state.createPreset);
+        m_presets[i]->setChecked(preset == state.createPreset());
     }
 
     refreshVolumes();
     const bool encryptable =
-        state.createFormat == QStringLiteral("zip") || state.createFormat == QStringLiteral("7z");
+        state.createFormat() == QStringLiteral("zip") || state.createFormat() == QStringLiteral("7z");
     m_passwordRow->setVisible(encryptable);
     m_passwordLabel->setText(state._t(QStringLiteral("password")));
-    if (m_password->text() != state.passwordBuffer)
-        m_password->setText(state.passwordBuffer);
-    m_password->setEchoMode(state.passwordVisible ? QLineEdit::Normal : QLineEdit::Password);
+    if (m_password->text() != state.passwordBuffer())
+        m_password->setText(state.passwordBuffer());
+    m_password->setEchoMode(state.passwordVisible() ? QLineEdit::Normal : QLineEdit::Password);
     m_eye->setIcon(
-        drawnSymbol(state.passwordVisible ? Symbol::eyeCrossed : Symbol::eye, appstyle::mutedText));
+        drawnSymbol(state.passwordVisible() ? Symbol::eyeCrossed : Symbol::eye, appstyle::mutedText));
     m_eye->setText(
-        state._t(state.passwordVisible ? QStringLiteral("hidePassword") : QStringLiteral("showPassword")));
+        state._t(state.passwordVisible() ? QStringLiteral("hidePassword") : QStringLiteral("showPassword")));
 
     m_start->setText(state._t(QStringLiteral("start")));
-    m_start->setEnabled(idle && !state.createSources.isEmpty());
+    m_start->setEnabled(idle && !state.createSources().isEmpty());
 }
 
 } // namespace vorodorez

@@ -49,11 +49,11 @@ QList<QUrl> draggedUrls(const QString &folder, const QStringList &targets, const
 
 QCoro::Task<std::optional<ArchiveAppState::DraggedFiles>> ArchiveAppState::_extractForDrag() {
     const QPointer<ArchiveAppState> self(this);
-    if (selectedPaths.isEmpty())
+    if (m_session.selectedPaths().isEmpty())
         co_return std::nullopt;
     // The rows are held to every rule "Extract selected" holds them to: the safety check's dialogs, the
     // password, staging and verification.
-    QStringList targets = selectedPaths;
+    QStringList targets = m_session.selectedPaths();
     std::optional<ExtractionStart> start = co_await _startExtraction(std::move(targets));
     if (gone(self) || !start)
         co_return std::nullopt;
@@ -75,8 +75,9 @@ QCoro::Task<std::optional<ArchiveAppState::DraggedFiles>> ArchiveAppState::_extr
 QCoro::Task<> ArchiveAppState::_dragTask(QString archive, QString folder, std::optional<QString> password,
                                          ArchiveScan scan, QStringList targets,
                                          std::shared_ptr<QList<QUrl>> urls) {
-    const QStringList placed = co_await engine.extract(archive, folder, filenameEncoding, progressCallback(),
-                                                       password, conflictPolicy, scan, targets);
+    const QStringList placed =
+        co_await m_engine.extract(archive, folder, m_session.filenameEncoding(), progressCallback(), password,
+                                  m_session.conflictPolicy(), scan, targets);
     *urls = draggedUrls(folder, targets, placed);
 }
 

@@ -115,9 +115,9 @@ bool offersIntactFiles(const ArchiveFailure &failure) {
 
 QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
     const QPointer<ArchiveAppState> self(this);
-    if (justSelected && selectedPaths.isEmpty())
+    if (justSelected && m_session.selectedPaths().isEmpty())
         co_return;
-    const QStringList targets = justSelected ? selectedPaths : QStringList();
+    const QStringList targets = justSelected ? m_session.selectedPaths() : QStringList();
     std::optional<ExtractionStart> start = co_await _startExtraction(targets);
     if (gone(self) || !start)
         co_return;
@@ -143,16 +143,16 @@ QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
 QCoro::Task<std::optional<ArchiveAppState::ExtractionStart>>
 ArchiveAppState::_startExtraction(QStringList targets) {
     const QPointer<ArchiveAppState> self(this);
-    if (!currentArchive || !currentScan)
+    if (!m_session.path() || !m_session.scan())
         co_return std::nullopt;
     // Held from here on, dialogs included: an archive handed over meanwhile waits for this flow to end.
     TaskClaim claim(*this);
     if (!claim.held())
         co_return std::nullopt;
     // The flow works on the archive it started with, whatever opens while its dialogs are up.
-    const QString archive = *currentArchive;
-    const ArchiveScan scan = *currentScan;
-    const bool encrypted = anyEncrypted(scan, folderIndex);
+    const QString archive = *m_session.path();
+    const ArchiveScan scan = *m_session.scan();
+    const bool encrypted = anyEncrypted(scan, m_session.folderIndex());
     const bool allowed = co_await _riskDialog(scan, targets);
     if (gone(self) || !allowed)
         co_return std::nullopt;
@@ -173,7 +173,7 @@ std::optional<QString> ArchiveAppState::_newPreviewFolder() {
         return std::nullopt;
     }
     // On the list from the start: closing the window deletes it whatever becomes of the task.
-    previewFolders.append(*folder);
+    m_previewFolders.append(*folder);
     return folder;
 }
 
@@ -182,74 +182,73 @@ void ArchiveAppState::_offerRetries(const ArchiveFailure &failure, const QString
                                     const ArchiveScan &scan, const QStringList &targets, bool preview,
                                     bool expansionAccepted) {
     if (failure.category() == FailureCategory::expansionStopped)
-        expansionRetry = [=, this] {
-            return _extractTask(archive, destination, password, scan, targets, preview, true);
-        };
+        m_task.offerExpansionRetry(
+            [=, this] { return _extractTask(archive, destination, password, scan, targets, preview, true); });
     if (!preview && offersIntactFiles(failure))
-        intactRetry = [=, this] {
+        m_task.offerIntactRetry([=, this] {
             return _extractIntactTask(archive, destination, password, scan, targets, expansionAccepted);
-        };
+        });
 }
 
 QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination,
                                             std::optional<QString> password, ArchiveScan scan,
                                             QStringList targets, bool preview, bool expansionAccepted) {
     const QPointer<ArchiveAppState> self(this);
-    QStringList paths;
-    // A refused password is asked again in its dialog, as often as the user tries, until Cancel.
-    for (;;) {
-        bool refused = false;
-        try {
-            const ProgressCallback onProgress = progressCallback(listedBytes(scan, targets));
-            paths = co_await engine.extract(archive, destination, filenameEncoding, onProgress, password,
-                                            conflictPolicy, scan, targets, expansionAccepted);
-        } catch (const ArchiveFailure &failure) {
-            refused = password && failure.category() == FailureCategory::wrongPassword;
-            if (!refused) {
-                if (!gone(self))
-                    _offerRetries(failure, archive, destination, password, scan, targets, preview,
-                                  expansionAccepted);
-                throw;
-            }
-        }
-        if (!refused || gone(self))
-            break;
-        password = co_await _passwordDialog(archive, true);
-        if (gone(self) || !password)
-            co_return;
-    }
-    if (gone(self))
+    auto paths = std::make_shared<QStringList>();
+    PasswordAttempt attempt = [=, this](std::optional<QString> given) {
+        return _extractAttempt(archive, destination, given, scan, targets, preview, expansionAccepted, paths);
+    };
+    const PasswordOutcome outcome = co_await _withPasswordRetries(archive, password, std::move(attempt));
+    if (gone(self) || !outcome.done)
         co_return;
     // Only files are previewed: each selected one opens with its default application.
     if (preview)
-        for (const QString &path : std::as_const(paths))
+        for (const QString &path : std::as_const(*paths))
             if (!(m_view && m_view->launcher().open(path)))
                 throw std::runtime_error(apptexts::launchFailed.toStdString());
     // One previewed file is watched, so that changes made to it can be saved back into the archive; not
     // one of a copy opened from inside another archive, where a change would be lost.
-    if (preview && paths.size() == 1 && targets.size() == 1 && outerArchives.isEmpty())
-        _watchPreview(archive, targets.constFirst(), paths.constFirst());
+    if (preview && paths->size() == 1 && targets.size() == 1 && m_session.outerArchives().isEmpty())
+        _watchPreview(archive, targets.constFirst(), paths->constFirst());
     // A count of nothing says why: the conflict choice skipped every file that was already there.
-    _showNotice(paths.isEmpty() ? _t(QStringLiteral("nothingExtracted"))
-                                : words.get(QStringLiteral("filesExtracted"), paths.size()),
+    _showNotice(paths->isEmpty() ? _t(QStringLiteral("nothingExtracted"))
+                                 : m_words.get(QStringLiteral("filesExtracted"), paths->size()),
                 destination);
     if (!preview)
         _openResult(destination);
 }
 
+QCoro::Task<> ArchiveAppState::_extractAttempt(QString archive, QString destination,
+                                               std::optional<QString> password, ArchiveScan scan,
+                                               QStringList targets, bool preview, bool expansionAccepted,
+                                               std::shared_ptr<QStringList> paths) {
+    const QPointer<ArchiveAppState> self(this);
+    try {
+        const ProgressCallback onProgress = progressCallback(listedBytes(scan, targets));
+        *paths =
+            co_await m_engine.extract(archive, destination, m_session.filenameEncoding(), onProgress,
+                                      password, m_session.conflictPolicy(), scan, targets, expansionAccepted);
+    } catch (const ArchiveFailure &failure) {
+        // A refused password is asked again; any other failure ends the extraction with its offers.
+        const bool refused = password && failure.category() == FailureCategory::wrongPassword;
+        if (!refused && !gone(self))
+            _offerRetries(failure, archive, destination, password, scan, targets, preview, expansionAccepted);
+        throw;
+    }
+}
+
 QCoro::Task<std::optional<QString>> ArchiveAppState::_extractionFolder() {
-    if (destinationOverride || extraction.place != ExtractionChoices::Place::askEachTime)
+    if (m_session.destinationOverride() || m_extraction.place != ExtractionChoices::Place::askEachTime)
         co_return std::optional<QString>(_destination());
     FileQuestion question = [confirm = _t(QStringLiteral("choose")),
-                             initial = engine.extractionDirectory(_extractionBase())](FileDialogs &dialogs) {
-        return dialogs.chooseFolder(confirm, initial);
-    };
+                             initial = m_engine.extractionDirectory(_extractionBase())](
+                                FileDialogs &dialogs) { return dialogs.chooseFolder(confirm, initial); };
     const std::optional<QString> folder = co_await _askFileDialogs(std::move(question));
     co_return folder;
 }
 
 void ArchiveAppState::_openResult(const QString &destination) {
-    if (extraction.openAfterwards && m_view)
+    if (m_extraction.openAfterwards && m_view)
         m_view->launcher().open(destination);
 }
 
@@ -258,15 +257,15 @@ QCoro::Task<> ArchiveAppState::_extractIntactTask(QString archive, QString desti
                                                   QStringList targets, bool expansionAccepted) {
     const QPointer<ArchiveAppState> self(this);
     const ProgressCallback onProgress = progressCallback(listedBytes(scan, targets));
-    const IntactExtraction result =
-        co_await engine.extractIntact(archive, destination, filenameEncoding, onProgress, password,
-                                      conflictPolicy, scan, targets, expansionAccepted);
+    const IntactExtraction result = co_await m_engine.extractIntact(
+        archive, destination, m_session.filenameEncoding(), onProgress, password, m_session.conflictPolicy(),
+        scan, targets, expansionAccepted);
     if (gone(self))
         co_return;
     QStringList damaged;
     for (const QString &member : result.damaged)
         damaged.append(displaytext::visibleName(member));
-    _showNotice(words.get(QStringLiteral("intactPlaced"), result.placed.size())
+    _showNotice(m_words.get(QStringLiteral("intactPlaced"), result.placed.size())
                     .arg(damaged.join(QStringLiteral(", "))),
                 destination);
     _openResult(destination);
@@ -276,19 +275,19 @@ QCoro::Task<bool> ArchiveAppState::_riskDialog(ArchiveScan scan, QStringList tar
     if (scan.unsafe() && targets.isEmpty()) {
         const std::optional<qsizetype> out = safety::firstMemberOut(scan.entries);
         const QString member = out ? displaytext::visibleName(scan.entries.at(*out).path) : QString();
-        co_await dialogHost.show(makeBlockedDialog(words, member));
+        co_await m_dialogHost.show(makeBlockedDialog(m_words, member));
         co_return false;
     }
     // The engine would refuse it anyway; the user learns which member and why before anything starts.
     const QStringList refused = scan.unsafe() ? ArchiveCore::refusedFromUnsafe(scan, targets) : QStringList();
     if (!refused.isEmpty()) {
-        co_await dialogHost.show(makeRefusedMemberDialog(words, refused.constFirst()));
+        co_await m_dialogHost.show(makeRefusedMemberDialog(m_words, refused.constFirst()));
         co_return false;
     }
     if (scan.risks.isEmpty())
         co_return true;
-    QDialog *consent = makeConsentDialog(words, _riskText(scan));
-    const int answer = co_await dialogHost.show(consent);
+    QDialog *consent = makeConsentDialog(m_words, _riskText(scan));
+    const int answer = co_await m_dialogHost.show(consent);
     co_return answer == QDialog::Accepted;
 }
 
@@ -300,20 +299,20 @@ QString ArchiveAppState::_riskText(const ArchiveScan &scan) const {
         lines.append(_t(QStringLiteral("bomb")));
     if (scan.risks.contains(ArchiveRisk::executable))
         lines.append(_t(QStringLiteral("executable")) + QLatin1Char(' ') +
-                     membersWith(scan, ArchiveRisk::executable, words));
+                     membersWith(scan, ArchiveRisk::executable, m_words));
     if (scan.risks.contains(ArchiveRisk::disguisedName))
         lines.append(_t(QStringLiteral("disguised")) + QLatin1Char(' ') +
-                     membersWith(scan, ArchiveRisk::disguisedName, words));
-    const QString flagged = flaggedMembers(scan, words);
+                     membersWith(scan, ArchiveRisk::disguisedName, m_words));
+    const QString flagged = flaggedMembers(scan, m_words);
     if (!flagged.isEmpty())
         lines.append(flagged);
     return lines.join(QStringLiteral("\n\n"));
 }
 
 QCoro::Task<> ArchiveAppState::_extractIntact() {
-    if (!intactRetry || busy)
+    if (!m_task.offersIntactRetry() || m_task.busy())
         co_return;
-    std::function<QCoro::Task<>()> task = std::exchange(intactRetry, {});
+    std::function<QCoro::Task<>()> task = m_task.takeIntactRetry();
     TaskClaim claim(*this);
     if (!claim.held())
         co_return;
@@ -321,10 +320,10 @@ QCoro::Task<> ArchiveAppState::_extractIntact() {
 }
 
 QCoro::Task<> ArchiveAppState::_extractAnyway() {
-    if (!expansionRetry || busy)
+    if (!m_task.offersExpansionRetry() || m_task.busy())
         co_return;
     // Taken before the claim, which drops any offer of the task before.
-    std::function<QCoro::Task<>()> task = std::exchange(expansionRetry, {});
+    std::function<QCoro::Task<>()> task = m_task.takeExpansionRetry();
     TaskClaim claim(*this);
     if (!claim.held())
         co_return;
@@ -333,14 +332,14 @@ QCoro::Task<> ArchiveAppState::_extractAnyway() {
 
 QCoro::Task<> ArchiveAppState::_test() {
     const QPointer<ArchiveAppState> self(this);
-    if (!currentArchive)
+    if (!m_session.path())
         co_return;
     TaskClaim claim(*this);
     if (!claim.held())
         co_return;
-    const QString archive = *currentArchive;
+    const QString archive = *m_session.path();
     std::optional<QString> password;
-    if (currentScan && anyEncrypted(*currentScan, folderIndex)) {
+    if (m_session.scan() && anyEncrypted(*m_session.scan(), m_session.folderIndex())) {
         password = co_await _passwordDialog(archive);
         if (gone(self) || !password)
             co_return;
@@ -352,14 +351,32 @@ QCoro::Task<> ArchiveAppState::_test() {
 QCoro::Task<> ArchiveAppState::_testTask(QString archive, std::optional<QString> password) {
     const QPointer<ArchiveAppState> self(this);
     std::optional<qint64> listed;
-    if (currentScan && currentArchive == archive)
-        listed = currentScan->unpackedBytes();
-    // A refused password is asked again, as extraction does.
+    if (m_session.scan() && m_session.path() == archive)
+        listed = m_session.scan()->unpackedBytes();
+    PasswordAttempt attempt = [this, archive, listed](std::optional<QString> given) {
+        return _testAttempt(archive, given, listed);
+    };
+    const PasswordOutcome outcome = co_await _withPasswordRetries(archive, password, std::move(attempt));
+    if (gone(self) || !outcome.done)
+        co_return;
+    _showNotice(_t(QStringLiteral("testOk")));
+}
+
+QCoro::Task<> ArchiveAppState::_testAttempt(QString archive, std::optional<QString> password,
+                                            std::optional<qint64> listed) {
+    const ProgressCallback onProgress = progressCallback(listed);
+    co_await m_engine.test(archive, password, onProgress);
+}
+
+QCoro::Task<ArchiveAppState::PasswordOutcome>
+ArchiveAppState::_withPasswordRetries(QString archive, std::optional<QString> password,
+                                      PasswordAttempt attempt) {
+    const QPointer<ArchiveAppState> self(this);
+    // A refused password is asked again in its dialog, as often as the user tries, until Cancel.
     for (;;) {
         bool refused = false;
         try {
-            const ProgressCallback onProgress = progressCallback(listed);
-            co_await engine.test(archive, password, onProgress);
+            co_await attempt(password);
         } catch (const ArchiveFailure &failure) {
             refused = password && failure.category() == FailureCategory::wrongPassword;
             if (!refused)
@@ -369,25 +386,26 @@ QCoro::Task<> ArchiveAppState::_testTask(QString archive, std::optional<QString>
             break;
         password = co_await _passwordDialog(archive, true);
         if (gone(self) || !password)
-            co_return;
+            co_return PasswordOutcome();
     }
-    if (gone(self))
-        co_return;
-    _showNotice(_t(QStringLiteral("testOk")));
+    PasswordOutcome outcome;
+    outcome.done = !gone(self);
+    outcome.password = std::move(password);
+    co_return outcome;
 }
 
 QCoro::Task<std::optional<QString>> ArchiveAppState::_passwordDialog(QString archive, bool refused) {
     const QPointer<ArchiveAppState> self(this);
-    passwordBuffer.clear();
-    passwordVisible = false;
+    m_passwordBuffer.clear();
+    m_passwordVisible = false;
     redraw();
     auto *dialog = new PasswordDialog(*this, QFileInfo(archive).fileName());
     dialog->setRefused(refused);
-    const int answer = co_await dialogHost.show(dialog);
+    const int answer = co_await m_dialogHost.show(dialog);
     if (gone(self) || answer != QDialog::Accepted)
         co_return std::nullopt;
     // A copy: QCoro 0.8 moves out of an lvalue handed to co_return, which would empty the shared buffer.
-    co_return std::optional<QString>(passwordBuffer);
+    co_return std::optional<QString>(m_passwordBuffer);
 }
 
 } // namespace vorodorez

@@ -98,8 +98,8 @@ void HomePage::refresh() {
     m_tagline->setText(state._t(QStringLiteral("tagline")));
     m_open->setText(state._t(QStringLiteral("open")));
     m_make->setText(state._t(QStringLiteral("make")));
-    m_open->setEnabled(!state.busy);
-    m_make->setEnabled(!state.busy);
+    m_open->setEnabled(!state.taskModel().busy());
+    m_make->setEnabled(!state.taskModel().busy());
     m_recentTitle->setText(state._t(QStringLiteral("recentArchives")));
     refreshRecent();
 }
@@ -107,9 +107,9 @@ void HomePage::refresh() {
 // One button per archive, named by its file name; the whole path is in its tooltip.
 void HomePage::refreshRecent() {
     const ArchiveAppState &state = *m_state;
-    m_recentTitle->setVisible(!state.recentArchives.isEmpty());
-    if (state.recentArchives != m_recentShown) {
-        m_recentShown = state.recentArchives;
+    m_recentTitle->setVisible(!state.recentArchives().isEmpty());
+    if (state.recentArchives() != m_recentShown) {
+        m_recentShown = state.recentArchives();
         qDeleteAll(m_recent->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly));
         for (const QString &path : std::as_const(m_recentShown)) {
             auto *button = new QPushButton(displaytext::visibleName(QFileInfo(path).fileName()), m_recent);
@@ -124,7 +124,7 @@ void HomePage::refreshRecent() {
         }
     }
     for (QPushButton *button : m_recent->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
-        button->setEnabled(!state.busy);
+        button->setEnabled(!state.taskModel().busy());
 }
 
 } // namespace vorodorez

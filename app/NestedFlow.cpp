@@ -46,8 +46,9 @@ QCoro::Task<> ArchiveAppState::_openNestedTask(QString archive, QString member, 
     std::optional<OpenedArchive> opened;
     QString inner;
     try {
-        const QStringList placed = co_await engine.extract(
-            archive, folder, filenameEncoding, progressCallback(), password, conflictPolicy, scan, targets);
+        const QStringList placed =
+            co_await m_engine.extract(archive, folder, m_session.filenameEncoding(), progressCallback(),
+                                      password, m_session.conflictPolicy(), scan, targets);
         const QFileInfo file(placed.value(0));
         if (placed.size() != 1 || !file.isFile() || file.isSymLink())
             throw std::runtime_error(apptexts::nestedNotAFile.toStdString());
@@ -57,97 +58,81 @@ QCoro::Task<> ArchiveAppState::_openNestedTask(QString archive, QString member, 
         // The outer archive stays as it was shown; the copy that failed goes at once.
         if (!gone(self)) {
             previewfolders::remove(folder);
-            previewFolders.removeOne(folder);
+            m_previewFolders.removeOne(folder);
         }
         throw;
     }
     if (gone(self))
         co_return;
-    if (!opened || archive != currentArchive) {
+    if (!opened || archive != m_session.path()) {
         previewfolders::remove(folder);
-        previewFolders.removeOne(folder);
+        m_previewFolders.removeOne(folder);
         co_return;
     }
-    outerArchives.append(OuterArchive{archive, std::move(*currentScan), std::move(folderIndex), currentFolder,
-                                      findText, selectedPaths, destinationOverride, folder});
-    currentArchive = inner;
-    currentScan = std::move(opened->scan);
-    folderIndex = std::move(opened->index);
-    currentFolder.clear();
-    findText.clear();
-    selectedPaths.clear();
-    page = 1;
+    m_session.enterInner(inner, std::move(opened->scan), std::move(opened->index), folder);
+    m_page = 1;
     redraw();
 }
 
 void ArchiveAppState::_backToOuter(qsizetype level) {
     // A task may be reading the copy about to go.
-    if (busy || level < 0 || level >= outerArchives.size())
+    if (m_task.busy() || level < 0 || level >= m_session.outerArchives().size())
         return;
-    for (qsizetype inner = outerArchives.size() - 1; inner >= level; --inner) {
-        previewfolders::remove(outerArchives.at(inner).innerFolder);
-        previewFolders.removeOne(outerArchives.at(inner).innerFolder);
+    for (qsizetype inner = m_session.outerArchives().size() - 1; inner >= level; --inner) {
+        previewfolders::remove(m_session.outerArchives().at(inner).innerFolder);
+        m_previewFolders.removeOne(m_session.outerArchives().at(inner).innerFolder);
     }
-    OuterArchive outer = outerArchives.takeAt(level);
-    outerArchives.resize(level);
-    currentArchive = std::move(outer.archive);
-    currentScan = std::move(outer.scan);
-    folderIndex = std::move(outer.index);
-    currentFolder = std::move(outer.folder);
-    findText = std::move(outer.findText);
-    selectedPaths = std::move(outer.selectedPaths);
-    destinationOverride = std::move(outer.destinationOverride);
+    m_session.backToOuter(level);
     redraw();
 }
 
 void ArchiveAppState::_closeOuterArchives() {
-    for (const OuterArchive &outer : std::as_const(outerArchives)) {
+    for (const OuterArchive &outer : std::as_const(m_session.outerArchives())) {
         previewfolders::remove(outer.innerFolder);
-        previewFolders.removeOne(outer.innerFolder);
+        m_previewFolders.removeOne(outer.innerFolder);
     }
-    outerArchives.clear();
+    m_session.clearOuterArchives();
 }
 
 void ArchiveAppState::_showFolder(const QString &folder) {
-    currentFolder = folder;
-    findText.clear();
-    selectedPaths.clear();
+    m_session.setFindText(QString());
+    m_session.setFolder(folder);
     redraw();
 }
 
 QStringList ArchiveAppState::_pathSegments() const {
     QStringList segments;
-    if (!currentArchive)
+    if (!m_session.path())
         return segments;
-    for (const OuterArchive &outer : outerArchives)
+    for (const OuterArchive &outer : m_session.outerArchives())
         segments.append(QFileInfo(outer.archive).fileName());
-    segments.append(QFileInfo(*currentArchive).fileName());
-    segments.append(folderNames(currentFolder));
+    segments.append(QFileInfo(*m_session.path()).fileName());
+    segments.append(folderNames(m_session.folder()));
     return segments;
 }
 
 void ArchiveAppState::_goToSegment(qsizetype index) {
-    if (index < outerArchives.size()) {
+    if (index < m_session.outerArchives().size()) {
         _backToOuter(index);
         return;
     }
-    const qsizetype depth = index - outerArchives.size();
-    const QStringList folders = folderNames(currentFolder);
+    const qsizetype depth = index - m_session.outerArchives().size();
+    const QStringList folders = folderNames(m_session.folder());
     if (depth > folders.size())
         return;
     _showFolder(depth == 0 ? QString() : folders.mid(0, depth).join(QLatin1Char('/')) + QLatin1Char('/'));
 }
 
 QString ArchiveAppState::_extractionBase() const {
-    if (!outerArchives.isEmpty())
-        return outerArchives.constFirst().archive;
-    return currentArchive.value_or(QString());
+    if (!m_session.outerArchives().isEmpty())
+        return m_session.outerArchives().constFirst().archive;
+    return m_session.path().value_or(QString());
 }
 
 bool ArchiveAppState::_refuseChangeToCopy() {
-    if (outerArchives.isEmpty())
+    if (m_session.outerArchives().isEmpty())
         return false;
-    const QString outer = QFileInfo(outerArchives.constLast().archive).fileName();
+    const QString outer = QFileInfo(m_session.outerArchives().constLast().archive).fileName();
     _showFailure(_t(QStringLiteral("nestedCopyUnchanged")).arg(displaytext::visibleName(outer)));
     return true;
 }

@@ -26,7 +26,7 @@ struct OpenFailure {
 } // namespace
 
 QString ArchiveAppState::failureText(const ArchiveFailure &failure) const {
-    return words.failure(failure.category(), displaytext::visibleName(failure.subject()));
+    return m_words.failure(failure.category(), displaytext::visibleName(failure.subject()));
 }
 
 QCoro::Task<> ArchiveAppState::_open(std::optional<QString> path) {
@@ -41,8 +41,8 @@ QCoro::Task<> ArchiveAppState::_open(std::optional<QString> path) {
     TaskClaim claim(*this);
     if (!claim.held()) {
         // Only the latest path survives; the archive already open is not opened again.
-        if (path != currentArchive)
-            queuedPath = path;
+        if (path != m_session.path())
+            m_queuedPath = path;
         co_return;
     }
     std::function<QCoro::Task<>()> task = [this, target = *path] { return _openTask(target); };
@@ -52,9 +52,9 @@ QCoro::Task<> ArchiveAppState::_open(std::optional<QString> path) {
 QCoro::Task<> ArchiveAppState::_openNextQueued() {
     const QPointer<ArchiveAppState> self(this);
     // Another task or an open archive holds the window: the queue waits for the archive to be closed.
-    while (!busy && !currentArchive && !openQueue.waiting.isEmpty()) {
-        const QString path = openQueue.waiting.takeFirst();
-        ++openQueue.opened;
+    while (!m_task.busy() && !m_session.path() && !m_openQueue.waiting.isEmpty()) {
+        const QString path = m_openQueue.waiting.takeFirst();
+        ++m_openQueue.opened;
         m_queueOpening = path;
         co_await _open(path);
         if (gone(self))
@@ -70,28 +70,23 @@ QCoro::Task<> ArchiveAppState::_openTask(QString path) {
         co_return;
     // Listing the open archive again (another encoding) keeps the archives around it; any other archive
     // takes the place of them all.
-    if (path != currentArchive)
+    if (path != m_session.path())
         _closeOuterArchives();
-    const bool ownFile = outerArchives.isEmpty();
-    currentArchive = path;
+    const bool ownFile = m_session.outerArchives().isEmpty();
     if (ownFile)
-        destinationOverride.reset();
-    currentScan = std::move(opened->scan);
-    folderIndex = std::move(opened->index);
-    selectedPaths.clear();
-    currentFolder.clear();
-    findText.clear();
-    page = 1;
+        m_session.setDestinationOverride(std::nullopt);
+    m_session.show(path, std::move(opened->scan), std::move(opened->index));
+    m_page = 1;
     // What could be read is shown, and the banner says that it is not the whole archive.
-    if (currentScan->endsEarly)
-        _showFailure(words.get(QStringLiteral("endsEarly"), currentScan->entries.size()));
+    if (m_session.scan()->endsEarly)
+        _showFailure(m_words.get(QStringLiteral("endsEarly"), m_session.scan()->entries.size()));
     if (m_queueOpening == path) {
         m_queueOpening.reset();
         QString told = _t(QStringLiteral("openedOfQueue"))
-                           .arg(openQueue.opened)
-                           .arg(openQueue.count)
+                           .arg(m_openQueue.opened)
+                           .arg(m_openQueue.count)
                            .arg(displaytext::visibleName(QFileInfo(path).fileName()));
-        if (!openQueue.waiting.isEmpty())
+        if (!m_openQueue.waiting.isEmpty())
             told += QStringLiteral(" — ") + _t(QStringLiteral("closeForNext"));
         _showNotice(told);
     }
@@ -102,19 +97,19 @@ QCoro::Task<> ArchiveAppState::_openTask(QString path) {
     QStringList recent = co_await recentarchives::remember(path);
     if (gone(self))
         co_return;
-    recentArchives = std::move(recent);
+    m_recentArchives = std::move(recent);
     redraw();
 }
 
 QCoro::Task<std::optional<ArchiveAppState::OpenedArchive>> ArchiveAppState::_scanArchive(QString path) {
     const QPointer<ArchiveAppState> self(this);
-    taskProgress.showOpening(QFileInfo(path).fileName());
+    m_task.showOpening(QFileInfo(path).fileName());
     redraw();
-    const QString encoding = filenameEncoding;
+    const QString encoding = m_session.filenameEncoding();
     std::optional<ArchiveScan> scan;
     bool passwordNeeded = false;
     try {
-        scan = co_await engine.inspect(path, encoding);
+        scan = co_await m_engine.inspect(path, encoding);
     } catch (const ArchiveFailure &failure) {
         if (failure.category() != FailureCategory::passwordRequired)
             throw OpenFailure(path, failure);
@@ -128,7 +123,7 @@ QCoro::Task<std::optional<ArchiveAppState::OpenedArchive>> ArchiveAppState::_sca
         if (gone(self) || !password)
             co_return std::nullopt;
         try {
-            scan = co_await engine.inspect(path, encoding, *password);
+            scan = co_await m_engine.inspect(path, encoding, *password);
             passwordNeeded = false;
         } catch (const ArchiveFailure &failure) {
             if (failure.category() != FailureCategory::wrongPassword &&
@@ -151,7 +146,7 @@ QCoro::Task<> ArchiveAppState::_loadRecentArchives() {
     QStringList recent = co_await recentarchives::load();
     if (gone(self))
         co_return;
-    recentArchives = std::move(recent);
+    m_recentArchives = std::move(recent);
     redraw();
 }
 

@@ -122,14 +122,14 @@ void PasswordDialog::refresh() {
         m_forRest->setText(state._t(QStringLiteral("tryForRest")));
         m_stopBatch->setText(state._t(QStringLiteral("stopBatch")));
     }
-    if (m_field->text() != state.passwordBuffer)
-        m_field->setText(state.passwordBuffer);
-    m_field->setEchoMode(state.passwordVisible ? QLineEdit::Normal : QLineEdit::Password);
+    if (m_field->text() != state.passwordBuffer())
+        m_field->setText(state.passwordBuffer());
+    m_field->setEchoMode(state.passwordVisible() ? QLineEdit::Normal : QLineEdit::Password);
     // A crossed-out eye while the password shows, an open eye while it is masked.
     m_eye->setIcon(
-        drawnSymbol(state.passwordVisible ? Symbol::eyeCrossed : Symbol::eye, appstyle::mutedText));
+        drawnSymbol(state.passwordVisible() ? Symbol::eyeCrossed : Symbol::eye, appstyle::mutedText));
     m_eye->setText(
-        state._t(state.passwordVisible ? QStringLiteral("hidePassword") : QStringLiteral("showPassword")));
+        state._t(state.passwordVisible() ? QStringLiteral("hidePassword") : QStringLiteral("showPassword")));
     m_field->setAccessibleName(state._t(QStringLiteral("loginPassword")));
     m_field->setAccessibleDescription(m_archive->text());
 }

@@ -152,22 +152,22 @@ void SettingsPage::refreshExtraction() {
     m_extractionTitle->setText(state._t(QStringLiteral("extractionPlace")));
     for (int i = 0; i < m_places.size(); ++i) {
         m_places[i]->setText(state._t(QLatin1String(placeChoices[i].key)));
-        m_places[i]->setChecked(placeChoices[i].place == state.extraction.place);
+        m_places[i]->setChecked(placeChoices[i].place == state.extraction().place);
     }
-    const bool chosen = state.extraction.place == ExtractionChoices::Place::chosenFolder;
+    const bool chosen = state.extraction().place == ExtractionChoices::Place::chosenFolder;
     m_extractionFolder->setVisible(chosen);
-    m_extractionFolder->setText(chosen ? state.extraction.folder : QString());
+    m_extractionFolder->setText(chosen ? state.extraction().folder : QString());
     m_openAfterwards->setText(state._t(QStringLiteral("openAfterwards")));
-    m_openAfterwards->setChecked(state.extraction.openAfterwards);
+    m_openAfterwards->setChecked(state.extraction().openAfterwards);
     m_policyTitle->setText(state._t(QStringLiteral("conflict")));
     m_coloursTitle->setText(state._t(QStringLiteral("appearance")));
     for (int i = 0; i < m_colours.size(); ++i) {
         m_colours[i]->setText(state._t(QLatin1String(coloursChoices[i].key)));
-        m_colours[i]->setChecked(coloursChoices[i].colours == state.extraction.colours);
+        m_colours[i]->setChecked(coloursChoices[i].colours == state.extraction().colours);
     }
     for (int i = 0; i < m_policies.size(); ++i) {
         m_policies[i]->setText(state._t(QLatin1String(policyChoices[i].key)));
-        m_policies[i]->setChecked(policyChoices[i].policy == state.extraction.policy);
+        m_policies[i]->setChecked(policyChoices[i].policy == state.extraction().policy);
     }
 }
 
@@ -288,10 +288,10 @@ void SettingsPage::refresh() {
         return;
     const ArchiveAppState &state = *m_state;
     m_title->setText(state._t(QStringLiteral("settings")));
-    m_language->setCurrentIndex(int(languageIndex(state.words.language())));
+    m_language->setCurrentIndex(int(languageIndex(state.words().language())));
     m_privacy->setText(state._t(QStringLiteral("privacy")));
     m_local->setText(state._t(QStringLiteral("local")));
-    const ArchiveAccount *account = state.account.get();
+    const ArchiveAccount *account = state.account();
     m_accountTitle->setText(state._t(QStringLiteral("account")));
     m_accountLine->setText(account && account->isSignedIn() ? *account->username()
                                                             : state._t(QStringLiteral("accountOptional")));

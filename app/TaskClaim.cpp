@@ -6,15 +6,10 @@
 namespace vorodorez {
 
 TaskClaim::TaskClaim(ArchiveAppState &state) {
-    if (state.busy || state.disposed())
-        return;
-    state.busy = true;
-    state.progress.reset();
-    state.taskProgress.restart(std::nullopt);
     // The banner of the task before stays up until this one has an outcome of its own to show; only its
     // offers to run a failed extraction again go.
-    state.expansionRetry = {};
-    state.intactRetry = {};
+    if (state.disposed() || !state.m_task.claim())
+        return;
     m_state = &state;
     state.redraw();
 }
@@ -30,12 +25,10 @@ void TaskClaim::release() {
     const QPointer<ArchiveAppState> state = std::exchange(m_state, QPointer<ArchiveAppState>());
     if (gone(state))
         return;
-    state->busy = false;
-    state->progress.reset();
-    state->taskProgress.restart(std::nullopt);
+    state->m_task.release();
     state->redraw();
-    const std::optional<QString> queued = std::exchange(state->queuedPath, std::nullopt);
-    if (queued && queued != state->currentArchive)
+    const std::optional<QString> queued = std::exchange(state->m_queuedPath, std::nullopt);
+    if (queued && queued != state->m_session.path())
         state->afterNextFrame([state, path = *queued] { runDetached(state->_open(path)); });
 }
 

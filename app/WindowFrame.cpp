@@ -47,12 +47,12 @@ QString shortened(const QString &name) {
 // The figures beside the bar: the percentage (or what the task does), then the bytes, speed and time left
 // when the listing told the total.
 QString progressFigures(const ArchiveAppState &state) {
-    const TaskProgress &detail = state.taskProgress;
-    if (!state.progress)
+    const TaskProgress &detail = state.taskModel().taskProgress();
+    if (!state.taskModel().progress())
         return detail.opening() ? state._t(QStringLiteral("openingArchive"))
                                       .arg(displaytext::visibleName(shortened(*detail.opening())))
                                 : state._t(QStringLiteral("working"));
-    QStringList parts{displaytext::percentage(std::clamp(*state.progress, 0.0, 1.0))};
+    QStringList parts{displaytext::percentage(std::clamp(*state.taskModel().progress(), 0.0, 1.0))};
     if (detail.totalBytes() && detail.bytesDone())
         parts << state._t(QStringLiteral("bytesOfTotal"))
                      .arg(displaytext::byteCount(*detail.bytesDone()),
@@ -115,7 +115,7 @@ void Sidebar::refresh() {
         return;
     const ArchiveAppState &state = *m_state;
     m_product->setText(state._t(QStringLiteral("name")));
-    const int shown = state.page >= 0 && state.page <= 2 ? state.page : 3;
+    const int shown = state.page() >= 0 && state.page() <= 2 ? state.page() : 3;
     const bool schemeChanged = m_symbolScheme != int(appstyle::scheme());
     m_symbolScheme = int(appstyle::scheme());
     setAccessibleName(state._t(QStringLiteral("pages")));
@@ -157,21 +157,22 @@ void ProgressLine::refresh() {
     if (!m_state)
         return;
     const ArchiveAppState &state = *m_state;
-    setVisible(state.busy);
-    if (!state.busy)
+    setVisible(state.taskModel().busy());
+    if (!state.taskModel().busy())
         return;
-    if (state.progress) {
+    if (state.taskModel().progress()) {
         m_bar->setRange(0, progressSteps);
-        m_bar->setValue(int(std::lround(std::clamp(*state.progress, 0.0, 1.0) * progressSteps)));
+        m_bar->setValue(
+            int(std::lround(std::clamp(*state.taskModel().progress(), 0.0, 1.0) * progressSteps)));
     } else {
         // An empty range makes the bar run back and forth.
         m_bar->setRange(0, 0);
     }
     QString text = progressFigures(state);
     // The member is the archive's bytes: one visible line, control characters shown as such.
-    m_member->setFullText(displaytext::visibleName(shortened(state.taskProgress.member())));
+    m_member->setFullText(displaytext::visibleName(shortened(state.taskModel().taskProgress().member())));
     // A batch says which archive of how many runs.
-    if (const auto &batch = state.batchPosition)
+    if (const auto &batch = state.taskModel().batchPosition())
         text = state._t(QStringLiteral("batchPosition"))
                    .arg(QString::number(batch->index), QString::number(batch->count), batch->name) +
                QStringLiteral(" · ") + text;
@@ -233,26 +234,26 @@ void NoticeBanner::refresh() {
     if (!m_state)
         return;
     const ArchiveAppState &state = *m_state;
-    setVisible(state.notice.has_value());
-    if (!state.notice) {
+    setVisible(state.taskModel().notice().has_value());
+    if (!state.taskModel().notice()) {
         m_announced.clear();
         return;
     }
-    showKind(state.noticeIsFailure);
-    m_text->setText(*state.notice);
-    m_openFolder->setVisible(state.lastOutputFolder.has_value());
-    m_openFolder->setText(state._t(state.outputFolderKey));
-    m_extractAnyway->setVisible(static_cast<bool>(state.expansionRetry));
+    showKind(state.taskModel().noticeIsFailure());
+    m_text->setText(*state.taskModel().notice());
+    m_openFolder->setVisible(state.taskModel().lastOutputFolder().has_value());
+    m_openFolder->setText(state._t(state.taskModel().outputFolderKey()));
+    m_extractAnyway->setVisible(static_cast<bool>(state.taskModel().offersExpansionRetry()));
     m_extractAnyway->setText(state._t(QStringLiteral("extractAnyway")));
-    m_extractIntact->setVisible(static_cast<bool>(state.intactRetry));
+    m_extractIntact->setVisible(static_cast<bool>(state.taskModel().offersIntactRetry()));
     m_extractIntact->setText(state._t(QStringLiteral("extractIntact")));
-    m_saveBack->setVisible(state.saveBackOffer.has_value());
+    m_saveBack->setVisible(state.taskModel().saveBackOffer().has_value());
     m_saveBack->setText(state._t(QStringLiteral("saveBack")));
     m_close->setText(state._t(QStringLiteral("close")));
     // Read out as an alert, once per notice.
-    setAccessibleName(*state.notice);
-    if (m_announced != *state.notice) {
-        m_announced = *state.notice;
+    setAccessibleName(*state.taskModel().notice());
+    if (m_announced != *state.taskModel().notice()) {
+        m_announced = *state.taskModel().notice();
         accessibility::announce(this);
     }
 }

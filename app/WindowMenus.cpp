@@ -88,16 +88,16 @@ void WindowMenus::addFileMenu() {
             [](ArchiveAppState &state) { state._closeArchive(); });
     file->addSeparator();
     addItem(file, "extractAction", "extract", QKeySequence(Qt::CTRL | Qt::Key_E), [](ArchiveAppState &state) {
-        if (state.currentArchive)
+        if (state.session().path())
             runDetached(state._extract());
     });
     addItem(file, "extractSelectedAction", "selected", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
             [](ArchiveAppState &state) {
-                if (state.currentArchive)
+                if (state.session().path())
                     runDetached(state._extract(true));
             });
     addItem(file, "testAction", "test", {}, [](ArchiveAppState &state) {
-        if (state.currentArchive)
+        if (state.session().path())
             runDetached(state._test());
     });
     file->addSeparator();
@@ -116,7 +116,7 @@ void WindowMenus::addEditMenu() {
     });
     addItem(edit, "findAction", "findPlaceholder", QKeySequence(Qt::CTRL | Qt::Key_F),
             [this](ArchiveAppState &state) {
-                if (!state.currentArchive || !m_browse)
+                if (!state.session().path() || !m_browse)
                     return;
                 state._showPage(1);
                 m_browse->focusFind();
@@ -143,7 +143,7 @@ void WindowMenus::addViewMenu() {
     view->addSeparator();
     // Up one folder, where the browse page shows one (its list takes Backspace itself).
     addItem(view, "upAction", "backFolder", QKeySequence(Qt::ALT | Qt::Key_Up), [](ArchiveAppState &state) {
-        if (state.page == 1)
+        if (state.page() == 1)
             state._goUp();
     });
 }

@@ -94,8 +94,8 @@ class AccountPanelTest : public QObject {
         auto app = std::make_unique<AppHarness>(QStringList{}, true, beforeStart,
                                                 makeAccount ? makeAccount : memoryAccount());
         ArchiveAppState &state = *app->state;
-        if (!QTest::qWaitFor([&state] { return state.createFormat == QStringLiteral("7z"); }, 5000) ||
-            !QTest::qWaitFor([&state] { return !state.account->busy(); }, 15000))
+        if (!QTest::qWaitFor([&state] { return state.createFormat() == QStringLiteral("7z"); }, 5000) ||
+            !QTest::qWaitFor([&state] { return !state.account()->busy(); }, 15000))
             qWarning("the window did not settle");
         return app;
     }
@@ -114,9 +114,9 @@ class AccountPanelTest : public QObject {
         ArchiveAppState &state = *app.state;
         state._showPage(3);
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("accountEntry")), Qt::LeftButton);
-        if (!QTest::qWaitFor([&state] { return state.dialogHost.current() != nullptr; }, 5000))
+        if (!QTest::qWaitFor([&state] { return state.dialogHost().current() != nullptr; }, 5000))
             return nullptr;
-        return state.dialogHost.current();
+        return state.dialogHost().current();
     }
 
 private Q_SLOTS:
@@ -144,7 +144,7 @@ private Q_SLOTS:
         auto app = startApp();
         ArchiveAppState &state = *app->state;
         auto *entryLine = app->find<QLabel>(QStringLiteral("accountEntryLine"));
-        QVERIFY(!state.account->isSignedIn());
+        QVERIFY(!state.account()->isSignedIn());
         QCOMPARE(entryLine->text(), t(state, "accountOptional"));
 
         QDialog *dialog = openDialog(*app);
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QTest::mouseClick(signIn, Qt::LeftButton);
 
         // While signing in.
-        QVERIFY(state.account->busy());
+        QVERIFY(state.account()->busy());
         QVERIFY(!signIn->isEnabled());
         QVERIFY(!part<QPushButton>(dialog, "manageButton")->isEnabled());
         QVERIFY(!part<QPushButton>(dialog, "signOutButton")->isEnabled());
@@ -197,7 +197,7 @@ private Q_SLOTS:
         QTest::keyClick(code, Qt::Key_Return);
         QCOMPARE(code->text(), QString());
         QTRY_COMPARE(status->text(), QStringLiteral("The code is invalid or expired. Sign in again."));
-        QVERIFY(status->isVisible() && code->isVisible() && !state.account->busy());
+        QVERIFY(status->isVisible() && code->isVisible() && !state.account()->busy());
         QCOMPARE(entryLine->text(), t(state, "accountOptional"));
 
         // The right one: the signed-in view and the settings entry follow together.
@@ -230,7 +230,7 @@ private Q_SLOTS:
         m_vault->failRemove = true;
         QTest::mouseClick(signOut, Qt::LeftButton);
         QTRY_COMPARE(status->text(), QStringLiteral("Secure storage unavailable. Could not save sign-in."));
-        QVERIFY(part<QLabel>(dialog, "accountName")->isVisible() && state.account->isSignedIn());
+        QVERIFY(part<QLabel>(dialog, "accountName")->isVisible() && state.account()->isSignedIn());
         QCOMPARE(entryLine->text(), QStringLiteral("reader"));
         QVERIFY(requestsTo(service(), accountpaths::logout).isEmpty());
 
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QTest::keyClicks(part<QLineEdit>(dialog, "passwordInput"), QStringLiteral("secret"));
         QTest::mouseClick(part<QPushButton>(dialog, "signInButton"), Qt::LeftButton);
         QTRY_COMPARE(status->text(), QStringLiteral("Secure storage unavailable. Could not save sign-in."));
-        QVERIFY(status->isVisible() && !app->state->account->isSignedIn());
+        QVERIFY(status->isVisible() && !app->state->account()->isSignedIn());
     }
 
     // A name from the service is shown as the characters it is made of, never as markup.
@@ -270,7 +270,7 @@ private Q_SLOTS:
         service().script(accountpaths::profile,
                          ScriptedAnswer::json({{"username", markup}, {"email", "<i>r</i>@example.net"}}));
         auto app = startApp();
-        QVERIFY(app->state->account->isSignedIn());
+        QVERIFY(app->state->account()->isSignedIn());
         auto *entryLine = app->find<QLabel>(QStringLiteral("accountEntryLine"));
         QCOMPARE(entryLine->text(), markup);
         QCOMPARE(entryLine->textFormat(), Qt::PlainText);
@@ -296,15 +296,15 @@ private Q_SLOTS:
                                 "history or passwords."));
 
         QTest::mouseClick(syncSwitch, Qt::LeftButton);
-        QVERIFY(syncSwitch->isChecked() && state.preferences->syncEnabled);
+        QVERIFY(syncSwitch->isChecked() && state.preferences()->syncEnabled);
         QVERIFY(upload->isEnabled() && restore->isEnabled());
-        QTRY_VERIFY(readFile(state.preferences->preferencesFile).contains("\"syncEnabled\":true"));
+        QTRY_VERIFY(readFile(state.preferences()->preferencesFile).contains("\"syncEnabled\":true"));
         QVERIFY(service().received().isEmpty());
 
         // Running: the switch and both buttons wait.
         service().script(accountpaths::sync, ScriptedAnswer::hang());
         QTest::mouseClick(restore, Qt::LeftButton);
-        QVERIFY(state.preferences->syncing);
+        QVERIFY(state.preferences()->syncing);
         QVERIFY(!syncSwitch->isEnabled() && !upload->isEnabled() && !restore->isEnabled());
         QVERIFY(part<QProgressBar>(dialog, "accountProgress")->isVisible());
     }
@@ -325,18 +325,18 @@ private Q_SLOTS:
         QCOMPARE(sync.constFirst().method, QByteArray("GET"));
         QVERIFY(sync.constFirst().body.isEmpty());
         // Stored at once, shown in the window once the dialog closes.
-        QCOMPARE(state.preferences->values.value("language"), QStringLiteral("ja"));
+        QCOMPARE(state.preferences()->values.value("language"), QStringLiteral("ja"));
         QCOMPARE(readFile(supportFolder() + QStringLiteral("/locale.txt")), QByteArray("ja\n"));
-        QCOMPARE(state.words.language(), QStringLiteral("en"));
+        QCOMPARE(state.words().language(), QStringLiteral("en"));
 
         QTest::mouseClick(part<QPushButton>(dialog, "closeButton"), Qt::LeftButton);
-        QTRY_COMPARE(state.words.language(), QStringLiteral("ja"));
+        QTRY_COMPARE(state.words().language(), QStringLiteral("ja"));
         const Words ja(QStringLiteral("ja"));
         QCOMPARE(app->find<QToolButton>(QStringLiteral("nav0"))->text(), ja.get(QStringLiteral("home")));
         QCOMPARE(app->find<QLabel>(QStringLiteral("accountEntryTitle"))->text(),
                  ja.get(QStringLiteral("account")));
-        QCOMPARE(state.createFormat, QStringLiteral("7z"));
-        QCOMPARE(state.createPreset, QStringLiteral("balanced"));
+        QCOMPARE(state.createFormat(), QStringLiteral("7z"));
+        QCOMPARE(state.createPreset(), QStringLiteral("balanced"));
     }
 
     void synchronizeOutcomes_data() {
@@ -376,7 +376,7 @@ private Q_SLOTS:
         QTest::mouseClick(part<QPushButton>(dialog, upload ? "syncUploadButton" : "syncRestoreButton"),
                           Qt::LeftButton);
         QTRY_COMPARE(part<QLabel>(dialog, "accountStatus")->text(), status);
-        QVERIFY(!state.preferences->syncing);
+        QVERIFY(!state.preferences()->syncing);
 
         const QList<ReceivedRequest> sync = requestsTo(service(), accountpaths::sync);
         QCOMPARE(sync.size(), 1);
@@ -387,11 +387,11 @@ private Q_SLOTS:
             QCOMPARE(bodyOf(sync.constFirst()), sent);
         }
         const OrderedTextMap expected{{"language", "en"}, {"format", "7z"}, {"preset", preset}};
-        QVERIFY(state.preferences->values == expected);
+        QVERIFY(state.preferences()->values == expected);
         QTRY_VERIFY(
-            readFile(state.preferences->preferencesFile).contains("\"preset\":\"" + preset.toUtf8() + '"'));
+            readFile(state.preferences()->preferencesFile).contains("\"preset\":\"" + preset.toUtf8() + '"'));
         // A failed synchronisation never signs the account out.
-        QVERIFY(state.account->isSignedIn());
+        QVERIFY(state.account()->isSignedIn());
     }
 
     void synchronizeGuard_data() {
@@ -500,7 +500,7 @@ private Q_SLOTS:
         service().script(accountpaths::logout, ScriptedAnswer::json({{"ok", true}}));
         {
             auto app = startApp(deviceAccount, host);
-            QVERIFY(!app->state->account->isSignedIn() && !app->state->account->errorCode());
+            QVERIFY(!app->state->account()->isSignedIn() && !app->state->account()->errorCode());
             QDialog *dialog = openDialog(*app);
             QVERIFY(dialog);
             QTest::keyClicks(part<QLineEdit>(dialog, "usernameInput"), QStringLiteral("keeper"));
@@ -508,14 +508,14 @@ private Q_SLOTS:
             QTest::keyClick(part<QLineEdit>(dialog, "passwordInput"), Qt::Key_Return);
             QTRY_VERIFY(part<QLabel>(dialog, "accountName")->isVisible());
             QTest::mouseClick(part<QPushButton>(dialog, "closeButton"), Qt::LeftButton);
-            QTRY_VERIFY(!app->state->dialogHost.current());
+            QTRY_VERIFY(!app->state->dialogHost().current());
             QCOMPARE(app->find<QLabel>(QStringLiteral("accountEntryLine"))->text(), QStringLiteral("keeper"));
         }
         {
             // Restored from the keyring at start.
             auto app = startApp(deviceAccount, host);
             ArchiveAppState &state = *app->state;
-            QVERIFY(state.account->isSignedIn());
+            QVERIFY(state.account()->isSignedIn());
             QCOMPARE(app->find<QLabel>(QStringLiteral("accountEntryLine"))->text(), QStringLiteral("keeper"));
             QDialog *dialog = openDialog(*app);
             QVERIFY(dialog);
@@ -526,7 +526,7 @@ private Q_SLOTS:
         }
         service().forget();
         auto app = startApp(deviceAccount, host);
-        QVERIFY(!app->state->account->isSignedIn() && !app->state->account->errorCode());
+        QVERIFY(!app->state->account()->isSignedIn() && !app->state->account()->errorCode());
         QVERIFY(service().received().isEmpty());
     }
 
@@ -539,7 +539,7 @@ private Q_SLOTS:
         service().script(accountpaths::sync, ScriptedAnswer::hang());
         QTest::mouseClick(part<QPushButton>(dialog, "syncUploadButton"), Qt::LeftButton);
         QTRY_COMPARE(service().received().size(), 1);
-        const QPointer<ArchiveAccount> account = app->state->account.get();
+        const QPointer<ArchiveAccount> account = app->state->account();
         const QPointer<QDialog> shown = dialog;
         app.reset();
         QVERIFY(!account);

@@ -57,21 +57,22 @@ AppHarness::AppHarness(const QStringList &arguments, bool show,
     root = state->build();
     bool loaded = false;
     const QMetaObject::Connection loading = QObject::connect(
-        state->preferences.get(), &ArchivePreferences::changed, root, [&loaded] { loaded = true; });
+        state->preferences(), &ArchivePreferences::changed, root, [&loaded] { loaded = true; });
     state->initState();
     view.setRootWidget(root);
     QObject::connect(state, &ArchiveAppState::changed, root,
                      [this, shownIndex = std::shared_ptr<const void>()]() mutable {
-                         if (state->folderIndex && state->folderIndex != shownIndex) {
-                             shownIndex = state->folderIndex;
-                             openedArchives.append(state->currentArchive.value_or(QString()));
+                         if (state->session().folderIndex() && state->session().folderIndex() != shownIndex) {
+                             shownIndex = state->session().folderIndex();
+                             openedArchives.append(state->session().path().value_or(QString()));
                          }
-                         if (state->notice && (notices.isEmpty() || notices.constLast() != *state->notice))
-                             notices.append(*state->notice);
-                         if (busyTrail.isEmpty() || busyTrail.constLast() != state->busy)
-                             busyTrail.append(state->busy);
+                         if (state->taskModel().notice() &&
+                             (notices.isEmpty() || notices.constLast() != *state->taskModel().notice()))
+                             notices.append(*state->taskModel().notice());
+                         if (busyTrail.isEmpty() || busyTrail.constLast() != state->taskModel().busy())
+                             busyTrail.append(state->taskModel().busy());
                      });
-    QObject::connect(&state->dialogHost, &DialogHost::dialogShown, root, [this](QDialog *dialog) {
+    QObject::connect(&state->dialogHost(), &DialogHost::dialogShown, root, [this](QDialog *dialog) {
         QString shown = dialog->windowTitle();
         if (const auto *message = dialog->findChild<QLabel *>(QStringLiteral("message")))
             shown += QLatin1Char('|') + message->text();

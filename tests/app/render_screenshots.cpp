@@ -4,6 +4,8 @@
 //   render_screenshots OUTPUT_FOLDER [LANGUAGE ...]     (default languages: en zh)
 #include "account/AccountPaths.h"
 #include "app/ArchiveAppState.h"
+#include "engine/ArchiveFailure.h"
+#include "engine/EngineTexts.h"
 #include "host/DarkPalette.h"
 #include "settings/AllowedValues.h"
 #include "settings/ExtractionChoices.h"
@@ -102,17 +104,13 @@ bool save(const QImage &image, const QString &folder, const QString &name) {
 }
 
 QDialog *awaitDialog(ArchiveAppState &state) {
-    if (!QTest::qWaitFor([&state] { return state.dialogHost.current() != nullptr; }, 5000))
+    if (!QTest::qWaitFor([&state] { return state.dialogHost().current() != nullptr; }, 5000))
         return nullptr;
-    return state.dialogHost.current();
+    return state.dialogHost().current();
 }
 
 bool awaitDialogClosed(ArchiveAppState &state) {
-    return QTest::qWaitFor([&state] { return state.dialogHost.current() == nullptr; }, 5000);
-}
-
-QCoro::Task<> nothingToRetry() {
-    co_return;
+    return QTest::qWaitFor([&state] { return state.dialogHost().current() == nullptr; }, 5000);
 }
 
 QCoro::Task<> askPassword(ArchiveAppState &state) {
@@ -120,7 +118,7 @@ QCoro::Task<> askPassword(ArchiveAppState &state) {
 }
 
 QCoro::Task<> askConsent(ArchiveAppState &state) {
-    co_await state._riskDialog(*state.currentScan, QStringList());
+    co_await state._riskDialog(*state.session().scan(), QStringList());
 }
 
 // The account dialog in its three views, driven through a scripted account service.
@@ -152,7 +150,8 @@ bool renderAccount(AppHarness &harness, AccountTestService &service, const QStri
     ok &= save(withDialog(harness, dialog), output, QStringLiteral("account-code-") + language);
 
     QTest::mouseClick(signIn, Qt::LeftButton);
-    ok &= QTest::qWaitFor([&state] { return state.account->isSignedIn() && !state.account->busy(); }, 15000);
+    ok &= QTest::qWaitFor([&state] { return state.account()->isSignedIn() && !state.account()->busy(); },
+                          15000);
     // Shown on; the consent is stored, so a later language may find it on already.
     auto *syncSwitch = dialog->findChild<QAbstractButton *>(QStringLiteral("syncSwitch"));
     if (syncSwitch && !syncSwitch->isChecked())
@@ -196,8 +195,8 @@ bool renderNested(AppHarness &harness, const QString &language, const QString &i
     QDir().mkpath(folder + QStringLiteral("/Backups"));
     QFile::copy(inner, folder + QStringLiteral("/Backups/") + name);
     const QString outer = folder + QStringLiteral(".zip");
-    if (!harness.run(state.engine.create(folder, outer, QStringLiteral("zip"), {}, std::nullopt,
-                                         QStringLiteral("balanced"))) ||
+    if (!harness.run(state.engine().create(folder, outer, QStringLiteral("zip"), {}, std::nullopt,
+                                           QStringLiteral("balanced"))) ||
         !harness.run(state._open(outer))) {
         QTextStream(stderr) << "could not create and open the sample zip around the 7z\n";
         return false;
@@ -206,7 +205,9 @@ bool renderNested(AppHarness &harness, const QString &language, const QString &i
     const QString backups = QFileInfo(folder).fileName() + QStringLiteral("/Backups");
     state._enterFolder(backups);
     state._activateRow(backups + u'/' + name, false);
-    if (!QTest::qWaitFor([&state] { return !state.busy && !state.outerArchives.isEmpty(); }, 15000)) {
+    if (!QTest::qWaitFor(
+            [&state] { return !state.taskModel().busy() && !state.session().outerArchives().isEmpty(); },
+            15000)) {
         QTextStream(stderr) << "could not open the 7z inside the zip\n";
         return false;
     }
@@ -232,7 +233,7 @@ bool renderLanguage(const QString &language, const QString &archive, const QStri
     state._showPage(0);
     ok &= save(windowImage(harness), output, QStringLiteral("home-") + language);
 
-    if (!harness.run(state._open(archive)) || !state.currentScan) {
+    if (!harness.run(state._open(archive)) || !state.session().scan()) {
         QTextStream(stderr) << "could not open the sample archive\n";
         return false;
     }
@@ -243,7 +244,7 @@ bool renderLanguage(const QString &language, const QString &archive, const QStri
         {QStringLiteral("Documents"), QStringLiteral("README.txt"), QStringLiteral("notes.md")});
     ok &= save(windowImage(harness), output, QStringLiteral("browse-") + language);
 
-    state.createSources = QStringList{source};
+    state.chooseCreateSources(QStringList{source});
     state._showPage(2);
     ok &= save(windowImage(harness), output, QStringLiteral("create-") + language);
 
@@ -270,15 +271,17 @@ bool renderLanguage(const QString &language, const QString &archive, const QStri
     // The program's own 7z, whose folders show only in their attributes, opened one folder deep.
     const QString sevenZip = QFileInfo(archive).absolutePath() + QStringLiteral("/Holiday photos ") +
                              language + QStringLiteral(".7z");
-    if (harness.run(state.engine.create(source, sevenZip, QStringLiteral("7z"), {}, std::nullopt,
-                                        QStringLiteral("balanced"))) &&
+    if (harness.run(state.engine().create(source, sevenZip, QStringLiteral("7z"), {}, std::nullopt,
+                                          QStringLiteral("balanced"))) &&
         harness.run(state._open(sevenZip))) {
         state._enterFolder(QStringLiteral("Holiday photos"));
         ok &= save(windowImage(harness), output, QStringLiteral("browse-7z-") + language);
         // A damaged member stopped an extraction: the failure banner with its offer to save the rest.
-        state.intactRetry = nothingToRetry;
-        state._showFailure(
-            state.words.failure(FailureCategory::checksumError, QStringLiteral("IMG_0412.jpg")));
+        ArchiveFailure damaged(texts::checksumError, QStringLiteral("IMG_0412.jpg"));
+        damaged.setDamagedMembers({QStringLiteral("IMG_0412.jpg")});
+        state._offerRetries(damaged, sevenZip, state._destination(), std::nullopt, *state.session().scan(),
+                            {}, false, false);
+        state._showFailure(state.failureText(damaged));
         ok &= save(windowImage(harness), output, QStringLiteral("failure-") + language);
         state._closeNotice();
         ok &= renderNested(harness, language, sevenZip, output);

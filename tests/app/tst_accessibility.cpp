@@ -2,6 +2,7 @@
 #include "app/ArchiveAppState.h"
 #include "app/BrowseModel.h"
 #include "app/BrowseTable.h"
+#include "app/TaskClaim.h"
 #include "app/WindowMenus.h"
 #include "embedding/QtFileDialogs.h"
 #include "settings/AllowedValues.h"
@@ -310,7 +311,7 @@ private Q_SLOTS:
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("colours-schemeDark")), Qt::LeftButton);
         QCOMPARE(appstyle::scheme(), appstyle::Scheme::dark);
         QVERIFY(app.find<QPushButton>(QStringLiteral("colours-schemeDark"))->isChecked());
-        QTRY_COMPARE(finish(ExtractionChoices::load(state.extractionFile)).value->colours,
+        QTRY_COMPARE(finish(ExtractionChoices::load(state.extractionFile())).value->colours,
                      ExtractionChoices::Colours::dark);
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("colours-schemeSystem")), Qt::LeftButton);
         QCOMPARE(appstyle::scheme(), desktopDark ? appstyle::Scheme::dark : appstyle::Scheme::light);
@@ -336,8 +337,7 @@ private Q_SLOTS:
                     failures.append(QStringLiteral("%1, page %2: %3").arg(language).arg(page).arg(unnamed));
             }
             state._showPage(2);
-            state.createFormat = QStringLiteral("7z");
-            state.redraw();
+            state._chooseFormat(QStringLiteral("7z"));
             for (const QString &unnamed : unnamedControls(window))
                 failures.append(QStringLiteral("%1, 7z: %2").arg(language, unnamed));
         }
@@ -382,7 +382,7 @@ private Q_SLOTS:
             app.run(flow == QStringLiteral("rename") ? state._renameSelected() : state._deleteSelected());
         } else if (flow == QStringLiteral("consent")) {
             QTemporaryDir destination;
-            state.destinationOverride = destination.path();
+            state.setDestinationOverride(destination.path());
             app.run(state._extract());
         } else {
             app.run(state._accountDialog());
@@ -443,13 +443,11 @@ private Q_SLOTS:
         QCOMPARE(alert->role(), QAccessible::AlertMessage);
         QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Nothing to do"));
         // The progress bar is named while a task runs.
-        state.busy = true;
-        state.redraw();
+        TaskClaim claim(state);
         QCOMPARE(QAccessible::queryAccessibleInterface(app.find<QWidget>(QStringLiteral("progressBar")))
                      ->text(QAccessible::Name),
                  t(state, "progress"));
-        state.busy = false;
-        state.redraw();
+        claim.release();
     }
 
     // ---- Keyboard ----
@@ -531,7 +529,7 @@ private Q_SLOTS:
         AppHarness app({}, true, realDialogs);
         ArchiveAppState &state = *app.state;
         // The stored choices are read off the event loop: waited for, never assumed to be there at once.
-        QTRY_COMPARE(state.extraction.place, ExtractionChoices::Place::askEachTime);
+        QTRY_COMPARE(state.extraction().place, ExtractionChoices::Place::askEachTime);
         QWidget *window = app.root->window();
         QVERIFY(activate(window));
 
@@ -540,8 +538,8 @@ private Q_SLOTS:
         QVERIFY(open);
         const QString openFocus = typeInto(open, QFileInfo(m_trip).fileName());
         QVERIFY2(openFocus.isEmpty(), qPrintable(openFocus));
-        QTRY_COMPARE(state.currentArchive, std::optional<QString>(m_trip));
-        QTRY_VERIFY(!state.busy);
+        QTRY_COMPARE(state.session().path(), std::optional<QString>(m_trip));
+        QTRY_VERIFY(!state.taskModel().busy());
         // The window is active again, the list focused with its first row current.
         auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
         QTRY_COMPARE(QApplication::activeWindow(), window);
@@ -550,13 +548,14 @@ private Q_SLOTS:
 
         QTest::keyClick(table, Qt::Key_Down);
         QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
-        QCOMPARE(state.selectedPaths, (QStringList{QStringLiteral("alpha.txt"), QStringLiteral("beta.txt")}));
+        QCOMPARE(state.session().selectedPaths(),
+                 (QStringList{QStringLiteral("alpha.txt"), QStringLiteral("beta.txt")}));
         QTest::keyClick(table, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
         QFileDialog *folder = awaitFileDialog();
         QVERIFY(folder);
         const QString folderFocus = typeInto(folder, QStringLiteral("picked"));
         QVERIFY2(folderFocus.isEmpty(), qPrintable(folderFocus));
-        QTRY_VERIFY(state.notice.has_value() && !state.busy);
+        QTRY_VERIFY(state.taskModel().notice().has_value() && !state.taskModel().busy());
         QCOMPARE(filesBelow(destination),
                  (QStringList{QStringLiteral("alpha.txt"), QStringLiteral("beta.txt")}));
         QCOMPARE(readFile(destination + QStringLiteral("/beta.txt")), QByteArray("second"));
@@ -566,10 +565,10 @@ private Q_SLOTS:
         // Entering a folder makes its first row current too: Return goes in, Backspace comes out.
         QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(table, Qt::Key_Return);
-        QCOMPARE(state.currentFolder, QStringLiteral("docs/"));
+        QCOMPARE(state.session().folder(), QStringLiteral("docs/"));
         QCOMPARE(table->currentIndex().row(), 0);
         QTest::keyClick(table, Qt::Key_Backspace);
-        QCOMPARE(state.currentFolder, QString());
+        QCOMPARE(state.session().folder(), QString());
     }
 
     // The window's keys work while Find has the focus, though a text field would take Ctrl+E itself.
@@ -578,7 +577,7 @@ private Q_SLOTS:
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(m_trip)));
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         QWidget *window = app.root->window();
         QVERIFY(activate(window));
         QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
@@ -586,14 +585,14 @@ private Q_SLOTS:
         QCOMPARE(focused(), find);
         QTest::keyClicks(find, QStringLiteral("alpha"));
         QTest::keyClick(find, Qt::Key_E, Qt::ControlModifier);
-        QTRY_VERIFY(state.notice.has_value() && !state.busy);
+        QTRY_VERIFY(state.taskModel().notice().has_value() && !state.taskModel().busy());
         QVERIFY(filesBelow(destination.path()).contains(QStringLiteral("trip/alpha.txt")));
         // Keys the field needs stay the field's.
         find->setFocus();
         QTest::keyClick(find, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(find->selectedText(), QStringLiteral("alpha"));
         QTest::keyClick(find, Qt::Key_W, Qt::ControlModifier);
-        QVERIFY(!state.currentArchive);
+        QVERIFY(!state.session().path());
     }
 
     // Every menu and item has a letter of its own in every language, and Alt with a title's letter opens
@@ -661,9 +660,10 @@ private Q_SLOTS:
         app.find<QMenuBar>(QStringLiteral("menuBar"))
             ->findChild<QAction *>(QStringLiteral("aboutAction"))
             ->trigger();
-        QVERIFY(state.notice);
+        QVERIFY(state.taskModel().notice());
         static const QRegularExpression version(QStringLiteral(" \\d+\\.\\d+\\.\\d+$"));
-        QVERIFY2(version.match(*state.notice).hasMatch(), qPrintable(*state.notice));
+        QVERIFY2(version.match(*state.taskModel().notice()).hasMatch(),
+                 qPrintable(*state.taskModel().notice()));
     }
 
     // At the smallest size, with a banner up, a folder open and the longest texts, the list shows rows once

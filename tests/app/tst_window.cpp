@@ -148,7 +148,7 @@ QString t(const ArchiveAppState &state, const char *key) {
 }
 
 QString t(const ArchiveAppState &state, const char *key, qsizetype count) {
-    return state.words.get(QLatin1String(key), count);
+    return state.words().get(QLatin1String(key), count);
 }
 
 // What passwordAnswers records when every password given was refused: nothing on the first dialog, the
@@ -281,7 +281,7 @@ class WindowTest : public QObject {
         state._chooseLanguage(QStringLiteral("en"));
         QVERIFY(app.run(state._open(bigArchive())));
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         runDetached(state._extract());
         const auto *member = app.find<ElidedLabel>(QStringLiteral("progressMember"));
         const auto *figures = app.find<QLabel>(QStringLiteral("progressText"));
@@ -289,7 +289,7 @@ class WindowTest : public QObject {
         QVERIFY2(figures->text().contains(QStringLiteral(" of ") + displaytext::byteCount(64 << 20)),
                  qPrintable(figures->text()));
         state._cancelTask();
-        QTRY_VERIFY_WITH_TIMEOUT(!state.busy, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(!state.taskModel().busy(), 120000);
         QVERIFY(member->fullText().isEmpty() || !member->isVisible());
     }
 
@@ -373,15 +373,15 @@ private Q_SLOTS:
         ArchiveAppState &state = *app.state;
         // Nothing opens before the window has been drawn.
         drainEvents();
-        QVERIFY(!state.busy && !state.currentArchive);
+        QVERIFY(!state.taskModel().busy() && !state.session().path());
         app.view.show();
         for (const QString &archive : opened) {
-            QTRY_COMPARE(state.currentArchive, std::optional<QString>(archive));
-            QTRY_VERIFY(!state.busy);
-            QCOMPARE(state.page, 1);
+            QTRY_COMPARE(state.session().path(), std::optional<QString>(archive));
+            QTRY_VERIFY(!state.taskModel().busy());
+            QCOMPARE(state.page(), 1);
             const qsizetype position = arguments.indexOf(archive) + 1;
             if (arguments.size() == 1) {
-                QVERIFY(!state.notice);
+                QVERIFY(!state.taskModel().notice());
             } else {
                 QString told = t(state, "openedOfQueue")
                                    .arg(position)
@@ -389,12 +389,12 @@ private Q_SLOTS:
                                    .arg(QFileInfo(archive).fileName());
                 if (position < arguments.size())
                     told += QStringLiteral(" — ") + t(state, "closeForNext");
-                QCOMPARE(state.notice, std::optional<QString>(told));
+                QCOMPARE(state.taskModel().notice(), std::optional<QString>(told));
             }
             state._closeArchive();
         }
         drainEvents();
-        QVERIFY(!state.busy && !state.currentArchive);
+        QVERIFY(!state.taskModel().busy() && !state.session().path());
         QCOMPARE(app.openedArchives, opened);
     }
 
@@ -403,7 +403,7 @@ private Q_SLOTS:
         host.pending = {m_plain, m_risky, m_mixed};
         AppHarness app({}, true, [&host](EmbeddingView &view) { host.install(view); });
         QTRY_COMPARE(app.openedArchives, (QStringList{m_plain, m_risky, m_mixed}));
-        QCOMPARE(app.state->currentArchive, std::optional<QString>(m_mixed));
+        QCOMPARE(app.state->session().path(), std::optional<QString>(m_mixed));
     }
 
     // A refused password is asked again in the same dialog, which says so, until the archive opens or the
@@ -429,10 +429,10 @@ private Q_SLOTS:
         QVERIFY(app.dialogsAnswered());
         QCOMPARE(app.shownDialogs, QStringList(answers.size(), t(state, "passwordNeeded")));
         QCOMPARE(refusals, expectedRefusals(state, answers.size()));
-        QVERIFY(!state.busy);
-        QVERIFY(!state.notice);
-        QCOMPARE(state.currentArchive, std::optional<QString>(opens ? m_locked : m_plain));
-        QCOMPARE(state.currentFolder, opens ? QString() : QStringLiteral("a/"));
+        QVERIFY(!state.taskModel().busy());
+        QVERIFY(!state.taskModel().notice());
+        QCOMPARE(state.session().path(), std::optional<QString>(opens ? m_locked : m_plain));
+        QCOMPARE(state.session().folder(), opens ? QString() : QStringLiteral("a/"));
     }
 
     // Extracting or testing encrypted members: a refused password is asked again until the task is done or
@@ -456,23 +456,23 @@ private Q_SLOTS:
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(m_mixed)));
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         QStringList refusals;
         app.answerDialogs(passwordAnswers(answers, &refusals));
         QVERIFY(app.run(extract ? state._extract() : state._test()));
         QVERIFY(app.dialogsAnswered());
         QCOMPARE(refusals, expectedRefusals(state, answers.size()));
         if (!extract) {
-            QCOMPARE(state.notice, std::optional<QString>(t(state, "testOk")));
-            QVERIFY(!state.noticeIsFailure);
+            QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "testOk")));
+            QVERIFY(!state.taskModel().noticeIsFailure());
             return;
         }
         QCOMPARE(readFile(destination.filePath(QStringLiteral("mixed/locked.txt"))), written);
         if (written.isEmpty()) {
             QCOMPARE(filesBelow(destination.path()), QStringList());
-            QVERIFY(!state.notice);
+            QVERIFY(!state.taskModel().notice());
         } else {
-            QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted", 2)));
+            QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "filesExtracted", 2)));
         }
     }
 
@@ -482,25 +482,25 @@ private Q_SLOTS:
         ArchiveAppState &state = *app.state;
         // The open of the locked archive stays busy while its password is asked for.
         runDetached(state._open(m_locked));
-        QTRY_VERIFY(state.dialogHost.current());
-        QVERIFY(state.busy);
+        QTRY_VERIFY(state.dialogHost().current());
+        QVERIFY(state.taskModel().busy());
         host.send(app.view, m_risky);
         host.send(app.view, m_plain);
         QTRY_COMPARE(host.answered, 2);
-        QCOMPARE(state.queuedPath, std::optional<QString>(m_plain));
-        typePassword(QStringLiteral("secret"), true)(state.dialogHost.current());
+        QCOMPARE(state.queuedPath(), std::optional<QString>(m_plain));
+        typePassword(QStringLiteral("secret"), true)(state.dialogHost().current());
         QTRY_COMPARE(app.openedArchives, (QStringList{m_locked, m_plain}));
 
         // The path being opened, arriving again meanwhile, is not opened twice. The password is answered
         // only after the path arrived, so the open is surely still running when it does.
         runDetached(state._open(m_locked));
-        QTRY_VERIFY(state.dialogHost.current());
+        QTRY_VERIFY(state.dialogHost().current());
         host.send(app.view, m_locked);
         QTRY_COMPARE(host.answered, 3);
-        typePassword(QStringLiteral("secret"), true)(state.dialogHost.current());
-        QTRY_VERIFY(!state.busy);
+        typePassword(QStringLiteral("secret"), true)(state.dialogHost().current());
+        QTRY_VERIFY(!state.taskModel().busy());
         drainEvents();
-        QVERIFY(!state.busy && !state.queuedPath);
+        QVERIFY(!state.taskModel().busy() && !state.queuedPath());
         QCOMPARE(app.openedArchives, (QStringList{m_locked, m_plain, m_locked}));
     }
 
@@ -523,26 +523,26 @@ private Q_SLOTS:
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(m_mixed)));
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         app.busyTrail.clear();
         app.notices.clear();
 
         runDetached(extract ? state._extract() : state._test());
-        QTRY_VERIFY(state.dialogHost.current());
-        QVERIFY(state.busy);
+        QTRY_VERIFY(state.dialogHost().current());
+        QVERIFY(state.taskModel().busy());
         host.send(app.view, m_plain);
         QTRY_COMPARE(host.answered, 1);
-        QCOMPARE(state.queuedPath, std::optional<QString>(m_plain));
-        QVERIFY(!state.engine.runningProcess());
+        QCOMPARE(state.queuedPath(), std::optional<QString>(m_plain));
+        QVERIFY(!state.engine().runningProcess());
         QCOMPARE(app.openedArchives, QStringList{m_mixed});
 
-        QDialog *dialog = state.dialogHost.current();
+        QDialog *dialog = state.dialogHost().current();
         if (answered)
             typePassword(QStringLiteral("secret"), true)(dialog);
         else
             clickButton(QStringLiteral("cancelButton"))(dialog);
         QTRY_COMPARE(app.openedArchives, (QStringList{m_mixed, m_plain}));
-        QTRY_VERIFY(!state.busy);
+        QTRY_VERIFY(!state.taskModel().busy());
         // Busy from the dialog to the end of the flow, then once more for the queued archive.
         QCOMPARE(app.busyTrail, (QList<bool>{true, false, true, false}));
         const QStringList expected =
@@ -561,34 +561,34 @@ private Q_SLOTS:
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(archive)));
         QTemporaryDir work;
-        state.destinationOverride = work.filePath(QStringLiteral("out"));
-        state.createSources = QStringList{m_fixtures.path() + QStringLiteral("/extra")};
+        state.setDestinationOverride(work.filePath(QStringLiteral("out")));
+        state.chooseCreateSources(QStringList{m_fixtures.path() + QStringLiteral("/extra")});
         app.dialogs->saveAnswers = {work.filePath(QStringLiteral("made.zip"))};
         runDetached(state._test());
         // Clicked while the test's child runs, however fast it ends.
         QVERIFY(actAtFirstEventWhen(
-            [&] { return state.engine.runningProcess() != nullptr; },
+            [&] { return state.engine().runningProcess() != nullptr; },
             [&] {
-                state.progress = 0.25;
+                state.progressCallback()(ProgressStep{0.25, {}});
                 QTest::mouseClick(app.find<QPushButton>(QStringLiteral("cancelTaskButton")), Qt::LeftButton);
             }));
-        QVERIFY(state.engine.cancelRequested());
+        QVERIFY(state.engine().cancelRequested());
 
         runDetached(state._extract());
         runDetached(state._extract(false, true));
         runDetached(state._test());
         runDetached(state._create());
         runDetached(state._open(m_plain));
-        QVERIFY(state.busy);
-        QCOMPARE(state.progress, std::optional<double>(0.25));
-        QVERIFY(state.engine.cancelRequested());
+        QVERIFY(state.taskModel().busy());
+        QCOMPARE(state.taskModel().progress(), std::optional<double>(0.25));
+        QVERIFY(state.engine().cancelRequested());
         QVERIFY(app.shownDialogs.isEmpty() && app.dialogs->saveRequests.isEmpty());
 
         // The running task still ends as cancelled, and the archive handed over opens after it.
         QTRY_COMPARE(app.openedArchives, (QStringList{archive, m_plain}));
-        QTRY_VERIFY(!state.busy);
+        QTRY_VERIFY(!state.taskModel().busy());
         QCOMPARE(app.notices, QStringList{t(state, "cancelled")});
-        QVERIFY(state.previewFolders.isEmpty());
+        QVERIFY(state.previewFolders().isEmpty());
         QCOMPARE(filesUnder(work.path()), QStringList());
     }
 
@@ -604,11 +604,11 @@ private Q_SLOTS:
         state._chooseLanguage(QStringLiteral("de"));
         std::function<QCoro::Task<>()> task = archiveFailure ? failWithArchiveFailure : failWithPlainError;
         QVERIFY(app.run(state._work(TaskClaim(state), std::move(task))));
-        QVERIFY(!state.busy);
-        QCOMPARE(state.notice,
-                 std::optional<QString>(archiveFailure ? state.words.failure(FailureCategory::exists)
+        QVERIFY(!state.taskModel().busy());
+        QCOMPARE(state.taskModel().notice(),
+                 std::optional<QString>(archiveFailure ? state.words().failure(FailureCategory::exists)
                                                        : t(state, "error")));
-        QVERIFY(state.notice != QStringLiteral("Output archive already exists."));
+        QVERIFY(state.taskModel().notice() != QStringLiteral("Output archive already exists."));
     }
 
     // An archive handed over during an extraction opens after it; the extraction's outcome stays on the
@@ -620,24 +620,24 @@ private Q_SLOTS:
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(big)));
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         runDetached(state._extract());
-        QTRY_VERIFY(state.engine.runningProcess());
+        QTRY_VERIFY(state.engine().runningProcess());
         host.send(app.view, m_plain);
         QTRY_COMPARE(host.answered, 1);
-        QCOMPARE(state.queuedPath, std::optional<QString>(m_plain));
+        QCOMPARE(state.queuedPath(), std::optional<QString>(m_plain));
         QTRY_COMPARE(app.openedArchives, (QStringList{big, m_plain}));
-        QTRY_VERIFY(!state.busy);
+        QTRY_VERIFY(!state.taskModel().busy());
         const QString done = t(state, "filesExtracted", 1);
-        QCOMPARE(state.notice, std::optional<QString>(done));
-        QCOMPARE(state.lastOutputFolder, std::optional<QString>(destination.path()));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(done));
+        QCOMPARE(state.taskModel().lastOutputFolder(), std::optional<QString>(destination.path()));
         QVERIFY(app.find<QWidget>(QStringLiteral("banner"))->isVisible());
         QVERIFY(app.find<QPushButton>(QStringLiteral("openFolderButton"))->isVisible());
 
         std::function<QCoro::Task<>()> failing = failWithPlainError;
         QVERIFY(app.run(state._work(TaskClaim(state), std::move(failing))));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "error")));
-        QVERIFY(!state.lastOutputFolder);
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "error")));
+        QVERIFY(!state.taskModel().lastOutputFolder());
         QVERIFY(!app.find<QPushButton>(QStringLiteral("openFolderButton"))->isVisible());
     }
 
@@ -679,11 +679,11 @@ private Q_SLOTS:
         AppHarness app;
         ArchiveAppState &state = *app.state;
         const QString archive = work.filePath(QStringLiteral("Trip.7z"));
-        state.createSources = QStringList{work.filePath(QStringLiteral("Trip"))};
+        state.chooseCreateSources(QStringList{work.filePath(QStringLiteral("Trip"))});
         state._chooseFormat(QStringLiteral("7z"));
         app.dialogs->saveAnswers = {archive};
         QVERIFY(app.run(state._create()));
-        QVERIFY2(QFileInfo::exists(archive), qPrintable(state.notice.value_or(QString())));
+        QVERIFY2(QFileInfo::exists(archive), qPrintable(state.taskModel().notice().value_or(QString())));
         QVERIFY(app.run(state._open(archive)));
         auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
         auto *model = qobject_cast<BrowseModel *>(table->model());
@@ -693,10 +693,10 @@ private Q_SLOTS:
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 0).center());
         QVERIFY(!preview->isEnabled());
         doubleClickRow(table, 0);
-        QCOMPARE(state.currentFolder, QStringLiteral("Trip/"));
+        QCOMPARE(state.session().folder(), QStringLiteral("Trip/"));
         QCOMPARE(model->rowCount(), 2);
         doubleClickRow(table, model->pathAt(0) == QLatin1String("Trip/photos") ? 0 : 1);
-        QCOMPARE(state.currentFolder, QStringLiteral("Trip/photos/"));
+        QCOMPARE(state.session().folder(), QStringLiteral("Trip/photos/"));
         QCOMPARE(model->pathAt(0), QStringLiteral("Trip/photos/day1"));
     }
 
@@ -717,31 +717,31 @@ private Q_SLOTS:
 
         // A folder row: extracting it is possible, previewing it is not.
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 0).center());
-        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("a")});
+        QCOMPARE(state.session().selectedPaths(), QStringList{QStringLiteral("a")});
         QVERIFY(selected->isEnabled() && !preview->isEnabled());
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 1).center());
-        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("top.txt")});
+        QCOMPARE(state.session().selectedPaths(), QStringList{QStringLiteral("top.txt")});
         QVERIFY(selected->isEnabled() && preview->isEnabled());
 
         // Double-click and Enter go in, Backspace and the back control come out.
         doubleClickRow(table, 0);
-        QCOMPARE(state.currentFolder, QStringLiteral("a/"));
-        QVERIFY(state.selectedPaths.isEmpty());
+        QCOMPARE(state.session().folder(), QStringLiteral("a/"));
+        QVERIFY(state.session().selectedPaths().isEmpty());
         QCOMPARE(model->pathAt(0), QStringLiteral("a/b"));
         QVERIFY(app.find<QWidget>(QStringLiteral("backButton"))->isVisible());
         table->setFocus();
         // The folder's first row is current as soon as it shows: Space selects it.
         QCOMPARE(table->currentIndex().row(), 0);
         QTest::keyClick(table, Qt::Key_Space);
-        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("a/b")});
+        QCOMPARE(state.session().selectedPaths(), QStringList{QStringLiteral("a/b")});
         QTest::keyClick(table, Qt::Key_Return);
-        QCOMPARE(state.currentFolder, QStringLiteral("a/b/"));
+        QCOMPARE(state.session().folder(), QStringLiteral("a/b/"));
         QCOMPARE(model->pathAt(0), QStringLiteral("a/b/c.txt"));
         QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("c.txt"));
         QTest::keyClick(table, Qt::Key_Backspace);
-        QCOMPARE(state.currentFolder, QStringLiteral("a/"));
+        QCOMPARE(state.session().folder(), QStringLiteral("a/"));
         QTest::mouseClick(app.find<QToolButton>(QStringLiteral("backButton")), Qt::LeftButton);
-        QCOMPARE(state.currentFolder, QString());
+        QCOMPARE(state.session().folder(), QString());
         QVERIFY(!app.find<QWidget>(QStringLiteral("backButton"))->isVisible());
     }
 
@@ -764,22 +764,23 @@ private Q_SLOTS:
 
         const auto item = [&](const char *name) { return bar->findChild<QAction *>(QLatin1String(name)); };
         item("settingsAction")->trigger();
-        QCOMPARE(state.page, 3);
+        QCOMPARE(state.page(), 3);
         item("browseAction")->trigger();
-        QCOMPARE(state.page, 1);
+        QCOMPARE(state.page(), 1);
         item("selectAllAction")->trigger();
-        QCOMPARE(state.selectedPaths, (QStringList{QStringLiteral("a"), QStringLiteral("top.txt")}));
+        QCOMPARE(state.session().selectedPaths(),
+                 (QStringList{QStringLiteral("a"), QStringLiteral("top.txt")}));
         item("copyPathAction")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\ntop.txt"));
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         item("extractAction")->trigger();
-        QTRY_VERIFY(state.notice.has_value() && !state.busy);
+        QTRY_VERIFY(state.taskModel().notice().has_value() && !state.taskModel().busy());
         // The whole archive, with its two top-level names in a folder of its own.
         QCOMPARE(filesBelow(destination.path()),
                  (QStringList{QStringLiteral("plain/a/b/c.txt"), QStringLiteral("plain/top.txt")}));
         item("closeArchiveAction")->trigger();
-        QVERIFY(!state.currentArchive);
+        QVERIFY(!state.session().path());
     }
 
     // A right click on a row offers Extract, Preview, Open with the default application and Copy path for
@@ -799,7 +800,7 @@ private Q_SLOTS:
         };
         QMenu *menu = openMenu(top);
         QVERIFY(menu);
-        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("top.txt")});
+        QCOMPARE(state.session().selectedPaths(), QStringList{QStringLiteral("top.txt")});
         const auto action = [&](const char *name) { return menu->findChild<QAction *>(QLatin1String(name)); };
         QCOMPARE(action("extractRowsAction")->text(), t(state, "selected"));
         QCOMPARE(action("openRowsAction")->text(), t(state, "openWithDefault"));
@@ -820,17 +821,17 @@ private Q_SLOTS:
         QTRY_COMPARE(app.opened.size(), 1);
         QCOMPARE(readFile(app.opened.constFirst()), QByteArray("top"));
         menu->close();
-        QTRY_VERIFY(!app.find<QMenu>(QStringLiteral("rowMenu")) && !state.busy);
+        QTRY_VERIFY(!app.find<QMenu>(QStringLiteral("rowMenu")) && !state.taskModel().busy());
 
         // A folder cannot be previewed or opened; it can be extracted.
         menu = openMenu(model->rowOfPath(QStringLiteral("a")));
         QVERIFY(menu);
-        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("a")});
+        QCOMPARE(state.session().selectedPaths(), QStringList{QStringLiteral("a")});
         QVERIFY(!action("previewRowsAction")->isEnabled() && !action("openRowsAction")->isEnabled());
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         action("extractRowsAction")->trigger();
-        QTRY_VERIFY(state.notice.has_value() && !state.busy);
+        QTRY_VERIFY(state.taskModel().notice().has_value() && !state.taskModel().busy());
         QCOMPARE(filesBelow(destination.path()), QStringList{QStringLiteral("a/b/c.txt")});
         menu->close();
     }
@@ -863,18 +864,18 @@ private Q_SLOTS:
 
         table->setFocus();
         QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(state.selectedPaths.size(), 4);
+        QCOMPARE(state.session().selectedPaths().size(), 4);
         QCOMPARE(summary->text(), t(state, "selectionSummary", 4).arg(state._size(12)));
 
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, one).center());
-        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("one.txt")});
+        QCOMPARE(state.session().selectedPaths(), QStringList{QStringLiteral("one.txt")});
         QVERIFY(preview->isEnabled());
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           rowRect(table, two).center());
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           rowRect(table, docs).center());
         QStringList expected{QStringLiteral("docs"), QStringLiteral("one.txt"), QStringLiteral("two.txt")};
-        QStringList chosen = state.selectedPaths;
+        QStringList chosen = state.session().selectedPaths();
         chosen.sort();
         QCOMPARE(chosen, expected);
         QVERIFY(summary->isVisible());
@@ -882,19 +883,19 @@ private Q_SLOTS:
         QVERIFY(!preview->isEnabled());
 
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         QVERIFY(app.run(state._extract(true)));
         QCOMPARE(filesBelow(destination.path()),
                  (QStringList{QStringLiteral("docs/a.txt"), QStringLiteral("docs/sub/b.txt"),
                               QStringLiteral("one.txt"), QStringLiteral("two.txt")}));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted", 4)));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "filesExtracted", 4)));
 
         // Shift widens from the current row; two files preview together, each opened.
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                           rowRect(table, std::min(one, three)).center());
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ShiftModifier,
                           rowRect(table, std::max(one, three)).center());
-        chosen = state.selectedPaths;
+        chosen = state.session().selectedPaths();
         chosen.sort();
         QCOMPARE(chosen, (QStringList{QStringLiteral("one.txt"), QStringLiteral("three.txt")}));
         QVERIFY(preview->isEnabled());
@@ -918,14 +919,14 @@ private Q_SLOTS:
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(archive)));
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         state._selectRows({QStringLiteral("good.txt"), QStringLiteral("../evil.txt")});
         app.answerDialogs({clickButton(QStringLiteral("closeButton"))});
         QVERIFY(app.run(state._extract(true)));
         QCOMPARE(app.shownDialogs.last(),
                  t(state, "scan") + u'|' + t(state, "unsafeMember").arg(QStringLiteral("../evil.txt")));
         QCOMPARE(filesUnder(destination.path()), QStringList());
-        QVERIFY(!state.notice && !state.busy);
+        QVERIFY(!state.taskModel().notice() && !state.taskModel().busy());
 
         state._selectRows({QStringLiteral("fine.txt"), QStringLiteral("good.txt")});
         app.answerDialogs({clickButton(QStringLiteral("continueButton"))});
@@ -957,7 +958,7 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(field->hasFocus());
         QTest::keyClicks(field, QStringLiteral("rEpOrT"));
-        QCOMPARE(state.findText, QStringLiteral("rEpOrT"));
+        QCOMPARE(state.session().findText(), QStringLiteral("rEpOrT"));
         QStringList shown;
         for (int row = 0; row < model->rowCount(); ++row)
             shown.append(model->data(model->index(row, BrowseModel::nameColumn)).toString());
@@ -971,16 +972,16 @@ private Q_SLOTS:
         const int deep = model->rowOfPath(QStringLiteral("docs/sub/report-10.TXT"));
         QVERIFY(deep >= 0);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, deep).center());
-        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("docs/sub/report-10.TXT")});
+        QCOMPARE(state.session().selectedPaths(), QStringList{QStringLiteral("docs/sub/report-10.TXT")});
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         QVERIFY(app.run(state._extract(true)));
         QCOMPARE(filesBelow(destination.path()), QStringList{QStringLiteral("docs/sub/report-10.TXT")});
 
         QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(field->hasFocus());
         QTest::keyClick(field, Qt::Key_Escape);
-        QVERIFY(field->text().isEmpty() && state.findText.isEmpty());
+        QVERIFY(field->text().isEmpty() && state.session().findText().isEmpty());
         QCOMPARE(model->rowCount(), 4);
         QCOMPARE(model->pathAt(0), QStringLiteral("docs"));
     }
@@ -1084,15 +1085,17 @@ private Q_SLOTS:
         AppHarness app;
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(archive)));
-        QVERIFY2(!state.noticeIsFailure, qPrintable(state.notice.value_or(QString())));
-        QCOMPARE(state.currentArchive, std::optional<QString>(archive));
+        QVERIFY2(!state.taskModel().noticeIsFailure(),
+                 qPrintable(state.taskModel().notice().value_or(QString())));
+        QCOMPARE(state.session().path(), std::optional<QString>(archive));
         QCOMPARE(app.find<ElidedLabel>(QStringLiteral("archiveTitle"))->fullText(),
                  QStringLiteral("caf\\xE9.zip"));
         QVERIFY(app.run(state._extract()));
         const std::filesystem::path own = folder / "caf\xe9";
         QVERIFY(std::filesystem::is_regular_file(own / "top.txt"));
         QVERIFY(std::filesystem::is_regular_file(own / "a" / "b" / "c.txt"));
-        QCOMPARE(state.lastOutputFolder, std::optional<QString>(bytepaths::toLosslessText(folder)));
+        QCOMPARE(state.taskModel().lastOutputFolder(),
+                 std::optional<QString>(bytepaths::toLosslessText(folder)));
     }
 
     // The title names the open archive; Alt+Up goes up a folder, Ctrl+W closes the archive.
@@ -1107,10 +1110,10 @@ private Q_SLOTS:
         state._enterFolder(QStringLiteral("a"));
         state._enterFolder(QStringLiteral("a/b"));
         QTest::keyClick(window, Qt::Key_Up, Qt::AltModifier);
-        QCOMPARE(state.currentFolder, QStringLiteral("a/"));
+        QCOMPARE(state.session().folder(), QStringLiteral("a/"));
         QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
-        QVERIFY(!state.currentArchive && !state.currentScan);
-        QCOMPARE(state.page, 0);
+        QVERIFY(!state.session().path() && !state.session().scan());
+        QCOMPARE(state.page(), 0);
         QCOMPARE(window->windowTitle(), t(state, "name"));
     }
 
@@ -1128,14 +1131,14 @@ private Q_SLOTS:
         auto *preview = app.find<QPushButton>(QStringLiteral("previewButton"));
         QCOMPARE(model->pathAt(0), QStringLiteral("data"));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 0).center());
-        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("data")});
+        QCOMPARE(state.session().selectedPaths(), QStringList{QStringLiteral("data")});
         QVERIFY(!preview->isEnabled());
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 1).center());
         QVERIFY(preview->isEnabled());
         // A double-click goes in instead of previewing.
         doubleClickRow(table, 0);
-        QCOMPARE(state.currentFolder, QStringLiteral("data/"));
-        QVERIFY(state.previewFolders.isEmpty());
+        QCOMPARE(state.session().folder(), QStringLiteral("data/"));
+        QVERIFY(state.previewFolders().isEmpty());
     }
 
     // Names from an archive are shown as typed, in the list and in its tool tips.
@@ -1160,14 +1163,14 @@ private Q_SLOTS:
         QVERIFY(app.run(state._open(m_plain)));
         state._enterFolder(QStringLiteral("a"));
         state._selectRow(QStringLiteral("a/b"));
-        const auto before = state.folderIndex;
+        const auto before = state.session().folderIndex();
         auto *encoding = app.find<QComboBox>(QStringLiteral("encodingBox"));
         encoding->setCurrentIndex(1);
         Q_EMIT encoding->activated(1);
-        QTRY_VERIFY(state.folderIndex != before && !state.busy);
-        QCOMPARE(state.filenameEncoding, QStringLiteral("utf8"));
-        QCOMPARE(state.currentFolder, QString());
-        QVERIFY(state.selectedPaths.isEmpty());
+        QTRY_VERIFY(state.session().folderIndex() != before && !state.taskModel().busy());
+        QCOMPARE(state.session().filenameEncoding(), QStringLiteral("utf8"));
+        QCOMPARE(state.session().folder(), QString());
+        QVERIFY(state.session().selectedPaths().isEmpty());
         QCOMPARE(app.openedArchives, (QStringList{m_plain, m_plain}));
     }
 
@@ -1203,7 +1206,7 @@ private Q_SLOTS:
         QVERIFY(!korean.isEmpty());
         AppHarness app;
         ArchiveAppState &state = *app.state;
-        state.words = Words(language);
+        state._chooseLanguage(language);
         QVERIFY(app.run(state._open(korean)));
         auto *encoding = app.find<QComboBox>(QStringLiteral("encodingBox"));
         auto *readAs = app.find<QLabel>(QStringLiteral("encodingNote"));
@@ -1237,20 +1240,21 @@ private Q_SLOTS:
             0);
         AppHarness app;
         ArchiveAppState &state = *app.state;
-        state.engine._setExpansionFloor(1 << 20);
+        state.engine()._setExpansionFloor(1 << 20);
         QVERIFY(app.run(state._open(archive)));
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         QVERIFY(app.run(state._extract()));
-        QCOMPARE(state.notice,
-                 std::optional<QString>(state.words.failure(FailureCategory::expansionStopped)));
+        QCOMPARE(state.taskModel().notice(),
+                 std::optional<QString>(state.words().failure(FailureCategory::expansionStopped)));
         QCOMPARE(filesUnder(destination.path()), QStringList());
         auto *anyway = app.find<QPushButton>(QStringLiteral("extractAnywayButton"));
         QTRY_VERIFY(anyway->isVisible());
         QCOMPARE(anyway->text(), t(state, "extractAnyway"));
         QTest::mouseClick(anyway, Qt::LeftButton);
-        QTRY_VERIFY(!state.busy && state.notice &&
-                    !state.notice->startsWith(state.words.failure(FailureCategory::expansionStopped)));
+        QTRY_VERIFY(!state.taskModel().busy() && state.taskModel().notice() &&
+                    !state.taskModel().notice()->startsWith(
+                        state.words().failure(FailureCategory::expansionStopped)));
         QCOMPARE(filesUnder(destination.path()), QStringList{QStringLiteral("zeros.bin")});
         QCOMPARE(QFileInfo(destination.filePath(QStringLiteral("zeros.bin"))).size(), qint64(3 << 20));
         QVERIFY(!anyway->isVisible());
@@ -1278,18 +1282,20 @@ open(sys.argv[1], 'wb').write(data)
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(archive)));
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         QVERIFY(app.run(state._extract()));
-        QCOMPARE(state.notice, std::optional<QString>(state.words.failure(FailureCategory::checksumError,
-                                                                          QStringLiteral("broken.txt"))));
-        QVERIFY(state.noticeIsFailure);
+        QCOMPARE(state.taskModel().notice(),
+                 std::optional<QString>(
+                     state.words().failure(FailureCategory::checksumError, QStringLiteral("broken.txt"))));
+        QVERIFY(state.taskModel().noticeIsFailure());
         QCOMPARE(filesUnder(destination.path()), QStringList());
         auto *intact = app.find<QPushButton>(QStringLiteral("extractIntactButton"));
         QTRY_VERIFY(intact->isVisible());
         QCOMPARE(intact->text(), t(state, "extractIntact"));
         QTest::mouseClick(intact, Qt::LeftButton);
-        QTRY_VERIFY(!state.busy && !state.noticeIsFailure);
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "intactPlaced", 3).arg("broken.txt")));
+        QTRY_VERIFY(!state.taskModel().busy() && !state.taskModel().noticeIsFailure());
+        QCOMPARE(state.taskModel().notice(),
+                 std::optional<QString>(t(state, "intactPlaced", 3).arg("broken.txt")));
         QCOMPARE(filesUnder(destination.path()), QStringList{QStringLiteral("four")});
         QCOMPARE(filesUnder(destination.filePath(QStringLiteral("four"))),
                  (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
@@ -1301,14 +1307,14 @@ open(sys.argv[1], 'wb').write(data)
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(m_traversal)));
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         app.answerDialogs({clickButton(QStringLiteral("closeButton"))});
         QVERIFY(app.run(state._extract()));
         QCOMPARE(app.shownDialogs,
                  QStringList{t(state, "scan") + u'|' + t(state, "blocked") + QStringLiteral("\n\n") +
                              t(state, "blockedMember").arg(QStringLiteral("../evil.txt"))});
         QCOMPARE(filesUnder(destination.path()), QStringList());
-        QVERIFY(!state.notice);
+        QVERIFY(!state.taskModel().notice());
 
         // A member the rule refuses is named, and nothing starts.
         state._selectRow(QStringLiteral("../evil.txt"));
@@ -1318,7 +1324,7 @@ open(sys.argv[1], 'wb').write(data)
                  t(state, "scan") + u'|' + t(state, "unsafeMember").arg(QStringLiteral("../evil.txt")));
         QVERIFY(app.shownDialogs.last().contains(QStringLiteral("“../evil.txt”")));
         QCOMPARE(filesUnder(destination.path()), QStringList());
-        QVERIFY(!state.notice && !state.busy);
+        QVERIFY(!state.taskModel().notice() && !state.taskModel().busy());
 
         // One safe file may still be taken out, after consent.
         state._selectRow(QStringLiteral("good.txt"));
@@ -1327,7 +1333,7 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(app.shownDialogs.last(), t(state, "risks") + u'|' + t(state, "safeSelection") +
                                               QStringLiteral("\n\n") + t(state, "flaggedMembers") +
                                               QStringLiteral("\n• ../evil.txt"));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted", 1)));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "filesExtracted", 1)));
     }
 
     // Links that stay inside are counted where the safety line stands; one that leads out blocks the
@@ -1362,7 +1368,7 @@ open(sys.argv[1], 'wb').write(data)
         QTRY_COMPARE(line->text(), t(state, "risks"));
 
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         app.answerDialogs({clickButton(QStringLiteral("closeButton"))});
         QVERIFY(app.run(state._extract()));
         QCOMPARE(app.shownDialogs.last(), t(state, "scan") + u'|' + t(state, "blocked") +
@@ -1404,7 +1410,7 @@ open(sys.argv[1], 'wb').write(data)
         QVERIFY(dots >= 0);
         QCOMPARE(model->data(model->index(dots, BrowseModel::nameColumn)).toString(), QStringLiteral(".."));
         state._activateRow(QStringLiteral(".."), true);
-        QCOMPARE(state.currentFolder, QStringLiteral("../"));
+        QCOMPARE(state.session().folder(), QStringLiteral("../"));
         QCOMPARE(model->pathAt(0), QStringLiteral("../up.txt"));
         QVERIFY(tip(QStringLiteral("../up.txt")).contains(t(state, "riskTraversal").toHtmlEscaped()));
         state._goUp();
@@ -1435,7 +1441,7 @@ open(sys.argv[1], 'wb').write(data)
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(m_risky)));
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         const std::optional<Qt::Key> key = answer == QStringLiteral("Enter") ? std::optional(Qt::Key_Return)
                                            : answer == QStringLiteral("Escape")
                                                ? std::optional(Qt::Key_Escape)
@@ -1451,11 +1457,11 @@ open(sys.argv[1], 'wb').write(data)
                              QStringLiteral("\n• invoice.pdf.exe")});
         QCOMPARE(filesUnder(destination.path()).isEmpty(), !extracted);
         if (!extracted) {
-            QVERIFY(!state.notice);
+            QVERIFY(!state.taskModel().notice());
             return;
         }
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted", 2)));
-        QCOMPARE(state.lastOutputFolder, std::optional<QString>(destination.path()));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "filesExtracted", 2)));
+        QCOMPARE(state.taskModel().lastOutputFolder(), std::optional<QString>(destination.path()));
         auto *openFolder = app.find<QPushButton>(QStringLiteral("openFolderButton"));
         QVERIFY(openFolder->isVisible());
         QTest::mouseClick(openFolder, Qt::LeftButton);
@@ -1467,17 +1473,17 @@ open(sys.argv[1], 'wb').write(data)
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(m_mixed)));
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         state._selectRow(QStringLiteral("plain.txt"));
         app.answerDialogs({clickButton(QStringLiteral("cancelButton"))});
         QVERIFY(app.run(state._extract(true)));
         QCOMPARE(app.shownDialogs, QStringList{t(state, "passwordNeeded")});
-        QVERIFY(!state.notice);
+        QVERIFY(!state.taskModel().notice());
         QCOMPARE(filesUnder(destination.path()), QStringList());
 
         app.answerDialogs({typePassword(QStringLiteral("secret"))});
         QVERIFY(app.run(state._extract()));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted", 2)));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "filesExtracted", 2)));
     }
 
     void previewOpensTheOneFile_data() {
@@ -1494,20 +1500,20 @@ open(sys.argv[1], 'wb').write(data)
         auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
         // A double-click on a file previews it.
         doubleClickRow(table, 1);
-        QTRY_VERIFY(state.notice.has_value());
-        QCOMPARE(state.previewFolders.size(), 1);
-        const QString folder = state.previewFolders.constFirst();
+        QTRY_VERIFY(state.taskModel().notice().has_value());
+        QCOMPARE(state.previewFolders().size(), 1);
+        const QString folder = state.previewFolders().constFirst();
         QCOMPARE(QFileInfo(folder).dir().path(), QDir::tempPath());
         QVERIFY(QFileInfo(folder).fileName().startsWith(QStringLiteral("vorodorez-preview-")));
         QCOMPARE(app.opened.size(), 1);
         QVERIFY(app.opened.constFirst().startsWith(folder + u'/'));
         QCOMPARE(readFile(app.opened.constFirst()), QByteArray("top"));
         if (!starts) {
-            QCOMPARE(state.notice, std::optional<QString>(t(state, "error")));
+            QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "error")));
             return;
         }
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted", 1)));
-        QCOMPARE(state.lastOutputFolder, std::optional<QString>(folder));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "filesExtracted", 1)));
+        QCOMPARE(state.taskModel().lastOutputFolder(), std::optional<QString>(folder));
     }
 
     void cancelEndsTheTask() {
@@ -1516,15 +1522,15 @@ open(sys.argv[1], 'wb').write(data)
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(archive)));
         QTemporaryDir destination;
-        state.destinationOverride = destination.path();
+        state.setDestinationOverride(destination.path());
         runDetached(state._test());
-        QTRY_VERIFY(state.engine.runningProcess());
+        QTRY_VERIFY(state.engine().runningProcess());
         auto *cancel = app.find<QPushButton>(QStringLiteral("cancelTaskButton"));
         QVERIFY(cancel->isVisible());
         QVERIFY(!app.find<QPushButton>(QStringLiteral("extractButton"))->isEnabled());
         QTest::mouseClick(cancel, Qt::LeftButton);
-        QTRY_VERIFY(!state.busy);
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "cancelled")));
+        QTRY_VERIFY(!state.taskModel().busy());
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "cancelled")));
         QVERIFY(app.find<QPushButton>(QStringLiteral("extractButton"))->isEnabled());
         QVERIFY(!app.find<QWidget>(QStringLiteral("progressLine"))->isVisible());
     }
@@ -1534,11 +1540,11 @@ open(sys.argv[1], 'wb').write(data)
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(m_plain)));
         QVERIFY(app.run(state._test()));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "testOk")));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "testOk")));
         QVERIFY(!app.find<QWidget>(QStringLiteral("openFolderButton"))->isVisible());
         QVERIFY(app.find<QWidget>(QStringLiteral("closeNoticeButton"))->isVisible());
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("closeNoticeButton")), Qt::LeftButton);
-        QVERIFY(!state.notice);
+        QVERIFY(!state.taskModel().notice());
         QVERIFY(!app.find<QWidget>(QStringLiteral("banner"))->isVisible());
     }
 
@@ -1556,9 +1562,9 @@ open(sys.argv[1], 'wb').write(data)
         AppHarness app;
         ArchiveAppState &state = *app.state;
         state._chooseLanguage(QStringLiteral("en"));
-        state.busy = true;
-        state.progress = fraction < 0 ? std::nullopt : std::optional<double>(fraction);
-        state.redraw();
+        const TaskClaim claim(state);
+        if (fraction >= 0)
+            state.progressCallback()(ProgressStep{fraction, {}});
         QCOMPARE(app.find<QLabel>(QStringLiteral("progressText"))->text(), text);
         QCOMPARE(app.find<QProgressBar>(QStringLiteral("progressBar"))->maximum(), maximum);
     }
@@ -1675,7 +1681,7 @@ open(sys.argv[1], 'wb').write(data)
         auto *field = app.find<QLineEdit>(QStringLiteral("createPasswordField"));
         QVERIFY(field->isVisible());
         QTest::keyClicks(field, QStringLiteral("typed here"));
-        QCOMPARE(state.passwordBuffer, QStringLiteral("typed here"));
+        QCOMPARE(state.passwordBuffer(), QStringLiteral("typed here"));
         state._togglePasswordVisible();
         QCOMPARE(field->echoMode(), QLineEdit::Normal);
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("format-tar")), Qt::LeftButton);
@@ -1698,7 +1704,7 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(seen, QString());
         QCOMPARE(mode, QLineEdit::Password);
         QCOMPARE(answer.value, std::optional<std::optional<QString>>(QStringLiteral("  from dialog ")));
-        QCOMPARE(state.passwordBuffer, QStringLiteral("  from dialog "));
+        QCOMPARE(state.passwordBuffer(), QStringLiteral("  from dialog "));
         QCOMPARE(field->text(), QStringLiteral("  from dialog "));
         QCOMPARE(field->echoMode(), QLineEdit::Password);
 
@@ -1730,7 +1736,8 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(app.dialogs->saveRequests,
                  QStringList{t(state, "save") + QLatin1Char('|') +
                              work.filePath(QStringLiteral("Photos.zip")) + QStringLiteral("|zip")});
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": ") + output));
+        QCOMPARE(state.taskModel().notice(),
+                 std::optional<QString>(t(state, "done") + QStringLiteral(": ") + output));
         // The banner offers the folder that holds the new archive.
         auto *showInFolder = app.find<QPushButton>(QStringLiteral("openFolderButton"));
         QVERIFY(showInFolder->isVisible());
@@ -1740,7 +1747,7 @@ open(sys.argv[1], 'wb').write(data)
         const CommandResult listing = runCommand(
             sevenZip(), {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ppw"), output});
         QVERIFY(listing.output.contains("Encrypted = +"));
-        QCOMPARE(state.createSources, QStringList{work.filePath(QStringLiteral("Photos"))});
+        QCOMPARE(state.createSources(), QStringList{work.filePath(QStringLiteral("Photos"))});
     }
 
     // The total creation's progress is told against: files of every source, a link neither counted nor
@@ -1806,7 +1813,7 @@ open(sys.argv[1], 'wb').write(data)
             paths.prepend(chosen);
         const filerequest::FileRequest request{filerequest::Action(action), paths};
         QVERIFY(app.run(state._runFileRequest(request)));
-        QVERIFY(!state.busy && !state.batchPosition);
+        QVERIFY(!state.taskModel().busy() && !state.taskModel().batchPosition());
         QCOMPARE(app.dialogs->folderRequests.size(), action == int(filerequest::Action::extractTo) ? 1 : 0);
         QCOMPARE(app.shownDialogs, QStringList{t(state, "passwordNeeded")});
         QVERIFY(!offersRest);
@@ -1821,8 +1828,8 @@ open(sys.argv[1], 'wb').write(data)
                                  t(state, "batchSkipped") + QStringLiteral(": unsafe.tar: ") +
                                  t(state, "skippedUnsafe") + QStringLiteral("; locked.7z: ") +
                                  t(state, "skippedNoPassword");
-        QCOMPARE(state.notice, std::optional<QString>(expected));
-        QVERIFY(!state.noticeIsFailure);
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(expected));
+        QVERIFY(!state.taskModel().noticeIsFailure());
         auto *openFolder = app.find<QPushButton>(QStringLiteral("openFolderButton"));
         QVERIFY(openFolder->isVisible());
         QTest::mouseClick(openFolder, Qt::LeftButton);
@@ -1847,9 +1854,9 @@ open(sys.argv[1], 'wb').write(data)
         QVERIFY(app.run(state._deleteSelected()));
         QVERIFY(app.dialogsAnswered());
         QCOMPARE(refusals, expectedRefusals(state, 2));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "archiveChanged")));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "archiveChanged")));
         QStringList members;
-        for (const ArchiveEntry &entry : state.currentScan->entries)
+        for (const ArchiveEntry &entry : state.session().scan()->entries)
             members.append(entry.path);
         QVERIFY2(!members.contains(QStringLiteral("plain.txt")), qPrintable(members.join(u',')));
     }
@@ -1864,12 +1871,12 @@ open(sys.argv[1], 'wb').write(data)
         AppHarness app;
         ArchiveAppState &state = *app.state;
         QVERIFY(app.run(state._open(archive)));
-        state.destinationOverride = work.filePath(QStringLiteral("out"));
+        state.setDestinationOverride(work.filePath(QStringLiteral("out")));
         QVERIFY(app.run(state._extract()));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "filesExtracted", 2)));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "filesExtracted", 2)));
         state._chooseConflictPolicy(ConflictPolicy::skip);
         QVERIFY(app.run(state._extract()));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "nothingExtracted")));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "nothingExtracted")));
         QCOMPARE(filesBelow(work.filePath(QStringLiteral("out"))),
                  (QStringList{QStringLiteral("docs/a.txt"), QStringLiteral("docs/b.txt")}));
     }
@@ -1902,7 +1909,7 @@ open(sys.argv[1], 'wb').write(data)
                               "secret (2)/Project/b.txt", "secret/old.txt", "tree/Project/a.txt",
                               "tree/Project/b.txt"}));
         QCOMPARE(readFile(chosen + QStringLiteral("/secret/old.txt")), QByteArray("mine"));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "batchDone", 3).arg(3)));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "batchDone", 3).arg(3)));
     }
 
     // Flagged and encrypted archives of one batch: consent is asked per archive unless "Apply to the rest"
@@ -2025,9 +2032,9 @@ open(sys.argv[1], 'wb').write(data)
         app.answerDialogs(std::move(answering));
         QVERIFY(app.run(state._runFileRequest({filerequest::Action::extractHere, archives})));
         QCOMPARE(shown, asked);
-        QVERIFY(!state.busy && !state.batchPosition);
+        QVERIFY(!state.taskModel().busy() && !state.taskModel().batchPosition());
         // Nothing of a password stays behind in the shared field.
-        QVERIFY(state.passwordBuffer.isEmpty());
+        QVERIFY(state.passwordBuffer().isEmpty());
 
         QStringList after = before;
         for (const QString &name : std::as_const(done)) {
@@ -2047,7 +2054,7 @@ open(sys.argv[1], 'wb').write(data)
                 const qsizetype colon = item.indexOf(QStringLiteral(": "));
                 const QString key = item.mid(colon + 2);
                 const QString reason = key.startsWith(QLatin1Char('!'))
-                                           ? state.words.failure(FailureCategory::wrongPassword)
+                                           ? state.words().failure(FailureCategory::wrongPassword)
                                            : state._t(key);
                 texts.append(item.left(colon) + QStringLiteral(": ") + reason);
             }
@@ -2061,7 +2068,7 @@ open(sys.argv[1], 'wb').write(data)
         if (!cancelled.isEmpty())
             lines.append(t(state, "batchCancelled") + QStringLiteral(": ") +
                          cancelled.join(QStringLiteral("; ")));
-        QCOMPARE(state.notice, std::optional<QString>(lines.join(QLatin1Char('\n'))));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(lines.join(QLatin1Char('\n'))));
     }
 
     // The end of a batch reaches the desktop only while another window is in front; the banner has it either
@@ -2085,7 +2092,7 @@ open(sys.argv[1], 'wb').write(data)
         app.dialogs->folderAnswers = {destination.path()};
         QVERIFY(app.run(state._runFileRequest({filerequest::Action::extractTo, {m_plain}})));
         const QString summary = t(state, "batchDone", 1).arg(1);
-        QCOMPARE(state.notice, std::optional<QString>(summary));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(summary));
         QCOMPARE(app.notified, behind ? QStringList{t(state, "name") + u'|' + summary} : QStringList());
     }
 
@@ -2123,17 +2130,17 @@ open(sys.argv[1], 'wb').write(data)
         // A folder is chosen once; the other places keep it for later.
         app.dialogs->folderAnswers = {chosen};
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("place-placeChosen")), Qt::LeftButton);
-        QTRY_COMPARE(state.extraction.place, ExtractionChoices::Place::chosenFolder);
+        QTRY_COMPARE(state.extraction().place, ExtractionChoices::Place::chosenFolder);
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("place-") + place), Qt::LeftButton);
         auto *open = app.find<QCheckBox>(QStringLiteral("openAfterwardsBox"));
         if (open->isChecked() != openAfterwards)
             open->click();
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("policy-replace")), Qt::LeftButton);
-        QCOMPARE(state.conflictPolicy, ConflictPolicy::replace);
-        QTRY_COMPARE(finish(ExtractionChoices::load(state.extractionFile)).value,
-                     std::optional(state.extraction));
-        QCOMPARE(state.extraction.folder, chosen);
-        QCOMPARE(state.extraction.openAfterwards, openAfterwards);
+        QCOMPARE(state.session().conflictPolicy(), ConflictPolicy::replace);
+        QTRY_COMPARE(finish(ExtractionChoices::load(state.extractionFile())).value,
+                     std::optional(state.extraction()));
+        QCOMPARE(state.extraction().folder, chosen);
+        QCOMPARE(state.extraction().openAfterwards, openAfterwards);
 
         app.dialogs->folderAnswers = {asked};
         app.opened.clear();
@@ -2160,15 +2167,15 @@ open(sys.argv[1], 'wb').write(data)
         // A folder chosen on the page wins over the choices, and nothing is asked.
         const QString onPage = work.filePath(QStringLiteral("on-page"));
         QDir().mkpath(onPage);
-        state.destinationOverride = onPage;
+        state.setDestinationOverride(onPage);
         QVERIFY(app.run(state._extract()));
         QCOMPARE(readFile(onPage + QStringLiteral("/docs/a.txt")), QByteArray("hello"));
         QCOMPARE(app.dialogs->folderRequests.size(), place == QLatin1String("placeAsk") ? 1 : 0);
 
         // A later start reads the same choices back.
         AppHarness later;
-        QTRY_COMPARE(later.state->extraction, state.extraction);
-        QCOMPARE(later.state->conflictPolicy, ConflictPolicy::replace);
+        QTRY_COMPARE(later.state->extraction(), state.extraction());
+        QCOMPARE(later.state->session().conflictPolicy(), ConflictPolicy::replace);
     }
 
     // Cancelling during a batch stops the running archive and every later one; each is named in the summary.
@@ -2188,13 +2195,13 @@ open(sys.argv[1], 'wb').write(data)
         QStringList shown;
         auto *progressText = app.find<QLabel>(QStringLiteral("progressText"));
         connect(&state, &ArchiveAppState::changed, &state, [&state, &shown, progressText] {
-            if (!state.batchPosition)
+            if (!state.taskModel().batchPosition())
                 return;
             const QString text = progressText->text();
             if (shown.isEmpty() || shown.constLast() != text)
                 shown.append(text);
             // The first archive is under way: cancel.
-            if (state.batchPosition->index == 1)
+            if (state.taskModel().batchPosition()->index == 1)
                 state._cancelTask();
         });
         QVERIFY(app.run(state._runFileRequest({filerequest::Action::extractHere, archives})));
@@ -2204,9 +2211,10 @@ open(sys.argv[1], 'wb').write(data)
                      QStringLiteral(" · ")),
                  qPrintable(shown.constFirst()));
         // Cancelled archives have a heading of their own: none of them failed.
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "batchDone", 3).arg(0) + QLatin1Char('\n') +
-                                                      t(state, "batchCancelled") +
-                                                      QStringLiteral(": one.zip; two.zip; three.zip")));
+        QCOMPARE(state.taskModel().notice(),
+                 std::optional<QString>(t(state, "batchDone", 3).arg(0) + QLatin1Char('\n') +
+                                        t(state, "batchCancelled") +
+                                        QStringLiteral(": one.zip; two.zip; three.zip")));
         QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("docs"))));
         QCOMPARE(filesUnder(work.path()), (QStringList{"one.zip", "src", "three.zip", "two.zip"}));
     }
@@ -2225,7 +2233,7 @@ open(sys.argv[1], 'wb').write(data)
         ArchiveAppState &state = *app.state;
         Q_EMIT app.drop->dropped({work.filePath(QStringLiteral("Pick/noise %2.bin")),
                                   work.filePath(QStringLiteral("Pick/Folder"))});
-        QCOMPARE(state.page, 2);
+        QCOMPARE(state.page(), 2);
         drainEvents();
         auto *sourceButton = app.find<QPushButton>(QStringLiteral("sourceFolderButton"));
         QCOMPARE(sourceButton->text(), t(state, "sourcesMore", 1).arg(QStringLiteral("noise %2.bin")));
@@ -2236,12 +2244,12 @@ open(sys.argv[1], 'wb').write(data)
         state._chooseFormat(QStringLiteral("7z"));
         QVERIFY(typed->isVisible());
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("volume-104857600")), Qt::LeftButton);
-        QCOMPARE(state.createVolumeBytes, 100 * 1024 * 1024);
+        QCOMPARE(state.createVolumeBytes(), 100 * 1024 * 1024);
         QTest::keyClicks(typed, QStringLiteral("k"));
-        QCOMPARE(state.createVolumeBytes, 100 * 1024 * 1024); // not a size yet: the last choice stands
+        QCOMPARE(state.createVolumeBytes(), 100 * 1024 * 1024); // not a size yet: the last choice stands
         typed->clear();
         QTest::keyClicks(typed, QStringLiteral("8k"));
-        QCOMPARE(state.createVolumeBytes, 8 * 1024);
+        QCOMPARE(state.createVolumeBytes(), 8 * 1024);
         QVERIFY(!app.find<QPushButton>(QStringLiteral("volume-104857600"))->isChecked());
         QVERIFY(!app.find<QPushButton>(QStringLiteral("volume-0"))->isChecked());
 
@@ -2251,8 +2259,8 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(app.dialogs->saveRequests,
                  QStringList{t(state, "save") + QLatin1Char('|') +
                              work.filePath(QStringLiteral("Pick/Pick.7z")) + QStringLiteral("|7z")});
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "done") + QStringLiteral(": ") + output +
-                                                      QStringLiteral(".001")));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "done") + QStringLiteral(": ") +
+                                                                    output + QStringLiteral(".001")));
         QCOMPARE(QDir(work.path()).entryList({QStringLiteral("out.7z*")}, QDir::Files),
                  (QStringList{"out.7z.001", "out.7z.002", "out.7z.003"}));
         const CommandResult listing =
@@ -2263,7 +2271,7 @@ open(sys.argv[1], 'wb').write(data)
         QVERIFY(!listing.output.contains("left out"));
 
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("volume-0")), Qt::LeftButton);
-        QCOMPARE(state.createVolumeBytes, 0);
+        QCOMPARE(state.createVolumeBytes(), 0);
         QVERIFY(typed->text().isEmpty());
     }
 
@@ -2306,7 +2314,7 @@ open(sys.argv[1], 'wb').write(data)
             writeFile(work.filePath(existing), old);
         AppHarness app;
         ArchiveAppState &state = *app.state;
-        state.createSources = QStringList{work.filePath(QStringLiteral("Photos"))};
+        state.chooseCreateSources(QStringList{work.filePath(QStringLiteral("Photos"))});
         state._chooseFormat(format);
         state._editPassword(password);
         app.dialogs->saveAnswers = {work.filePath(answer)};
@@ -2314,7 +2322,7 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(app.dialogs->saveRequests,
                  QStringList{t(state, "save") + QLatin1Char('|') +
                              work.filePath(QStringLiteral("Photos.") + format) + QLatin1Char('|') + format});
-        QVERIFY(!state.busy);
+        QVERIFY(!state.taskModel().busy());
         QStringList expectedFiles{QStringLiteral("Photos")};
         if (!existing.isNull())
             expectedFiles.append(existing);
@@ -2323,14 +2331,15 @@ open(sys.argv[1], 'wb').write(data)
         expectedFiles.sort(Qt::CaseInsensitive);
         QCOMPARE(filesUnder(work.path()), expectedFiles);
         if (failure >= 0) {
-            QCOMPARE(state.notice, std::optional<QString>(state.words.failure(FailureCategory(failure))));
+            QCOMPARE(state.taskModel().notice(),
+                     std::optional<QString>(state.words().failure(FailureCategory(failure))));
             QCOMPARE(readFile(work.filePath(existing)), old);
             return;
         }
-        QCOMPARE(state.notice,
+        QCOMPARE(state.taskModel().notice(),
                  std::optional<QString>(t(state, "done") + QStringLiteral(": ") + work.filePath(output)));
         const TaskResult<ArchiveScan> scan =
-            finish(state.engine.inspect(work.filePath(output), QStringLiteral("auto")));
+            finish(state.engine().inspect(work.filePath(output), QStringLiteral("auto")));
         QVERIFY2(scan.value, qPrintable(scan.failure()));
         QCOMPARE(scan.value->entries.size(), 2);
     }
@@ -2359,7 +2368,7 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(fileButton->text(), t(state, "sourceFile"));
 
         // Where the save dialog starts for a file: its folder, with the format's extension added.
-        state.createSources = QStringList{work.filePath(QStringLiteral("notes.txt"))};
+        state.chooseCreateSources(QStringList{work.filePath(QStringLiteral("notes.txt"))});
         app.dialogs->saveAnswers = {QString()};
         QVERIFY(app.run(state._create()));
         QCOMPARE(app.dialogs->saveRequests.last(), t(state, "save") + u'|' +
@@ -2371,17 +2380,17 @@ open(sys.argv[1], 'wb').write(data)
         {
             AppHarness app;
             ArchiveAppState &state = *app.state;
-            const QString file = state.preferences->preferencesFile;
+            const QString file = state.preferences()->preferencesFile;
             state._showPage(2);
             QTest::mouseClick(app.find<QPushButton>(QStringLiteral("format-7z")), Qt::LeftButton);
             QTest::mouseClick(app.find<QPushButton>(QStringLiteral("preset-smallest")), Qt::LeftButton);
-            QCOMPARE(state.createFormat, QStringLiteral("7z"));
+            QCOMPARE(state.createFormat(), QStringLiteral("7z"));
             QTRY_VERIFY(readFile(file).contains("\"format\":\"7z\"") &&
                         readFile(file).contains("\"smallest\""));
         }
         AppHarness app;
-        QTRY_COMPARE(app.state->createFormat, QStringLiteral("7z"));
-        QCOMPARE(app.state->createPreset, QStringLiteral("smallest"));
+        QTRY_COMPARE(app.state->createFormat(), QStringLiteral("7z"));
+        QCOMPARE(app.state->createPreset(), QStringLiteral("smallest"));
         QVERIFY(app.find<QPushButton>(QStringLiteral("preset-smallest"))->isChecked());
         QVERIFY(!app.find<QPushButton>(QStringLiteral("preset-balanced"))->isChecked());
     }
@@ -2418,21 +2427,21 @@ open(sys.argv[1], 'wb').write(data)
             QVERIFY(app.run(app.state->_open(one)));
             QVERIFY(app.run(app.state->_open(two)));
             QVERIFY(app.run(app.state->_open(one)));
-            QCOMPARE(app.state->recentArchives, (QStringList{one, two}));
+            QCOMPARE(app.state->recentArchives(), (QStringList{one, two}));
         }
         {
             AppHarness app;
-            QTRY_COMPARE(app.state->recentArchives, (QStringList{one, two}));
+            QTRY_COMPARE(app.state->recentArchives(), (QStringList{one, two}));
             QCOMPARE(recentShown(app),
                      (QStringList{QStringLiteral("one.zip"), QStringLiteral("two & <three>.7z")}));
             QTest::mouseClick(app.root->findChildren<QPushButton *>(QStringLiteral("recentArchive")).at(1),
                               Qt::LeftButton);
-            QTRY_COMPARE(app.state->currentArchive, std::optional<QString>(two));
+            QTRY_COMPARE(app.state->session().path(), std::optional<QString>(two));
         }
         QVERIFY(QFile::remove(one));
         {
             AppHarness app;
-            QTRY_COMPARE(app.state->recentArchives, QStringList{two});
+            QTRY_COMPARE(app.state->recentArchives(), QStringList{two});
             QCOMPARE(recentShown(app), QStringList{QStringLiteral("two & <three>.7z")});
         }
 
@@ -2464,7 +2473,7 @@ open(sys.argv[1], 'wb').write(data)
         {
             AppHarness app;
             ArchiveAppState &state = *app.state;
-            const QString file = state.preferences->preferencesFile;
+            const QString file = state.preferences()->preferencesFile;
             state._showPage(3);
             auto *languages = app.find<QComboBox>(QStringLiteral("languageBox"));
             const int german = int(languageCodes().indexOf(QStringLiteral("de")));
@@ -2482,7 +2491,7 @@ open(sys.argv[1], 'wb').write(data)
                         readFile(QFileInfo(file).dir().filePath(QStringLiteral("locale.txt"))) == "de\n");
         }
         AppHarness app;
-        QTRY_COMPARE(app.state->words.language(), QStringLiteral("de"));
+        QTRY_COMPARE(app.state->words().language(), QStringLiteral("de"));
         QCOMPARE(app.find<QLabel>(QStringLiteral("localNote"))->text(),
                  Words(QStringLiteral("de")).get(QStringLiteral("local")));
     }
@@ -2490,7 +2499,7 @@ open(sys.argv[1], 'wb').write(data)
     void languageChosenBeforeLoadingIsKept() {
         AppHarness app;
         ArchiveAppState &state = *app.state;
-        const QString file = state.preferences->preferencesFile;
+        const QString file = state.preferences()->preferencesFile;
         const QString locale = QFileInfo(file).dir().filePath(QStringLiteral("locale.txt"));
         state._chooseLanguage(QStringLiteral("ja"));
         QCOMPARE(app.view.windowTitle(), Words(QStringLiteral("ja")).get(QStringLiteral("name")));
@@ -2501,12 +2510,12 @@ open(sys.argv[1], 'wb').write(data)
             R"({"preferences":{"language":"fr","format":"7z","preset":"smallest"},"syncEnabled":false})");
         writeFile(locale, "fr\n");
         QVERIFY(app.run(state._loadPreferences()));
-        QCOMPARE(state.preferences->values.value(QStringLiteral("format")), QStringLiteral("7z"));
-        QCOMPARE(state.words.language(), QStringLiteral("ja"));
-        QCOMPARE(state.preferences->values.value(QStringLiteral("language")), QStringLiteral("ja"));
+        QCOMPARE(state.preferences()->values.value(QStringLiteral("format")), QStringLiteral("7z"));
+        QCOMPARE(state.words().language(), QStringLiteral("ja"));
+        QCOMPARE(state.preferences()->values.value(QStringLiteral("language")), QStringLiteral("ja"));
         QCOMPARE(readFile(locale), QByteArray("ja\n"));
-        QCOMPARE(state.createFormat, QStringLiteral("zip"));
-        QCOMPARE(state.createPreset, QStringLiteral("balanced"));
+        QCOMPARE(state.createFormat(), QStringLiteral("zip"));
+        QCOMPARE(state.createPreset(), QStringLiteral("balanced"));
     }
 
     // A format chip stores the format, never the detected language as if it had been chosen.
@@ -2516,8 +2525,8 @@ open(sys.argv[1], 'wb').write(data)
         {
             AppHarness app;
             ArchiveAppState &state = *app.state;
-            detected = state.words.language();
-            file = state.preferences->preferencesFile;
+            detected = state.words().language();
+            file = state.preferences()->preferencesFile;
             state._showPage(2);
             QTest::mouseClick(app.find<QPushButton>(QStringLiteral("format-7z")), Qt::LeftButton);
             QTRY_VERIFY(readFile(file).contains("\"format\":\"7z\""));
@@ -2528,8 +2537,8 @@ open(sys.argv[1], 'wb').write(data)
         writeFile(file,
                   readFile(file).replace("\"" + detected.toUtf8() + "\"", "\"" + other.toUtf8() + "\""));
         AppHarness app;
-        QTRY_COMPARE(app.state->createFormat, QStringLiteral("7z"));
-        QCOMPARE(app.state->words.language(), detected);
+        QTRY_COMPARE(app.state->createFormat(), QStringLiteral("7z"));
+        QCOMPARE(app.state->words().language(), detected);
     }
 
     // Qt's own dialogs and buttons speak the interface language where Qt has a translation.
@@ -2559,24 +2568,27 @@ open(sys.argv[1], 'wb').write(data)
     void clearingPreviewFiles() {
         AppHarness app;
         ArchiveAppState &state = *app.state;
-        QTemporaryDir base;
-        for (const char *name : {"one", "two"}) {
-            const QString folder = base.filePath(QLatin1String(name));
-            writeFile(folder + QStringLiteral("/sub/file.txt"), "x");
-            state.previewFolders.append(folder);
+        QVERIFY(app.run(state._open(m_plain)));
+        for (const QString &member : {QStringLiteral("top.txt"), QStringLiteral("a/b/c.txt")}) {
+            state._selectRow(member);
+            QVERIFY(app.run(state._extract(true, true)));
         }
+        const QStringList folders = state.previewFolders();
+        QCOMPARE(folders.size(), 2);
+        for (const QString &folder : folders)
+            QVERIFY(!filesUnder(folder).isEmpty());
         // Usable while a task runs.
-        state.busy = true;
-        state.redraw();
+        const TaskClaim claim(state);
         auto *clear = app.find<QPushButton>(QStringLiteral("cacheButton"));
         QVERIFY(clear->isEnabled());
         QTest::mouseClick(clear, Qt::LeftButton);
-        QTRY_COMPARE(state.notice, std::optional<QString>(t(state, "done")));
-        QCOMPARE(filesUnder(base.path()), QStringList());
-        QVERIFY(state.previewFolders.isEmpty());
-        state.notice.reset();
+        QTRY_COMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "done")));
+        for (const QString &folder : folders)
+            QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(state.previewFolders().isEmpty());
+        state._closeNotice();
         QVERIFY(app.run(state._clearPreviewFiles()));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "done")));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "done")));
     }
 
     // ---- Archives inside archives ----
@@ -2605,17 +2617,17 @@ open(sys.argv[1], 'wb').write(data)
         QVERIFY(QTest::qWaitForWindowExposed(window));
         auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
         doubleClickRow(table, 0);
-        QCOMPARE(state.currentFolder, QStringLiteral("pack/"));
+        QCOMPARE(state.session().folder(), QStringLiteral("pack/"));
         doubleClickRow(table, 0);
-        QTRY_COMPARE(state.outerArchives.size(), 1);
-        QTRY_VERIFY(!state.busy);
-        QVERIFY(!state.notice);
+        QTRY_COMPARE(state.session().outerArchives().size(), 1);
+        QTRY_VERIFY(!state.taskModel().busy());
+        QVERIFY(!state.taskModel().notice());
         // The copy came out of the outer archive into a preview folder of its own, byte for byte.
-        const QString copyFolder = state.outerArchives.constFirst().innerFolder;
+        const QString copyFolder = state.session().outerArchives().constFirst().innerFolder;
         QVERIFY(QFileInfo(copyFolder).fileName().startsWith(QStringLiteral("vorodorez-preview-")));
-        QVERIFY(state.currentArchive->startsWith(copyFolder + u'/'));
-        QCOMPARE(QFileInfo(*state.currentArchive).fileName(), QStringLiteral("inner.tar.gz"));
-        QCOMPARE(readFile(*state.currentArchive), readFile(inner));
+        QVERIFY(state.session().path()->startsWith(copyFolder + u'/'));
+        QCOMPARE(QFileInfo(*state.session().path()).fileName(), QStringLiteral("inner.tar.gz"));
+        QCOMPARE(readFile(*state.session().path()), readFile(inner));
         QCOMPARE(window->windowTitle(), QStringLiteral("inner.tar.gz — ") + t(state, "name"));
         QCOMPARE(pathSegments(app),
                  (QStringList{QStringLiteral("outer.zip"), QStringLiteral("inner.tar.gz")}));
@@ -2629,17 +2641,17 @@ open(sys.argv[1], 'wb').write(data)
         doubleClickRow(table, 0);
         QTRY_COMPARE(app.opened.size(), 1);
         QCOMPARE(readFile(app.opened.constFirst()), QByteArray("inside"));
-        QTRY_VERIFY(!state.busy);
+        QTRY_VERIFY(!state.taskModel().busy());
         // A change would be lost with the copy: refused before any question, the copy as it was.
-        const QByteArray copyBytes = readFile(*state.currentArchive);
+        const QByteArray copyBytes = readFile(*state.session().path());
         state._selectRow(QStringLiteral("docs/readme.txt"));
         const qsizetype dialogsBefore = app.shownDialogs.size();
         QVERIFY(app.run(state._deleteSelected()));
-        QCOMPARE(state.notice,
+        QCOMPARE(state.taskModel().notice(),
                  std::optional<QString>(t(state, "nestedCopyUnchanged").arg(QStringLiteral("outer.zip"))));
-        QVERIFY(state.noticeIsFailure);
+        QVERIFY(state.taskModel().noticeIsFailure());
         QCOMPARE(app.shownDialogs.size(), dialogsBefore);
-        QCOMPARE(readFile(*state.currentArchive), copyBytes);
+        QCOMPARE(readFile(*state.session().path()), copyBytes);
 
         if (way == QLatin1String("segment")) {
             QTest::mouseClick(app.find<QToolButton>(QStringLiteral("pathSegment0")), Qt::LeftButton);
@@ -2653,18 +2665,18 @@ open(sys.argv[1], 'wb').write(data)
                     QTest::keyClick(window, Qt::Key_Up, Qt::AltModifier);
                 }
                 if (press == 0) {
-                    QCOMPARE(state.currentFolder, QString());
-                    QCOMPARE(state.outerArchives.size(), 1);
+                    QCOMPARE(state.session().folder(), QString());
+                    QCOMPARE(state.session().outerArchives().size(), 1);
                 }
             }
         }
         // Back where it was left: the folder, the row, the title; the copy is gone.
-        QCOMPARE(state.currentArchive, std::optional<QString>(outer));
-        QCOMPARE(state.currentFolder, QStringLiteral("pack/"));
-        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("pack/inner.tar.gz")});
-        QVERIFY(state.outerArchives.isEmpty());
+        QCOMPARE(state.session().path(), std::optional<QString>(outer));
+        QCOMPARE(state.session().folder(), QStringLiteral("pack/"));
+        QCOMPARE(state.session().selectedPaths(), QStringList{QStringLiteral("pack/inner.tar.gz")});
+        QVERIFY(state.session().outerArchives().isEmpty());
         QVERIFY(!QFileInfo::exists(copyFolder));
-        QVERIFY(!state.previewFolders.contains(copyFolder));
+        QVERIFY(!state.previewFolders().contains(copyFolder));
         QCOMPARE(window->windowTitle(), QStringLiteral("outer.zip — ") + t(state, "name"));
         QCOMPARE(pathSegments(app), (QStringList{QStringLiteral("outer.zip"), QStringLiteral("pack")}));
     }
@@ -2705,26 +2717,27 @@ open(sys.argv[1], 'wb').write(data)
         const QStringList foldersBefore = previewFoldersOnDisk();
         app.answerDialogs({clickButton(QStringLiteral("closeButton"))});
         state._activateRow(member, false);
-        QTRY_VERIFY(!state.busy);
-        QCOMPARE(state.currentArchive, std::optional<QString>(outer));
-        QVERIFY(state.outerArchives.isEmpty());
-        QCOMPARE(state.page, 1);
-        QVERIFY(state.previewFolders.isEmpty());
+        QTRY_VERIFY(!state.taskModel().busy());
+        QCOMPARE(state.session().path(), std::optional<QString>(outer));
+        QVERIFY(state.session().outerArchives().isEmpty());
+        QCOMPARE(state.page(), 1);
+        QVERIFY(state.previewFolders().isEmpty());
         QCOMPARE(previewFoldersOnDisk(), foldersBefore);
         if (refusedByTheOuterCheck) {
             QCOMPARE(app.shownDialogs.last(), t(state, "scan") + u'|' + t(state, "unsafeMember").arg(member));
-            QVERIFY(!state.notice);
+            QVERIFY(!state.taskModel().notice());
             return;
         }
         QVERIFY(app.shownDialogs.isEmpty());
         // The usual failure of opening that file, named as the file.
         const QString alone = work.filePath(member);
         writeFile(alone, bytes.value(member));
-        const TaskResult<ArchiveScan> direct = finish(state.engine.inspect(alone, QStringLiteral("auto")));
+        const TaskResult<ArchiveScan> direct = finish(state.engine().inspect(alone, QStringLiteral("auto")));
         QVERIFY(direct.archiveFailure());
-        QCOMPARE(state.notice, std::optional<QString>(member + QStringLiteral(": ") +
-                                                      state.failureText(*direct.archiveFailure())));
-        QVERIFY(state.noticeIsFailure);
+        QCOMPARE(state.taskModel().notice(),
+                 std::optional<QString>(member + QStringLiteral(": ") +
+                                        state.failureText(*direct.archiveFailure())));
+        QVERIFY(state.taskModel().noticeIsFailure());
     }
 
     // A file previewed from the outer archive and edited while an archive inside it is open is saved back
@@ -2755,25 +2768,26 @@ open(sys.argv[1], 'wb').write(data)
         QVERIFY(app.run(state._open(outer)));
         state._activateRow(QStringLiteral("notes.txt"), false);
         QTRY_COMPARE(app.opened.size(), 1);
-        QTRY_VERIFY(!state.busy);
+        QTRY_VERIFY(!state.taskModel().busy());
         state._activateRow(QStringLiteral("inner.tar.gz"), false);
-        QTRY_COMPARE(state.outerArchives.size(), 1);
-        QTRY_VERIFY(!state.busy);
+        QTRY_COMPARE(state.session().outerArchives().size(), 1);
+        QTRY_VERIFY(!state.taskModel().busy());
         const QByteArray edited("notes, edited");
         writeFile(app.opened.constFirst(), edited);
-        QTRY_VERIFY(state.saveBackOffer.has_value());
+        QTRY_VERIFY(state.taskModel().saveBackOffer().has_value());
         QVERIFY(app.run(state._saveBack()));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "archiveChanged")));
-        QCOMPARE(QFileInfo(*state.currentArchive).fileName(), QStringLiteral("inner.tar.gz"));
-        QCOMPARE(state.folderIndex->scan().entries.constFirst().path, QStringLiteral("in.txt"));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "archiveChanged")));
+        QCOMPARE(QFileInfo(*state.session().path()).fileName(), QStringLiteral("inner.tar.gz"));
+        QCOMPARE(state.session().folderIndex()->scan().entries.constFirst().path, QStringLiteral("in.txt"));
         state._backToOuter(0);
-        QCOMPARE(state.currentArchive, std::optional<QString>(outer));
+        QCOMPARE(state.session().path(), std::optional<QString>(outer));
         qint64 listedSize = -1;
-        for (const ArchiveEntry &entry : state.currentScan->entries)
+        for (const ArchiveEntry &entry : state.session().scan()->entries)
             if (entry.path == QLatin1String("notes.txt"))
                 listedSize = entry.size;
         QCOMPARE(listedSize, qint64(edited.size()));
-        QCOMPARE(state.folderIndex->scan().entries.size(), state.currentScan->entries.size());
+        QCOMPARE(state.session().folderIndex()->scan().entries.size(),
+                 state.session().scan()->entries.size());
         if (password.isEmpty())
             return;
         QVERIFY(app.dialogsAnswered());
@@ -2801,25 +2815,26 @@ open(sys.argv[1], 'wb').write(data)
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         state._activateRow(QStringLiteral("inner.7z"), false);
-        QTRY_COMPARE(state.outerArchives.size(), 1);
-        QTRY_VERIFY(!state.busy);
+        QTRY_COMPARE(state.session().outerArchives().size(), 1);
+        QTRY_VERIFY(!state.taskModel().busy());
         state._activateRow(QStringLiteral("deep.tar"), false);
-        QTRY_COMPARE(state.outerArchives.size(), 2);
-        QTRY_VERIFY(!state.busy);
-        QCOMPARE(state.folderIndex->scan().entries.constFirst().path, QStringLiteral("bottom.txt"));
+        QTRY_COMPARE(state.session().outerArchives().size(), 2);
+        QTRY_VERIFY(!state.taskModel().busy());
+        QCOMPARE(state.session().folderIndex()->scan().entries.constFirst().path,
+                 QStringLiteral("bottom.txt"));
         QCOMPARE(pathSegments(app), (QStringList{QStringLiteral("outer.zip"), QStringLiteral("inner.7z"),
                                                  QStringLiteral("deep.tar")}));
         QCOMPARE(window->windowTitle(), QStringLiteral("deep.tar — ") + t(state, "name"));
-        const QStringList copies = {state.outerArchives.at(0).innerFolder,
-                                    state.outerArchives.at(1).innerFolder};
+        const QStringList copies = {state.session().outerArchives().at(0).innerFolder,
+                                    state.session().outerArchives().at(1).innerFolder};
         for (const QString &copy : copies)
             QVERIFY(QFileInfo::exists(copy));
         QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
-        QCOMPARE(state.page, 0);
-        QVERIFY(!state.currentArchive && state.outerArchives.isEmpty());
+        QCOMPARE(state.page(), 0);
+        QVERIFY(!state.session().path() && state.session().outerArchives().isEmpty());
         for (const QString &copy : copies)
             QVERIFY(!QFileInfo::exists(copy));
-        QVERIFY(state.previewFolders.isEmpty());
+        QVERIFY(state.previewFolders().isEmpty());
         QCOMPARE(window->windowTitle(), t(state, "name"));
     }
 
@@ -2842,12 +2857,12 @@ open(sys.argv[1], 'wb').write(data)
         state._selectRows({QStringLiteral("a"), QStringLiteral("top.txt")});
         const QPoint at = pressAndDrag(table, model->rowOfPath(QStringLiteral("top.txt")));
         // The files come out first, as a task of their own.
-        QVERIFY(state.busy);
+        QVERIFY(state.taskModel().busy());
         if (!heldToTheEnd)
             letGo(table, at);
-        QTRY_VERIFY(!state.busy);
-        QCOMPARE(state.previewFolders.size(), 1);
-        const QString folder = state.previewFolders.constFirst();
+        QTRY_VERIFY(!state.taskModel().busy());
+        QCOMPARE(state.previewFolders().size(), 1);
+        const QString folder = state.previewFolders().constFirst();
         QVERIFY(QFileInfo(folder).fileName().startsWith(QStringLiteral("vorodorez-preview-")));
         // What came out went through the staging and placing of any extraction: exactly these, these bytes.
         QCOMPARE(filesBelow(folder), (QStringList{QStringLiteral("a/b/c.txt"), QStringLiteral("top.txt")}));
@@ -2856,8 +2871,8 @@ open(sys.argv[1], 'wb').write(data)
         if (!heldToTheEnd) {
             drainEvents();
             QVERIFY(drags.urls.isEmpty());
-            QCOMPARE(state.notice, std::optional<QString>(t(state, "dragReleased")));
-            QCOMPARE(state.lastOutputFolder, std::optional<QString>(folder));
+            QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "dragReleased")));
+            QCOMPARE(state.taskModel().lastOutputFolder(), std::optional<QString>(folder));
             return;
         }
         QTRY_COMPARE(drags.urls.size(), 1);
@@ -2893,7 +2908,7 @@ open(sys.argv[1], 'wb').write(data)
         state._selectRows({QStringLiteral("empty"), QStringLiteral("x.txt")});
         const QPoint at = pressAndDrag(table, model->rowOfPath(QStringLiteral("x.txt")));
         QTRY_COMPARE(drags.urls.size(), 1);
-        const QString folder = state.previewFolders.constFirst();
+        const QString folder = state.previewFolders().constFirst();
         QStringList offered;
         for (const QUrl &url : drags.urls.constFirst())
             offered.append(url.toLocalFile());
@@ -2917,13 +2932,13 @@ open(sys.argv[1], 'wb').write(data)
         state._selectRows({QStringLiteral("../evil.txt"), QStringLiteral("good.txt")});
         app.answerDialogs({clickButton(QStringLiteral("closeButton"))});
         QPoint at = pressAndDrag(table, model->rowOfPath(QStringLiteral("good.txt")));
-        QTRY_VERIFY(!state.busy);
+        QTRY_VERIFY(!state.taskModel().busy());
         letGo(table, at);
         QCOMPARE(app.shownDialogs.last(),
                  t(state, "scan") + u'|' + t(state, "unsafeMember").arg(QStringLiteral("../evil.txt")));
         drainEvents();
         QVERIFY(drags.urls.isEmpty());
-        QVERIFY(state.previewFolders.isEmpty());
+        QVERIFY(state.previewFolders().isEmpty());
 
         // The harmless file alone comes out, and nothing else, once the user agrees as for "Extract
         // selected". The button is let go to answer, so the files wait in their folder, offered on the
@@ -2931,15 +2946,15 @@ open(sys.argv[1], 'wb').write(data)
         state._selectRows({QStringLiteral("good.txt")});
         app.answerDialogs({clickButton(QStringLiteral("continueButton"))});
         at = pressAndDrag(table, model->rowOfPath(QStringLiteral("good.txt")));
-        QTRY_VERIFY(!state.busy);
+        QTRY_VERIFY(!state.taskModel().busy());
         letGo(table, at);
         QCOMPARE(app.shownDialogs.last().section(u'|', 0, 0), t(state, "risks"));
-        QCOMPARE(state.previewFolders.size(), 1);
-        const QString folder = state.previewFolders.constFirst();
+        QCOMPARE(state.previewFolders().size(), 1);
+        const QString folder = state.previewFolders().constFirst();
         QCOMPARE(filesBelow(folder), QStringList{QStringLiteral("good.txt")});
         QCOMPARE(readFile(folder + QStringLiteral("/good.txt")), QByteArray("data"));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "dragReleased")));
-        QCOMPARE(state.lastOutputFolder, std::optional<QString>(folder));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "dragReleased")));
+        QCOMPARE(state.taskModel().lastOutputFolder(), std::optional<QString>(folder));
         drainEvents();
         QVERIFY(drags.urls.isEmpty());
     }
@@ -2969,25 +2984,27 @@ open(sys.argv[1], 'wb').write(data)
         ArchiveAppState &state = *app.state;
         QCOMPARE(app.drop->area, app.find<QWidget>(QStringLiteral("contentArea")));
         state._showPage(page);
-        state.busy = busy;
+        std::optional<TaskClaim> claim;
+        if (busy)
+            claim.emplace(state);
         const QString first = folderFirst ? m_fixtures.path() : m_plain;
         const QStringList dropped = QStringList{first, m_risky, m_mixed}.mid(0, count);
         Q_EMIT app.drop->dropped(dropped);
         if (expected == QStringLiteral("opened")) {
             QTRY_COMPARE(app.openedArchives, QStringList{m_plain});
-            QTRY_VERIFY(!state.busy);
+            QTRY_VERIFY(!state.taskModel().busy());
             drainEvents();
-            QVERIFY(!state.busy && !state.queuedPath);
+            QVERIFY(!state.taskModel().busy() && !state.queuedPath());
             QCOMPARE(app.openedArchives, QStringList{m_plain});
         } else if (expected == QStringLiteral("source")) {
-            QCOMPARE(state.createSources, dropped);
-            QCOMPARE(state.page, 2);
+            QCOMPARE(state.createSources(), dropped);
+            QCOMPARE(state.page(), 2);
             drainEvents();
             QVERIFY(app.openedArchives.isEmpty());
         } else {
             drainEvents();
-            QVERIFY(state.createSources.isEmpty() && !state.queuedPath && app.openedArchives.isEmpty());
-            QCOMPARE(state.page, page);
+            QVERIFY(state.createSources().isEmpty() && !state.queuedPath() && app.openedArchives.isEmpty());
+            QCOMPARE(state.page(), page);
         }
     }
 
@@ -3012,7 +3029,7 @@ open(sys.argv[1], 'wb').write(data)
         auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
         auto *model = qobject_cast<BrowseModel *>(table->model());
         doubleClickRow(table, 0);
-        QCOMPARE(state.currentFolder, QStringLiteral("a/"));
+        QCOMPARE(state.session().folder(), QStringLiteral("a/"));
         const auto rows = [model] {
             QStringList paths;
             for (int row = 0; row < model->rowCount(); ++row)
@@ -3024,7 +3041,7 @@ open(sys.argv[1], 'wb').write(data)
         app.answerDialogs({clickButton(QStringLiteral("cancelButton"))});
         const QByteArray before = readFile(archive);
         Q_EMIT app.drop->dropped({m_fixtures.path() + QStringLiteral("/changes-src/new.txt")});
-        QTRY_VERIFY(app.dialogsAnswered() && !state.busy);
+        QTRY_VERIFY(app.dialogsAnswered() && !state.taskModel().busy());
         QCOMPARE(readFile(archive), before);
         QCOMPARE(app.shownDialogs.constLast(),
                  t(state, "addToArchive") + u'|' +
@@ -3033,16 +3050,16 @@ open(sys.argv[1], 'wb').write(data)
         app.answerDialogs({clickButton(QStringLiteral("confirmButton"))});
         Q_EMIT app.drop->dropped({m_fixtures.path() + QStringLiteral("/changes-src/new.txt")});
         QTRY_COMPARE(rows(), (QStringList{"a/b", "a/new.txt"}));
-        QTRY_VERIFY(!state.busy);
-        QCOMPARE(state.currentFolder, QStringLiteral("a/"));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "archiveChanged")));
+        QTRY_VERIFY(!state.taskModel().busy());
+        QCOMPARE(state.session().folder(), QStringLiteral("a/"));
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "archiveChanged")));
 
         // A closed dialog leaves no window active under the offscreen platform: the keys need one.
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         table->setFocus();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 1).center());
-        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("a/new.txt")});
+        QCOMPARE(state.session().selectedPaths(), QStringList{QStringLiteral("a/new.txt")});
         app.answerDialogs({[](QDialog *dialog) {
             auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("newName"));
             QCOMPARE(field->text(), QStringLiteral("new.txt"));
@@ -3052,17 +3069,17 @@ open(sys.argv[1], 'wb').write(data)
         }});
         QTest::keyClick(table, Qt::Key_F2);
         QTRY_COMPARE(rows(), (QStringList{"a/b", "a/renamed.txt"}));
-        QTRY_VERIFY(!state.busy);
+        QTRY_VERIFY(!state.taskModel().busy());
 
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowRect(table, 0).center());
-        QCOMPARE(state.selectedPaths, QStringList{QStringLiteral("a/b")});
+        QCOMPARE(state.session().selectedPaths(), QStringList{QStringLiteral("a/b")});
         app.answerDialogs({clickButton(QStringLiteral("confirmButton"))});
         QTest::keyClick(table, Qt::Key_Delete);
         QTRY_COMPARE(rows(), QStringList{"a/renamed.txt"});
-        QTRY_VERIFY(!state.busy);
-        QCOMPARE(state.currentFolder, QStringLiteral("a/"));
+        QTRY_VERIFY(!state.taskModel().busy());
+        QCOMPARE(state.session().folder(), QStringLiteral("a/"));
         const CommandResult listing =
             runCommand(sevenZip(), {QStringLiteral("l"), QStringLiteral("-ba"), archive});
         QVERIFY(listing.output.contains("a/renamed.txt") && !listing.output.contains("c.txt"));
@@ -3074,8 +3091,8 @@ open(sys.argv[1], 'wb').write(data)
         const QByteArray whole = readFile(archive);
         const qsizetype dialogsBefore = app.shownDialogs.size();
         QVERIFY(app.run(state._deleteSelected()));
-        QCOMPARE(state.notice, std::optional<QString>(t(state, "deleteEverything")));
-        QVERIFY(state.noticeIsFailure);
+        QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "deleteEverything")));
+        QVERIFY(state.taskModel().noticeIsFailure());
         QCOMPARE(app.shownDialogs.size(), dialogsBefore);
         QCOMPARE(readFile(archive), whole);
         QCOMPARE(rows(), (QStringList{"a", "top.txt"}));
@@ -3094,19 +3111,19 @@ open(sys.argv[1], 'wb').write(data)
         auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
         doubleClickRow(table, 1);
         QTRY_COMPARE(app.opened.size(), 1);
-        QTRY_VERIFY(!state.busy);
-        QVERIFY(!state.saveBackOffer);
+        QTRY_VERIFY(!state.taskModel().busy());
+        QVERIFY(!state.taskModel().saveBackOffer());
         const QByteArray edited("top, edited and longer");
         writeFile(app.opened.constFirst(), edited);
-        QTRY_VERIFY(state.saveBackOffer.has_value());
-        QCOMPARE(state.notice,
+        QTRY_VERIFY(state.taskModel().saveBackOffer().has_value());
+        QCOMPARE(state.taskModel().notice(),
                  std::optional<QString>(t(state, "saveBackAsk").arg(QStringLiteral("plain.zip"))));
         auto *button = app.find<QPushButton>(QStringLiteral("saveBackButton"));
         QTRY_VERIFY(button && button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_COMPARE(state.notice, std::optional<QString>(t(state, "archiveChanged")));
+        QTRY_COMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "archiveChanged")));
         qint64 listedSize = -1;
-        for (const ArchiveEntry &entry : state.currentScan->entries)
+        for (const ArchiveEntry &entry : state.session().scan()->entries)
             if (entry.path == QLatin1String("top.txt"))
                 listedSize = entry.size;
         QCOMPARE(listedSize, qint64(edited.size()));
@@ -3123,10 +3140,10 @@ open(sys.argv[1], 'wb').write(data)
         QVERIFY(app->run(state._open(archive)));
         state._selectRow(QStringLiteral("noise.bin"));
         QCoro::Task<> extraction = state._extract(true, true);
-        QTRY_VERIFY(state.engine.runningProcess());
-        const qint64 child = state.engine.runningProcess()->processId();
-        QCOMPARE(state.previewFolders.size(), 1);
-        const QString preview = state.previewFolders.constFirst();
+        QTRY_VERIFY(state.engine().runningProcess());
+        const qint64 child = state.engine().runningProcess()->processId();
+        QCOMPARE(state.previewFolders().size(), 1);
+        const QString preview = state.previewFolders().constFirst();
         QVERIFY(QFileInfo::exists(preview));
         app.reset();
         QVERIFY(!QFileInfo::exists(preview));

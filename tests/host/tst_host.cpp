@@ -350,10 +350,10 @@ private Q_SLOTS:
         QVERIFY(app);
         QStringList opened;
         connect(app, &ArchiveAppState::changed, app, [app, &opened] {
-            if (app->currentArchive && (opened.isEmpty() || opened.constLast() != *app->currentArchive))
-                opened.append(*app->currentArchive);
+            if (app->session().path() && (opened.isEmpty() || opened.constLast() != *app->session().path()))
+                opened.append(*app->session().path());
         });
-        QTRY_COMPARE(app->currentArchive, std::optional<QString>(first));
+        QTRY_COMPARE(app->session().path(), std::optional<QString>(first));
         window->showMinimized();
         QVERIFY(window->isMinimized());
 
@@ -366,13 +366,13 @@ private Q_SLOTS:
         QCOMPARE(second.exitCode(), 0);
         // Paths given together stay together: the first takes the place of the open archive, the next one
         // opens once that is closed.
-        QTRY_COMPARE(app->currentArchive, std::optional<QString>(relative));
-        QTRY_VERIFY(!app->busy);
+        QTRY_COMPARE(app->session().path(), std::optional<QString>(relative));
+        QTRY_VERIFY(!app->taskModel().busy());
         QVERIFY(!window->isMinimized());
         QVERIFY(window->isVisible());
         app->_closeArchive();
-        QTRY_COMPARE(app->currentArchive, std::optional<QString>(absolute));
-        QTRY_VERIFY(!app->busy);
+        QTRY_COMPARE(app->session().path(), std::optional<QString>(absolute));
+        QTRY_VERIFY(!app->taskModel().busy());
         QCOMPARE(opened, (QStringList{first, relative, absolute}));
     }
 
@@ -446,9 +446,9 @@ private Q_SLOTS:
         QVERIFY(second.waitForStarted(10000));
         QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
         QCOMPARE(second.exitCode(), 0);
-        QTRY_COMPARE(app->createSources, (QStringList{files.filePath(QStringLiteral("pick/a.txt")),
-                                                      files.filePath(QStringLiteral("pick/sub"))}));
-        QCOMPARE(app->page, 2);
+        QTRY_COMPARE(app->createSources(), (QStringList{files.filePath(QStringLiteral("pick/a.txt")),
+                                                        files.filePath(QStringLiteral("pick/sub"))}));
+        QCOMPARE(app->page(), 2);
 
         // Arguments it does not take end the program with a usage error; the running one hears nothing.
         const CommandResult wrong =
