@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ArchiveCore.h"
+#include "engine/ToolRunner.h"
 
 #include <QString>
 

@@ -7,12 +7,16 @@
 #include "engine/BytePaths.h"
 #include "engine/ChangeWorkFolders.h"
 #include "engine/ConflictNames.h"
+#include "engine/EngineOperations.h"
 #include "engine/EngineTexts.h"
 #include "engine/FileCopy.h"
+#include "engine/Listing.h"
 #include "engine/NameListFile.h"
 #include "engine/OffThread.h"
 #include "engine/SafetyRules.h"
 #include "engine/SplitVolumes.h"
+#include "engine/TarStaging.h"
+#include "engine/ToolRunner.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -187,13 +191,13 @@ void stopIfCancelled(const ArchiveCore &engine) {
 }
 
 // Split sets, ar and every format the archiver cannot write are refused before anything is read.
-QCoro::Task<ChangeFormat> changeableFormat(ArchiveCore *engine, QString archive) {
-    const QString first = co_await engine->_resolveFirstVolume(archive);
+QCoro::Task<ChangeFormat> changeableFormat(QString archive) {
+    const QString first = co_await volumes::resolveFirstVolume(archive);
     const QStringList volumeFiles = co_await volumes::setFiles(first);
     if (volumeFiles.size() > 1 || looksLikeVolume(archive))
         throw ArchiveFailure(texts::splitSetUnchangeable);
     const std::optional<ChangeFormat> format = changeFormatOf(archive);
-    if (!format || formats::isAr(archive) || ArchiveCore::_holdsArPayload(archive))
+    if (!format || formats::isAr(archive) || tarstaging::holdsArPayload(archive))
         throw ArchiveFailure(texts::formatUnchangeable);
     co_return *format;
 }
@@ -213,7 +217,7 @@ QCoro::Task<> listForChange(ArchiveCore *engine, ChangeContext *context) {
     const std::optional<QString> noPassword;
     bool namesHidden = false;
     try {
-        ArchiveScan open = co_await engine->_inspectResolved(context->archive, encoding, noPassword);
+        ArchiveScan open = co_await listing::inspectResolved(engine, context->archive, encoding, noPassword);
         refuseLegacyNames(open);
         context->entries = std::move(open.entries);
     } catch (const ArchiveFailure &failure) {
@@ -222,7 +226,8 @@ QCoro::Task<> listForChange(ArchiveCore *engine, ChangeContext *context) {
         namesHidden = true;
     }
     if (namesHidden) {
-        ArchiveScan hidden = co_await engine->_inspectResolved(context->archive, encoding, context->password);
+        ArchiveScan hidden =
+            co_await listing::inspectResolved(engine, context->archive, encoding, context->password);
         refuseLegacyNames(hidden);
         context->entries = std::move(hidden.entries);
         context->headerEncrypted = true;
@@ -257,7 +262,7 @@ QCoro::Task<> checkPassword(ArchiveCore *engine, ChangeContext context) {
         co_return;
     const ArchiveEntry *smallest = nullptr;
     for (const ArchiveEntry &entry : context.entries) {
-        const bool selectable = ArchiveCore::_safePath(entry.path) &&
+        const bool selectable = safety::isSafePath(entry.path) &&
                                 !entry.path.contains(QChar::ReplacementCharacter) &&
                                 NameListFile::fitsArchiverLine(entry.path);
         if (entry.encrypted && !entry.isFolder && selectable && (!smallest || entry.size < smallest->size))
@@ -270,7 +275,7 @@ QCoro::Task<> checkPassword(ArchiveCore *engine, ChangeContext context) {
                      smallest->path};
     run.password = context.password;
     run.readablePaths = {context.archive};
-    co_await engine->_run(std::move(run));
+    co_await ToolRunner::run(engine, std::move(run));
     stopIfCancelled(*engine);
 }
 
@@ -282,7 +287,7 @@ QCoro::Task<ChangeContext> prepareChange(ArchiveCore *engine, QString archivePat
     ChangeContext context;
     // A link to the archive stays a link: the changed archive replaces the file it leads to.
     context.archive = info.canonicalFilePath();
-    context.format = co_await changeableFormat(engine, context.archive);
+    context.format = co_await changeableFormat(context.archive);
     auto lock = [archive = context.archive] {
         changework::removeAbandoned(QFileInfo(archive).absolutePath());
         return std::make_shared<const ArchiveChangeLock>(archive);
@@ -325,8 +330,8 @@ QCoro::Task<> copyOriginal(ChangeContext *context) {
 // The inner tar is written out beside the original, bounded by the expansion limit like every other
 // unpacking of it.
 QCoro::Task<> unpackInnerTar(ArchiveCore *engine, ChangeContext *context) {
-    const std::optional<qint64> limit = engine->_expansionLimit(QFileInfo(context->archive).size());
-    const TarStage stage = co_await engine->_materializeTar(context->archive, limit, context->work);
+    const std::optional<qint64> limit = engine->expansionLimit(QFileInfo(context->archive).size());
+    const TarStage stage = co_await tarstaging::materialize(engine, context->archive, limit, context->work);
     context->workArchive = context->work + QStringLiteral("/inner.tar");
     auto move = [from = stage.tarFile, to = context->workArchive] {
         fs::rename(bytepaths::fromText(from), bytepaths::fromText(to));
@@ -374,7 +379,7 @@ ToolRun changeRun(const ChangeContext &context, const QString &command, const QS
 }
 
 QCoro::Task<> runChange(ArchiveCore *engine, ToolRun run) {
-    co_await engine->_run(std::move(run));
+    co_await ToolRunner::run(engine, std::move(run));
     stopIfCancelled(*engine);
 }
 
@@ -437,7 +442,7 @@ QCoro::Task<QString> finishedArchive(ArchiveCore *engine, ChangeContext context)
 QCoro::Task<> checkListing(ArchiveCore *engine, ChangeContext context, ListedTree expected) {
     const QString encoding = QStringLiteral("auto");
     const ArchiveScan changed =
-        co_await engine->_inspectResolved(context.workArchive, encoding, context.password);
+        co_await listing::inspectResolved(engine, context.workArchive, encoding, context.password);
     stopIfCancelled(*engine);
     const QString difference = firstDifference(expected, treeOf(changed.entries));
     if (!difference.isEmpty())
@@ -600,7 +605,7 @@ void refuseAbsentMember(const QSet<QString> &taken, const QString &member) {
 // The archiver matches a name only in its own clean form: it cannot be told a path that climbs out, starts
 // at the root or has empty pieces, nor bytes the listing could show only as replacement characters.
 void refuseUnselectable(const QString &member) {
-    if (!ArchiveCore::_safePath(member) || member.contains(QChar::ReplacementCharacter))
+    if (!safety::isSafePath(member) || member.contains(QChar::ReplacementCharacter))
         throw ArchiveFailure(texts::memberUnselectable, member);
 }
 
@@ -629,16 +634,12 @@ QStringList absoluteSources(const QStringList &sources) {
     return absolute;
 }
 
-} // namespace
-
-QCoro::Task<> ArchiveCore::addToArchive(QString archivePath, QStringList sources, QString intoFolder,
-                                        ConflictPolicy policy, std::optional<QString> password,
-                                        ProgressCallback onProgress) {
-    const Operation operation(this);
-    const QString into = withoutEdgeSlashes(intoFolder).toString();
-    if (!into.isEmpty() && !_safePath(into))
-        throw ArchiveFailure(texts::addedNameUnsafe, intoFolder);
-    const QStringList absolute = absoluteSources(sources);
+QCoro::Task<> addToArchive(ArchiveCore *engine, QString archivePath, AddChange change,
+                           std::optional<QString> password, ProgressCallback onProgress) {
+    const QString into = withoutEdgeSlashes(change.intoFolder).toString();
+    if (!into.isEmpty() && !safety::isSafePath(into))
+        throw ArchiveFailure(texts::addedNameUnsafe, change.intoFolder);
+    const QStringList absolute = absoluteSources(change.sources);
     QList<changesources::AddedSource> asGiven;
     for (const QString &source : absolute) {
         const QString name = QFileInfo(source).fileName();
@@ -647,24 +648,23 @@ QCoro::Task<> ArchiveCore::addToArchive(QString archivePath, QStringList sources
     auto check = [asGiven] { changesources::refuseUnsafe(asGiven); };
     co_await offThread(std::move(check));
 
-    ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
-    AdditionPlan plan = planAddition(absolute, into, policy, context.entries);
+    ChangeContext context = co_await prepareChange(engine, archivePath, std::move(password));
+    AdditionPlan plan = planAddition(absolute, into, change.policy, context.entries);
     if (plan.added.isEmpty())
         co_return;
     plan.onProgress = std::move(onProgress);
     ChangeSteps steps = [plan](ArchiveCore *engine, const ChangeContext &ready) {
         return applyAddition(engine, ready, plan);
     };
-    co_await carryOut(this, std::move(context), std::move(steps));
+    co_await carryOut(engine, std::move(context), std::move(steps));
 }
 
-QCoro::Task<> ArchiveCore::deleteFromArchive(QString archivePath, QStringList members,
-                                             std::optional<QString> password) {
-    const Operation operation(this);
-    ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
+QCoro::Task<> deleteFromArchive(ArchiveCore *engine, QString archivePath, DeleteChange change,
+                                std::optional<QString> password) {
+    ChangeContext context = co_await prepareChange(engine, archivePath, std::move(password));
     const QSet<QString> taken = takenPaths(context.entries);
     QStringList names;
-    for (const QString &member : members)
+    for (const QString &member : change.members)
         names << selectedMember(taken, member);
     // An archive with no member does not open here: the change would leave one the user cannot open again.
     if (deletionEmpties(context.entries, names))
@@ -673,37 +673,36 @@ QCoro::Task<> ArchiveCore::deleteFromArchive(QString archivePath, QStringList me
     ChangeSteps steps = [names](ArchiveCore *engine, const ChangeContext &ready) {
         return deleteMembers(engine, ready, names);
     };
-    co_await carryOut(this, std::move(context), std::move(steps));
+    co_await carryOut(engine, std::move(context), std::move(steps));
 }
 
-QCoro::Task<> ArchiveCore::renameInArchive(QString archivePath, QString member, QString newName,
-                                           std::optional<QString> password) {
-    const Operation operation(this);
+QCoro::Task<> renameInArchive(ArchiveCore *engine, QString archivePath, RenameChange change,
+                              std::optional<QString> password) {
+    const QString &newName = change.newName;
     // One name in the same folder: moving a member elsewhere is not what a rename does here.
-    if (newName.contains(QLatin1Char('/')) || newName == QLatin1String(".") || !_safePath(newName))
+    if (newName.contains(QLatin1Char('/')) || newName == QLatin1String(".") || !safety::isSafePath(newName))
         throw ArchiveFailure(texts::addedNameUnsafe, newName);
-    ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
+    ChangeContext context = co_await prepareChange(engine, archivePath, std::move(password));
     const QSet<QString> taken = takenPaths(context.entries);
-    const QString from = selectedMember(taken, member);
+    const QString from = selectedMember(taken, change.member);
     const QString to = parentOf(from) + newName;
     if (taken.contains(to))
         throw ArchiveFailure(texts::memberNameTaken, to);
     ChangeSteps steps = [from, to](ArchiveCore *engine, const ChangeContext &ready) {
         return renameMember(engine, ready, from, to);
     };
-    co_await carryOut(this, std::move(context), std::move(steps));
+    co_await carryOut(engine, std::move(context), std::move(steps));
 }
 
-QCoro::Task<> ArchiveCore::replaceInArchive(QString archivePath, QString member, QString file,
-                                            std::optional<QString> password) {
-    const Operation operation(this);
-    const QString target = withoutEdgeSlashes(member).toString();
-    const QList<changesources::AddedSource> replacement{{absoluteSources({file}).first(), target}};
+QCoro::Task<> replaceInArchive(ArchiveCore *engine, QString archivePath, ReplaceChange change,
+                               std::optional<QString> password) {
+    const QString target = withoutEdgeSlashes(change.member).toString();
+    const QList<changesources::AddedSource> replacement{{absoluteSources({change.file}).first(), target}};
     auto check = [replacement] { changesources::refuseUnsafe(replacement); };
     co_await offThread(std::move(check));
     if (QFileInfo(replacement.first().source).isDir())
         throw ArchiveFailure(texts::memberIsFolder, target);
-    ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
+    ChangeContext context = co_await prepareChange(engine, archivePath, std::move(password));
     const ArchiveEntry *entry = entryAt(context.entries, target);
     if (!entry)
         refuseAbsentMember(takenPaths(context.entries), target);
@@ -712,7 +711,23 @@ QCoro::Task<> ArchiveCore::replaceInArchive(QString archivePath, QString member,
     ChangeSteps steps = [replacement](ArchiveCore *engine, const ChangeContext &ready) {
         return replaceMember(engine, ready, replacement);
     };
-    co_await carryOut(this, std::move(context), std::move(steps));
+    co_await carryOut(engine, std::move(context), std::move(steps));
+}
+
+} // namespace
+
+QCoro::Task<> operations::change(ArchiveCore *engine, ChangeRequest request) {
+    const ArchiveCore::Operation operation(engine);
+    if (auto *add = std::get_if<AddChange>(&request.change))
+        co_await addToArchive(engine, request.archive, std::move(*add), std::move(request.password),
+                              std::move(request.onProgress));
+    else if (auto *removal = std::get_if<DeleteChange>(&request.change))
+        co_await deleteFromArchive(engine, request.archive, std::move(*removal), std::move(request.password));
+    else if (auto *rename = std::get_if<RenameChange>(&request.change))
+        co_await renameInArchive(engine, request.archive, std::move(*rename), std::move(request.password));
+    else if (auto *replacement = std::get_if<ReplaceChange>(&request.change))
+        co_await replaceInArchive(engine, request.archive, std::move(*replacement),
+                                  std::move(request.password));
 }
 
 } // namespace vorodorez

@@ -5,6 +5,7 @@
 #include "engine/EngineTexts.h"
 #include "engine/ReaderRecords.h"
 #include "engine/SplitVolumes.h"
+#include "engine/ToolRunner.h"
 
 #include <QHash>
 #include <QSet>
@@ -72,7 +73,7 @@ QCoro::Task<> runReader(ArchiveCore *engine, ToolRun run, std::shared_ptr<Reader
     run.onOutput = [records](QByteArrayView chunk) { records->feed(chunk); };
     std::exception_ptr runFailure;
     try {
-        co_await engine->_run(std::move(run));
+        co_await ToolRunner::run(engine, std::move(run));
     } catch (const ArchiveFailure &failure) {
         if (failure.category() == FailureCategory::cancelled)
             throw;

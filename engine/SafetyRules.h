@@ -17,6 +17,11 @@ inline constexpr qsizetype manyEntriesLimit = 100000;
 // addLinkRisks's.
 void addMemberRisks(RiskSet &risks, const ArchiveEntry &entry);
 
+// Whether a member path stays below the extraction root by its words alone: relative, no drive letter,
+// no empty piece and no "..".
+bool isSafePath(const QString &path);
+// Whether a listing's attributes column marks a symbolic link, in any form the back ends print one.
+bool attributesMarkLink(const QString &attributes);
 // Whether the member is a symbolic or hard link, whatever the back end says of it.
 bool isLink(const ArchiveEntry &entry);
 

@@ -6,6 +6,10 @@
 
 namespace vorodorez::volumes {
 
+// The absolute path of the file to read: the first volume of the set the chosen file belongs to, or the
+// file itself when it is no volume; a missing volume before it fails.
+QCoro::Task<QString> resolveFirstVolume(QString path);
+
 // What the user holds of an archive: the sizes of every volume of the set that the resolved first volume
 // opens, added up (an archive that is no set counts alone). The ratio and the size rules judge this, not
 // the one file that the archiver is handed.

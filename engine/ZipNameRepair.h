@@ -8,6 +8,16 @@
 #include <functional>
 #include <optional>
 
+namespace vorodorez {
+
+// A re-decoding of ZIP member names: the encoding key and one name per entry, in entry order.
+struct ZipNameRepair {
+    QString encoding;
+    QStringList names;
+};
+
+} // namespace vorodorez
+
 // Re-decoding of ZIP member names stored in a legacy code page without saying so.
 namespace vorodorez::zipnames {
 
@@ -32,5 +42,9 @@ QCoro::Task<std::optional<ZipNameRepair>> repair(QList<ArchiveEntry> entries, QS
 
 // The name listing through /usr/bin/bsdtar, run by the tool runner like every child, so a cancel stops it.
 QCoro::Task<std::optional<QByteArray>> listWithBsdtar(ArchiveCore *engine, QString archive, QString charset);
+
+// The names of a ZIP archive's entries re-read, when its names call for it; none keeps them as listed.
+QCoro::Task<std::optional<ZipNameRepair>> repairArchive(ArchiveCore *engine, QString path,
+                                                        QList<ArchiveEntry> entries, QString encoding);
 
 } // namespace vorodorez::zipnames

@@ -1227,7 +1227,7 @@ private Q_SLOTS:
             0);
         AppHarness app;
         ArchiveAppState &state = *app.state;
-        state.engine._setExpansionFloor(1 << 20);
+        state.engine.setExpansionFloor(1 << 20);
         QVERIFY(app.run(state._open(archive)));
         QTemporaryDir destination;
         state.destinationOverride = destination.path();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/ArchiveCore.h"
+
+// Testing an archive whose first volume is resolved.
+namespace vorodorez::integrity {
+
+// The archive tested by its back end.
+QCoro::Task<QString> testResolved(ArchiveCore *engine, QString resolved, std::optional<QString> password,
+                                  ProgressCallback onProgress);
+
+// 7zz's test of every volume of the set; it reads the files and writes nothing.
+QCoro::Task<QString> withArchiver(ArchiveCore *engine, QString archive, std::optional<QString> password,
+                                  ProgressCallback onProgress);
+
+} // namespace vorodorez::integrity
