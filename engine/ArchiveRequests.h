@@ -2,6 +2,7 @@
 
 #include "engine/ArchiveModel.h"
 #include "engine/ArchiveOutput.h"
+#include "vorodorez_export.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,31 +18,31 @@ namespace vorodorez {
 // How far a running task is: the fraction done, and the member at hand when the tool names one. The member is
 // the archive's bytes as the tool printed them (possibly shortened), read as UTF-8 with replacement: text to
 // show, never a path or anything to decide on.
-struct ProgressStep {
+struct VORODOREZ_EXPORT ProgressStep {
     double fraction = 0;
     QString member;
 };
 using ProgressCallback = std::function<void(const ProgressStep &)>;
 
 // What an extraction of a damaged archive placed, and the members it left out as damaged.
-struct IntactExtraction {
+struct VORODOREZ_EXPORT IntactExtraction {
     QStringList placed;
     QStringList damaged;
 };
 
-struct InspectRequest {
+struct VORODOREZ_EXPORT InspectRequest {
     QString archive;
     QString encoding = QStringLiteral("auto");
     std::optional<QString> password;
 };
 
-struct TestRequest {
+struct VORODOREZ_EXPORT TestRequest {
     QString archive;
     std::optional<QString> password;
     ProgressCallback onProgress;
 };
 
-struct ExtractRequest {
+struct VORODOREZ_EXPORT ExtractRequest {
     QString archive;
     QString destination;
     QString encoding = QStringLiteral("auto");
@@ -58,7 +59,7 @@ struct ExtractRequest {
     ProgressCallback onProgress;
 };
 
-struct CreateRequest {
+struct VORODOREZ_EXPORT CreateRequest {
     // Files and folders of one parent folder, each under its own name.
     QStringList sources;
     QString output;
@@ -72,24 +73,24 @@ struct CreateRequest {
 };
 
 // The four changes to an archive that exists; ChangeRequest carries one of them.
-struct AddChange {
+struct VORODOREZ_EXPORT AddChange {
     QStringList sources;
     QString intoFolder; // empty: the archive's top
     ConflictPolicy policy = ConflictPolicy::keepBoth;
 };
-struct DeleteChange {
+struct VORODOREZ_EXPORT DeleteChange {
     QStringList members;
 };
-struct RenameChange {
+struct VORODOREZ_EXPORT RenameChange {
     QString member;
     QString newName;
 };
-struct ReplaceChange {
+struct VORODOREZ_EXPORT ReplaceChange {
     QString member;
     QString file;
 };
 
-struct ChangeRequest {
+struct VORODOREZ_EXPORT ChangeRequest {
     QString archive;
     std::variant<AddChange, DeleteChange, RenameChange, ReplaceChange> change;
     std::optional<QString> password; // the archive's own; what is added is encrypted with it

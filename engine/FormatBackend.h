@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ArchiveCore.h"
+#include "engine/EngineTestsExport.h"
 #include "engine/Unpacking.h"
 
 namespace vorodorez {
@@ -8,7 +9,7 @@ namespace vorodorez {
 // One way of reading archives: 7zz, the archive reader (reader/) or the engine's own ar reader. Which one
 // reads an archive is decided once, from its first bytes (engine/ArchiveBackends.h), and the scan carries
 // that choice: every later step on the archive goes through the same back end.
-class FormatBackend {
+class VORODOREZ_ENGINE_TESTS_EXPORT FormatBackend {
 public:
     virtual ~FormatBackend() = default;
 
@@ -25,7 +26,7 @@ public:
 namespace backends {
 
 // The back end of that kind; each lives as long as the program.
-const FormatBackend &of(ArchiveBackend kind);
+VORODOREZ_ENGINE_TESTS_EXPORT const FormatBackend &of(ArchiveBackend kind);
 
 } // namespace backends
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/ArchiveCore.h"
+#include "engine/EngineTestsExport.h"
 
 #include <filesystem>
 
 // The ways an archive is unpacked into an extraction's staging folder.
 namespace vorodorez::unpacking {
 
-struct Request {
+struct VORODOREZ_ENGINE_TESTS_EXPORT Request {
     QString source;      // the archive file: where ar members are read
     QString archiveFile; // the first volume
     std::filesystem::path staging;
@@ -22,10 +23,10 @@ struct Request {
 // The routes of the back ends (engine/FormatBackend.h); the archive reader's own is in ReaderBackend.h.
 
 // 7zz, or bsdtar for ZIP names re-decoded from a legacy code page.
-QCoro::Task<> withArchiver(ArchiveCore *engine, Request request);
+VORODOREZ_ENGINE_TESTS_EXPORT QCoro::Task<> withArchiver(ArchiveCore *engine, Request request);
 // Whether every member of the scan carries where its data starts: the ar reader's scans do.
-bool readsByOffset(const ArchiveScan &scan);
+VORODOREZ_ENGINE_TESTS_EXPORT bool readsByOffset(const ArchiveScan &scan);
 // Copies ar members out of the file by their offsets, one at a time.
-QCoro::Task<> copyArMembers(ArchiveCore *engine, Request request);
+VORODOREZ_ENGINE_TESTS_EXPORT QCoro::Task<> copyArMembers(ArchiveCore *engine, Request request);
 
 } // namespace vorodorez::unpacking
