@@ -4,6 +4,7 @@
 #include "engine/ArchiveOutput.h"
 #include "engine/BytePaths.h"
 #include "engine/ChildSandbox.h"
+#include "engine/EngineGuard.h"
 #include "engine/EngineOperations.h"
 #include "engine/EngineTexts.h"
 #include "engine/OffThread.h"
@@ -233,6 +234,7 @@ QCoro::Task<QStringList> buildSingleStep(ArchiveCore *engine, BuildRequest reque
 // Builds the tar in the stage folder, so the intermediate file stays on the destination volume, then
 // compresses it beside itself. Answers the compressed file.
 QCoro::Task<QStringList> buildCompressedTar(ArchiveCore *engine, BuildRequest request) {
+    const EngineGuard alive(engine);
     const QString innerTar = innerTarPath(request.stage, request.paths.output);
     ToolRun tar;
     tar.arguments = QStringList{QStringLiteral("a"), QStringLiteral("-ttar"), QStringLiteral("-sccUTF-8")} +
@@ -243,13 +245,13 @@ QCoro::Task<QStringList> buildCompressedTar(ArchiveCore *engine, BuildRequest re
     if (request.rawNames)
         tar.readablePaths << request.rawNames->fileName();
     tar.writableFolders = {request.stage};
-    co_await ToolRunner::run(engine, std::move(tar));
-    stopIfCancelled(*engine);
+    co_await ToolRunner::run(alive(), std::move(tar));
+    stopIfCancelled(*alive());
     const QString compressed = compression::compressedName(innerTar, request.type.compressor);
     ToolRun compression =
-        compression::compressionRun(*engine, request.type.compressor, request.level, innerTar, compressed);
+        compression::compressionRun(*alive(), request.type.compressor, request.level, innerTar, compressed);
     compression.writableFolders = {request.stage};
-    co_await ToolRunner::run(engine, std::move(compression));
+    co_await ToolRunner::run(alive(), std::move(compression));
     co_return QStringList{compressed};
 }
 
@@ -329,6 +331,7 @@ bool splittable(const QString &format) {
 } // namespace
 
 QCoro::Task<> operations::create(ArchiveCore *engine, CreateRequest request) {
+    const EngineGuard alive(engine);
     const ArchiveCore::Operation operation(engine);
     const QStringList &sources = request.sources;
     const QString &output = request.output;
@@ -384,8 +387,8 @@ QCoro::Task<> operations::create(ArchiveCore *engine, CreateRequest request) {
                               std::move(rawNames)};
     std::exception_ptr failure;
     try {
-        const QStringList built = co_await build(engine, std::move(buildRequest));
-        stopIfCancelled(*engine);
+        const QStringList built = co_await build(alive(), std::move(buildRequest));
+        stopIfCancelled(*alive());
         const QString builtName = stage + QLatin1Char('/') + singleStepName(*type);
         placeAll(built, placesFor(built, builtName, paths.output, volumeBytes), existing);
     } catch (...) {

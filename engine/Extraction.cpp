@@ -258,9 +258,16 @@ QString ArchiveCore::extractionDirectory(const QString &archivePath,
 
 QCoro::Task<IntactExtraction> operations::extract(ArchiveCore *engine, ExtractRequest request) {
     const ArchiveCore::Operation operation(engine);
+    // The engine can go with the window while this waits; nothing below may reach it then.
+    const QPointer<ArchiveCore> self(engine);
+    auto stillHere = [&self] {
+        if (!self)
+            throw ArchiveFailure(texts::cancelled);
+    };
     const ArchiveScan &scan = request.scan;
     const bool keepIntact = request.keepIntact;
     const QString firstVolume = co_await volumes::resolveFirstVolume(request.archive);
+    stillHere();
     const QList<Selection> selections = resolveSelections(scan, request.selectedPaths);
     checkRequest(scan, selections);
     // A scan that showed the risk was consented to; otherwise the limit holds for what is really written.
@@ -270,12 +277,6 @@ QCoro::Task<IntactExtraction> operations::extract(ArchiveCore *engine, ExtractRe
             : std::optional<qint64>(engine->expansionLimit(scan.archiveSize));
 
     const fs::path root = fs::absolute(bytepaths::fromText(request.destination));
-    // The engine can go with the window while this waits; nothing below may reach it then.
-    const QPointer<ArchiveCore> self(engine);
-    auto stillHere = [&self] {
-        if (!self)
-            throw ArchiveFailure(texts::cancelled);
-    };
     staging::ScratchFolders scratch;
     auto makeStaging = [root] { return staging::create(root); };
     const fs::path staging = co_await offThread(std::move(makeStaging));

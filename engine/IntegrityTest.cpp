@@ -1,6 +1,7 @@
 #include "engine/IntegrityTest.h"
 #include "engine/ArchiveBackends.h"
 #include "engine/ArchiveFailure.h"
+#include "engine/EngineGuard.h"
 #include "engine/EngineOperations.h"
 #include "engine/EngineTexts.h"
 #include "engine/FormatBackend.h"
@@ -27,9 +28,10 @@ ToolRun testRun(const QString &archive, QStringList files, std::optional<QString
 } // namespace
 
 QCoro::Task<QString> operations::test(ArchiveCore *engine, TestRequest request) {
+    const EngineGuard alive(engine);
     const ArchiveCore::Operation operation(engine);
     const QString resolved = co_await volumes::resolveFirstVolume(request.archive);
-    co_return co_await integrity::testResolved(engine, resolved, std::move(request.password),
+    co_return co_await integrity::testResolved(alive(), resolved, std::move(request.password),
                                                std::move(request.onProgress));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/ArchiveFormats.h"
+#include "engine/EngineGuard.h"
 #include "engine/EngineOperations.h"
 #include "engine/EngineTexts.h"
 #include "engine/FilenameEncoding.h"
@@ -133,9 +134,10 @@ QStringList listing::encodingArgsForArchive(const QString &path, const QString &
 }
 
 QCoro::Task<ArchiveScan> operations::inspect(ArchiveCore *engine, InspectRequest request) {
+    const EngineGuard alive(engine);
     const ArchiveCore::Operation operation(engine);
     const QString resolved = co_await volumes::resolveFirstVolume(request.archive);
-    co_return co_await listing::inspectResolved(engine, resolved, request.encoding, request.password);
+    co_return co_await listing::inspectResolved(alive(), resolved, request.encoding, request.password);
 }
 
 QCoro::Task<ArchiveScan> listing::inspectResolved(ArchiveCore *engine, QString resolved, QString encoding,

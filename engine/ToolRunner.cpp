@@ -43,6 +43,21 @@ private:
 
 constexpr qsizetype streamChunkSize = 1 << 18;
 
+// Disconnects a run's processes from their handlers when the run's frame ends.
+struct HandlersCut {
+    QProcess *process;
+    QProcess *feeder;
+
+    HandlersCut(QProcess *runProcess, QProcess *feedProcess) : process(runProcess), feeder(feedProcess) {}
+    HandlersCut(const HandlersCut &) = delete;
+    HandlersCut &operator=(const HandlersCut &) = delete;
+    ~HandlersCut() {
+        for (QProcess *child : {process, feeder})
+            if (child)
+                QObject::disconnect(child, nullptr, nullptr, nullptr);
+    }
+};
+
 int exitStatusOf(const QProcess &process) {
     // A child ended by a signal reports minus the signal number.
     return process.exitStatus() == QProcess::CrashExit ? -process.exitCode() : process.exitCode();
@@ -342,6 +357,9 @@ QCoro::Task<QByteArray> ToolRunner::runChild(ArchiveCore *engine, ToolRun run) {
         });
         QObject::connect(source, &QProcess::finished, source, [&] { feedFinished = true; });
     }
+    // The handlers above use locals of this frame, which go before the processes do: a child that cannot
+    // start, or the end of the frame while one still runs, must find no handler left to call.
+    const HandlersCut handlersCut(process.get(), feeder.get());
 
     const QPointer<ArchiveCore> self(engine);
     if (feeder)

@@ -2,6 +2,7 @@
 #include "engine/ArchiveFailure.h"
 #include "engine/ArchiveFormats.h"
 #include "engine/BytePaths.h"
+#include "engine/EngineGuard.h"
 #include "engine/EngineTexts.h"
 #include "engine/FileCopy.h"
 #include "engine/FilenameEncoding.h"
@@ -73,6 +74,7 @@ QCoro::Task<> unpackLegacyZip(ArchiveCore *engine, Request request) {
 }
 
 QCoro::Task<> unpackWithArchiver(ArchiveCore *engine, Request request) {
+    const EngineGuard alive(engine);
     ToolRun run;
     run.arguments = {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-aoa"),
                      QStringLiteral("-bsp1"), QStringLiteral("-sccUTF-8")};
@@ -89,7 +91,7 @@ QCoro::Task<> unpackWithArchiver(ArchiveCore *engine, Request request) {
     run.readablePaths = co_await volumes::setFiles(request.source);
     run.readablePaths << selections.readablePaths();
     run.writableFolders = {bytepaths::toText(request.staging)};
-    co_await ToolRunner::run(engine, std::move(run));
+    co_await ToolRunner::run(alive(), std::move(run));
 }
 
 } // namespace
