@@ -99,7 +99,7 @@ QCoro::Task<> runBench(QString archive, fs::path work, int runs, int *status) {
         StallWatch watch;
         const ProgressCallback noProgress;
         const std::optional<QString> noPassword;
-        const std::optional<QString> everything;
+        const QStringList everything; // no selection: the whole archive
         const ConflictPolicy policy = ConflictPolicy::keepBoth;
         for (int run = 1; run <= runs; ++run) {
             fs::remove_all(work);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ArchiveModel.h"
+#include "engine/EngineTestsExport.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -17,7 +18,7 @@ inline constexpr qint64 nameTableLimit = 8388608;
 inline constexpr qint64 bsdNameLimit = 65536;
 
 // Random access to an archive's bytes, so the parser asks only for what it needs.
-class ByteSource {
+class VORODOREZ_ENGINE_TESTS_EXPORT ByteSource {
 public:
     virtual ~ByteSource() = default;
     virtual qint64 size() const = 0;
@@ -25,7 +26,7 @@ public:
     virtual QByteArray read(qint64 offset, qint64 length) = 0;
 };
 
-class BufferSource final : public ByteSource {
+class VORODOREZ_ENGINE_TESTS_EXPORT BufferSource final : public ByteSource {
 public:
     explicit BufferSource(QByteArrayView bytes) : m_bytes(bytes) {}
     qint64 size() const override { return m_bytes.size(); }
@@ -36,7 +37,7 @@ private:
 };
 
 // An open file; it is closed when the source goes, on every way out.
-class FileSource final : public ByteSource {
+class VORODOREZ_ENGINE_TESTS_EXPORT FileSource final : public ByteSource {
 public:
     // Throws std::filesystem::filesystem_error when the file cannot be opened.
     explicit FileSource(const QString &path);
@@ -50,14 +51,14 @@ private:
 
 // The members in file order, each with the offset of its data; none when the bytes lack the ar
 // signature. Damage is raised as an ArchiveFailure.
-std::optional<QList<ArchiveEntry>> readMembers(ByteSource &source);
+VORODOREZ_ENGINE_TESTS_EXPORT std::optional<QList<ArchiveEntry>> readMembers(ByteSource &source);
 
-struct FileMembers {
+struct VORODOREZ_ENGINE_TESTS_EXPORT FileMembers {
     QList<ArchiveEntry> entries;
     qint64 fileSize = 0;
 };
 
 // readMembers over a file. Platform file errors propagate as std::filesystem::filesystem_error.
-std::optional<FileMembers> readFile(const QString &path);
+VORODOREZ_ENGINE_TESTS_EXPORT std::optional<FileMembers> readFile(const QString &path);
 
 } // namespace vorodorez::ar

@@ -1,5 +1,5 @@
+#include "engine/ArScan.h"
 #include "engine/ArReader.h"
-#include "engine/ArchiveCore.h"
 #include "engine/OffThread.h"
 #include "engine/SafetyRules.h"
 
@@ -31,7 +31,7 @@ ArchiveScan scanOf(ar::FileMembers members) {
     scan.archiveSize = members.fileSize;
     // Only the path and count rules apply: ar members carry no links, and sizes are the file's own.
     for (const ArchiveEntry &entry : std::as_const(scan.entries)) {
-        if (!ArchiveCore::_safePath(entry.path)) {
+        if (!safety::isSafePath(entry.path)) {
             scan.risks.add(ArchiveRisk::traversal);
             break;
         }
@@ -42,7 +42,7 @@ ArchiveScan scanOf(ar::FileMembers members) {
 
 } // namespace
 
-QCoro::Task<std::optional<ArchiveScan>> ArchiveCore::_inspectAr(QString file) {
+QCoro::Task<std::optional<ArchiveScan>> ar::scanFile(QString file) {
     auto reading = [file] { return readOffThread(file); };
     ArRead read = co_await offThread(std::move(reading));
     if (read.error)

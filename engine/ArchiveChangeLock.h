@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/EngineTestsExport.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,7 +14,7 @@ namespace vorodorez {
 // shows whether anything else replaced or rewrote the file since, since a save by another program takes
 // no lock. Its folder stays open, so the changed archive goes in where the original was found even if
 // the folder is moved or renamed meanwhile.
-class ArchiveChangeLock {
+class VORODOREZ_ENGINE_TESTS_EXPORT ArchiveChangeLock {
 public:
     // Locks the archive at an absolute path whose links are resolved. Refuses an archive another change
     // holds, and one the user could not write (or could not give back to its owner).

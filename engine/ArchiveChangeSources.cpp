@@ -4,6 +4,7 @@
 #include "engine/BytePaths.h"
 #include "engine/EngineTexts.h"
 #include "engine/FileCopy.h"
+#include "engine/SafetyRules.h"
 
 #include <filesystem>
 #include <functional>
@@ -29,7 +30,7 @@ bool isFolderOrRefuse(const fs::path &file) {
 }
 
 void refuseUnsafeMember(const QString &member) {
-    if (!ArchiveCore::_safePath(member))
+    if (!safety::isSafePath(member))
         throw ArchiveFailure(texts::addedNameUnsafe, member);
 }
 

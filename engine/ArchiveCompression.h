@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/ArchiveCore.h"
+#include "engine/EngineTestsExport.h"
+#include "engine/ToolRunner.h"
 
 #include <QString>
 
@@ -12,17 +14,18 @@ namespace vorodorez::compression {
 enum class Compressor { none, gzip, xz, zstd };
 
 // One digit, read by 7zz as "-mx=" level and by zstd as "-" level; unknown presets get the middle one.
-QString levelOf(const QString &preset);
+VORODOREZ_ENGINE_TESTS_EXPORT QString levelOf(const QString &preset);
 
 // The compressor that a compressed tar's name calls for (.tar.gz or .tgz, .tar.xz, .tar.zst); none for any
 // other name.
-Compressor compressorOf(const QString &path);
+VORODOREZ_ENGINE_TESTS_EXPORT Compressor compressorOf(const QString &path);
 
 // The name of innerTar compressed by the compressor: its ending added.
-QString compressedName(const QString &innerTar, Compressor compressor);
+VORODOREZ_ENGINE_TESTS_EXPORT QString compressedName(const QString &innerTar, Compressor compressor);
 
 // The child run that compresses innerTar into compressed.
-ToolRun compressionRun(const ArchiveCore &engine, Compressor compressor, const QString &level,
-                       const QString &innerTar, const QString &compressed);
+VORODOREZ_ENGINE_TESTS_EXPORT ToolRun compressionRun(const ArchiveCore &engine, Compressor compressor,
+                                                     const QString &level, const QString &innerTar,
+                                                     const QString &compressed);
 
 } // namespace vorodorez::compression

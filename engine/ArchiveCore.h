@@ -2,6 +2,7 @@
 
 #include "engine/ArchiveModel.h"
 #include "engine/ArchiveOutput.h"
+#include "engine/ArchiveRequests.h"
 #include "vorodorez_export.h"
 
 #include <QByteArrayView>
@@ -20,66 +21,8 @@
 
 namespace vorodorez {
 
-// How far a running task is: the fraction done, and the member at hand when the tool names one. The member is
-// the archive's bytes as the tool printed them (possibly shortened), read as UTF-8 with replacement: text to
-// show, never a path or anything to decide on.
-struct ProgressStep {
-    double fraction = 0;
-    QString member;
-};
-using ProgressCallback = std::function<void(const ProgressStep &)>;
-
-// A child whose standard output becomes the standard input of a run's child: a decompressor feeding an
-// archiver, so a compressed tar is read as it streams instead of being written out first.
-struct ToolFeed {
-    QString executable;
-    QStringList arguments;
-    bool progressOnErrors = false; // its standard error carries "N%" progress
-    QStringList readablePaths;     // what it decompresses; it writes only to the pipe
-};
-
-// One child run of the tool runner. Named fields stand in for the runner's optional inputs.
-struct ToolRun {
-    QStringList arguments;
-    std::optional<QString> executable;       // default: binaryPath()
-    std::optional<QString> workingDirectory; // default: the program's current folder
-    std::optional<QString> password;         // written to standard input, then one line feed
-    // How often the child asks for the password: each time it gets it again. Updating an archive whose
-    // names are encrypted asks once to open it and once for what it writes.
-    int passwordPrompts = 1;
-    ProgressCallback onProgress;
-    std::optional<QProcessEnvironment> environment; // default: the program's own, unchanged
-    // When set, standard output goes here as raw chunks instead of into the result; only the lines
-    // the failure rules look at are kept, so huge listings never sit whole in memory.
-    std::function<void(QByteArrayView)> onOutput;
-    std::optional<ToolFeed> feed;
-    // The largest file the child may write; past it the kernel stops the child.
-    std::optional<qint64> fileSizeLimit;
-    // Where the kernel can confine children (engine/ChildSandbox.h), the child reads only these files and
-    // folders besides the system's own and its program's folder, and writes only below these folders.
-    QStringList readablePaths;
-    QStringList writableFolders;
-};
-
-// The inner tar of a compressed tar stream, in a folder the caller must delete.
-struct TarStage {
-    QString folder;
-    QString tarFile;
-};
-
-// A re-decoding of ZIP member names: the encoding key and one name per entry, in entry order.
-struct ZipNameRepair {
-    QString encoding;
-    QStringList names;
-};
-
-// The engine facade: one per application, one child process at a time.
-// What an extraction of a damaged archive placed, and the members it left out as damaged.
-struct IntactExtraction {
-    QStringList placed;
-    QStringList damaged;
-};
-
+// The engine facade: one per application, one child process at a time. Each operation runs as a job
+// (engine/ArchiveJobs.h); these calls build its request and await it.
 class VORODOREZ_EXPORT ArchiveCore : public QObject {
     Q_OBJECT
 public:
@@ -162,52 +105,10 @@ public:
     // The archive reader, the back end over libarchive (reader/).
     QString readerPath() const;
 
-    // Safety rules; the per-member, size and count rules live in SafetyRules.h.
-    static bool _safePath(const QString &path);
-    static bool _isLink(const QString &attributes);
-
-    // Split volumes: the absolute path of the file to read, or a missing-volume failure.
-    QCoro::Task<QString> _resolveFirstVolume(QString path);
-
-    // Compressed tar streams.
-    static bool _isTarStream(const QString &path);
-    // A gzip stream whose stored name ends in ".ar": the ar reader needs that inner file on disk.
-    static bool _holdsArPayload(const QString &path);
-    // Writes the inner file out, in a new folder under parentFolder (default: the temporary folder); no file
-    // of it may grow past sizeLimit when one is given.
-    QCoro::Task<TarStage> _materializeTar(QString path, std::optional<qint64> sizeLimit = std::nullopt,
-                                          QString parentFolder = {});
-
-    // The ar reader: a complete scan for a file that starts with the ar signature, none otherwise.
-    QCoro::Task<std::optional<ArchiveScan>> _inspectAr(QString file);
-
-    // Listing and testing an archive whose first volume is resolved, inside an operation already begun.
-    QCoro::Task<ArchiveScan> _inspectResolved(QString resolved, QString encoding,
-                                              std::optional<QString> password);
-    QCoro::Task<QString> _testResolved(QString resolved, std::optional<QString> password,
-                                       ProgressCallback onProgress = {});
-
-    // Listing.
-    QCoro::Task<ArchiveScan> _inspectSingle(QString path, QString encoding, std::optional<QString> password);
-    static QStringList _encodingArgs(const QString &encoding);
-    static QStringList _encodingArgsForArchive(const QString &path, const QString &encoding);
-    QCoro::Task<std::optional<ZipNameRepair>> _repairZipNames(QString path, QList<ArchiveEntry> entries,
-                                                              QString encoding);
-
-    // Extraction steps. Destination paths stay byte-exact (engine/BytePaths.h).
-    static QString _archiveStem(const QString &firstVolume);
-    static QCoro::Task<std::filesystem::path> _availableName(std::filesystem::path target);
-    static QCoro::Task<> _safeDirectory(std::filesystem::path folder, std::filesystem::path root);
-    static QCoro::Task<bool> _withinRoot(std::filesystem::path candidate, std::filesystem::path root);
-
-    // The expansion limit's floor, lowered by tests so that they need not write gigabytes.
-    void _setExpansionFloor(qint64 bytes) { m_expansionFloor = bytes; }
-    qint64 _expansionLimit(qint64 archiveSize) const;
-
-    // The tool runner. Returns the child's standard output decoded as UTF-8 (invalid bytes become U+FFFD).
-    QCoro::Task<QString> _run(ToolRun run);
-    // The child's standard output as the bytes it wrote.
-    QCoro::Task<QByteArray> _runForBytes(ToolRun run) { return runChild(std::move(run)); }
+    // The expansion limit for an archive of that size: what an extraction may write before it stops.
+    qint64 expansionLimit(qint64 archiveSize) const;
+    // The limit's floor. Tests lower it so that they need not write gigabytes; nothing else changes it.
+    void setExpansionFloor(qint64 bytes) { m_expansionFloor = bytes; }
 
     // Marks one operation from its start to its end. The cancel flag is cleared here, once, so a cancel
     // between two steps of the operation is still seen by the next; a second start is refused without
@@ -224,15 +125,8 @@ public:
     };
 
 private:
-    QCoro::Task<QByteArray> runChild(ToolRun run);
-    QCoro::Task<IntactExtraction> _extractInto(QString archivePath, QString destination, QString encoding,
-                                               ProgressCallback onProgress, std::optional<QString> password,
-                                               ConflictPolicy policy, ArchiveScan scan,
-                                               QStringList selectedPaths, bool expansionAccepted,
-                                               bool keepIntact);
-
-    // Runs a prepared listing and parses it as it streams, applying the per-member rules on the way.
-    QCoro::Task<ArchiveScan> listMembers(ToolRun run, QString archivePath);
+    // Sets the running-child handles and reads the operation mark (engine/ToolRunner.h).
+    friend class ToolRunner;
 
     QPointer<QProcess> m_runningProcess;
     QPointer<QProcess> m_feedingProcess;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vorodorez_export.h"
+
 #include <QString>
 #include <QStringList>
 #include <exception>
@@ -35,14 +37,14 @@ enum class FailureCategory {
 };
 
 // The stable key of a category, as scripts read it.
-QString failureKey(FailureCategory category);
+VORODOREZ_EXPORT QString failureKey(FailureCategory category);
 
 // What a failure's subject names: damage is told by member, file errors by path.
 enum class FailureSubject { none, member, path, volume };
-FailureSubject subjectOf(FailureCategory category);
+VORODOREZ_EXPORT FailureSubject subjectOf(FailureCategory category);
 
 // One failure the engine raises: its category with the exact English message that goes with it.
-struct FailureText {
+struct VORODOREZ_EXPORT FailureText {
     FailureCategory category;
     QString message;
 };
@@ -50,7 +52,7 @@ struct FailureText {
 // The engine's own failure. The message is the English text shown by the command line; the subject is the
 // member or path it concerns (empty when none); the detail is what a tool printed, kept for the curious
 // and never read to decide anything.
-class ArchiveFailure : public std::exception {
+class VORODOREZ_EXPORT ArchiveFailure : public std::exception {
 public:
     // A subject is added to the message after its label ("Member: ", "Path: ").
     explicit ArchiveFailure(const FailureText &text, QString subject = {}, QString detail = {});
@@ -75,10 +77,10 @@ private:
 
 // The error itself, or, for a file-system error whose cause a user can act on (a full disk, a denied
 // permission, a read-only destination, a name too long), the engine's failure naming the path.
-std::exception_ptr withSystemCause(std::exception_ptr error);
+VORODOREZ_EXPORT std::exception_ptr withSystemCause(std::exception_ptr error);
 
 // A child program that could not be started (absent, not executable): not one of the engine's own failures.
-class ToolStartError : public std::runtime_error {
+class VORODOREZ_EXPORT ToolStartError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vorodorez_export.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -9,7 +11,7 @@
 namespace vorodorez {
 
 // One member of an archive; a value that is rebuilt, not edited, when a field must change.
-struct ArchiveEntry {
+struct VORODOREZ_EXPORT ArchiveEntry {
     QString path;
     qint64 size = 0; // 0 when the archive does not say
     qint64 packedSize = 0;
@@ -36,10 +38,10 @@ namespace vorodorez {
 
 enum class ArchiveRisk { traversal, link, bomb, manyEntries, executable, disguisedName };
 
-QString riskName(ArchiveRisk risk);
+VORODOREZ_EXPORT QString riskName(ArchiveRisk risk);
 
 // A set that keeps each risk once, in the order it was first found.
-class RiskSet {
+class VORODOREZ_EXPORT RiskSet {
 public:
     void add(ArchiveRisk risk);
     bool contains(ArchiveRisk risk) const { return m_order.contains(risk); }
@@ -58,7 +60,7 @@ private:
 // child program of ours), or the engine's own ar reader. Every step on one archive goes through the same.
 enum class ArchiveBackend { archiver, reader, ar };
 
-struct ArchiveScan {
+struct VORODOREZ_EXPORT ArchiveScan {
     QList<ArchiveEntry> entries;
     RiskSet risks;
     qint64 archiveSize = 0;
@@ -73,14 +75,14 @@ struct ArchiveScan {
 };
 
 // A member path without slashes at either end, as a selection or a folder's own entry may carry them.
-QStringView withoutEdgeSlashes(QStringView path);
+VORODOREZ_EXPORT QStringView withoutEdgeSlashes(QStringView path);
 
 // Whether deleting the named members, each folder with all below it, would leave no entry at all.
-bool deletionEmpties(const QList<ArchiveEntry> &entries, const QStringList &members);
+VORODOREZ_EXPORT bool deletionEmpties(const QList<ArchiveEntry> &entries, const QStringList &members);
 
 enum class ConflictPolicy { skip, replace, keepBoth, newer };
 
-QString conflictPolicyName(ConflictPolicy policy);
-std::optional<ConflictPolicy> conflictPolicyFromName(const QString &name);
+VORODOREZ_EXPORT QString conflictPolicyName(ConflictPolicy policy);
+VORODOREZ_EXPORT std::optional<ConflictPolicy> conflictPolicyFromName(const QString &name);
 
 } // namespace vorodorez

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vorodorez_export.h"
+
 #include <QString>
 
 // Where a new archive goes. It is built elsewhere and appears at its path in one rename, whole, or not at
@@ -14,11 +16,11 @@ enum class Existing {
 
 // Whether the path may receive a new archive: nothing stands there, or a regular file that is to be
 // replaced. A folder, a link or anything else is never replaced.
-bool mayWrite(const QString &output, Existing existing);
+VORODOREZ_EXPORT bool mayWrite(const QString &output, Existing existing);
 
 // Renames the finished archive onto the output path, which must be on the same file system. Refusing, a
 // name taken meanwhile fails with the engine's "already exists" text instead of being replaced. Other
 // failures are std::filesystem::filesystem_error.
-void moveIntoPlace(const QString &built, const QString &output, Existing existing);
+VORODOREZ_EXPORT void moveIntoPlace(const QString &built, const QString &output, Existing existing);
 
 } // namespace vorodorez::archiveoutput

@@ -1,4 +1,4 @@
-#include "engine/ArchiveCore.h"
+#include "engine/ExtractionSteps.h"
 
 #include <QRegularExpression>
 #include <array>
@@ -28,7 +28,7 @@ QString stemOfOtherName(const QString &name) {
 
 } // namespace
 
-QString ArchiveCore::_archiveStem(const QString &firstVolume) {
+QString extraction::archiveStem(const QString &firstVolume) {
     const QString name = firstVolume.section(QLatin1Char('/'), -1);
     QString stem;
     if (const QRegularExpressionMatch part = rarPartSuffix.match(name); part.hasMatch()) {

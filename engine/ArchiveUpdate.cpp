@@ -7,12 +7,17 @@
 #include "engine/BytePaths.h"
 #include "engine/ChangeWorkFolders.h"
 #include "engine/ConflictNames.h"
+#include "engine/EngineGuard.h"
+#include "engine/EngineOperations.h"
 #include "engine/EngineTexts.h"
 #include "engine/FileCopy.h"
+#include "engine/Listing.h"
 #include "engine/NameListFile.h"
 #include "engine/OffThread.h"
 #include "engine/SafetyRules.h"
 #include "engine/SplitVolumes.h"
+#include "engine/TarStaging.h"
+#include "engine/ToolRunner.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -187,13 +192,13 @@ void stopIfCancelled(const ArchiveCore &engine) {
 }
 
 // Split sets, ar and every format the archiver cannot write are refused before anything is read.
-QCoro::Task<ChangeFormat> changeableFormat(ArchiveCore *engine, QString archive) {
-    const QString first = co_await engine->_resolveFirstVolume(archive);
+QCoro::Task<ChangeFormat> changeableFormat(QString archive) {
+    const QString first = co_await volumes::resolveFirstVolume(archive);
     const QStringList volumeFiles = co_await volumes::setFiles(first);
     if (volumeFiles.size() > 1 || looksLikeVolume(archive))
         throw ArchiveFailure(texts::splitSetUnchangeable);
     const std::optional<ChangeFormat> format = changeFormatOf(archive);
-    if (!format || formats::isAr(archive) || ArchiveCore::_holdsArPayload(archive))
+    if (!format || formats::isAr(archive) || tarstaging::holdsArPayload(archive))
         throw ArchiveFailure(texts::formatUnchangeable);
     co_return *format;
 }
@@ -208,12 +213,13 @@ void refuseLegacyNames(const ArchiveScan &scan) {
 // Lists without the password first: a 7z whose names need it is header-encrypted, and its change must
 // keep the names hidden.
 QCoro::Task<> listForChange(ArchiveCore *engine, ChangeContext *context) {
+    const EngineGuard alive(engine);
     // Named outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
     const QString encoding = QStringLiteral("auto");
     const std::optional<QString> noPassword;
     bool namesHidden = false;
     try {
-        ArchiveScan open = co_await engine->_inspectResolved(context->archive, encoding, noPassword);
+        ArchiveScan open = co_await listing::inspectResolved(alive(), context->archive, encoding, noPassword);
         refuseLegacyNames(open);
         context->entries = std::move(open.entries);
     } catch (const ArchiveFailure &failure) {
@@ -222,7 +228,8 @@ QCoro::Task<> listForChange(ArchiveCore *engine, ChangeContext *context) {
         namesHidden = true;
     }
     if (namesHidden) {
-        ArchiveScan hidden = co_await engine->_inspectResolved(context->archive, encoding, context->password);
+        ArchiveScan hidden =
+            co_await listing::inspectResolved(alive(), context->archive, encoding, context->password);
         refuseLegacyNames(hidden);
         context->entries = std::move(hidden.entries);
         context->headerEncrypted = true;
@@ -253,11 +260,12 @@ std::exception_ptr changedOnDiskOr(const ChangeContext &context, std::exception_
 // password it is given, and only decompressing shows a wrong one. One small encrypted member is enough to
 // tell, where testing the whole archive would cost what the change should not.
 QCoro::Task<> checkPassword(ArchiveCore *engine, ChangeContext context) {
+    const EngineGuard alive(engine);
     if (!context.password || context.headerEncrypted)
         co_return;
     const ArchiveEntry *smallest = nullptr;
     for (const ArchiveEntry &entry : context.entries) {
-        const bool selectable = ArchiveCore::_safePath(entry.path) &&
+        const bool selectable = safety::isSafePath(entry.path) &&
                                 !entry.path.contains(QChar::ReplacementCharacter) &&
                                 NameListFile::fitsArchiverLine(entry.path);
         if (entry.encrypted && !entry.isFolder && selectable && (!smallest || entry.size < smallest->size))
@@ -270,19 +278,20 @@ QCoro::Task<> checkPassword(ArchiveCore *engine, ChangeContext context) {
                      smallest->path};
     run.password = context.password;
     run.readablePaths = {context.archive};
-    co_await engine->_run(std::move(run));
-    stopIfCancelled(*engine);
+    co_await ToolRunner::run(alive(), std::move(run));
+    stopIfCancelled(*alive());
 }
 
 QCoro::Task<ChangeContext> prepareChange(ArchiveCore *engine, QString archivePath,
                                          std::optional<QString> password) {
+    const EngineGuard alive(engine);
     const QFileInfo info(archivePath);
     if (!info.isFile())
         throw ArchiveFailure(texts::archiveMissing);
     ChangeContext context;
     // A link to the archive stays a link: the changed archive replaces the file it leads to.
     context.archive = info.canonicalFilePath();
-    context.format = co_await changeableFormat(engine, context.archive);
+    context.format = co_await changeableFormat(context.archive);
     auto lock = [archive = context.archive] {
         changework::removeAbandoned(QFileInfo(archive).absolutePath());
         return std::make_shared<const ArchiveChangeLock>(archive);
@@ -296,8 +305,8 @@ QCoro::Task<ChangeContext> prepareChange(ArchiveCore *engine, QString archivePat
         context.password = std::move(password);
     std::exception_ptr failure;
     try {
-        co_await listForChange(engine, &context);
-        co_await checkPassword(engine, context);
+        co_await listForChange(alive(), &context);
+        co_await checkPassword(alive(), context);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -325,8 +334,8 @@ QCoro::Task<> copyOriginal(ChangeContext *context) {
 // The inner tar is written out beside the original, bounded by the expansion limit like every other
 // unpacking of it.
 QCoro::Task<> unpackInnerTar(ArchiveCore *engine, ChangeContext *context) {
-    const std::optional<qint64> limit = engine->_expansionLimit(QFileInfo(context->archive).size());
-    const TarStage stage = co_await engine->_materializeTar(context->archive, limit, context->work);
+    const std::optional<qint64> limit = engine->expansionLimit(QFileInfo(context->archive).size());
+    const TarStage stage = co_await tarstaging::materialize(engine, context->archive, limit, context->work);
     context->workArchive = context->work + QStringLiteral("/inner.tar");
     auto move = [from = stage.tarFile, to = context->workArchive] {
         fs::rename(bytepaths::fromText(from), bytepaths::fromText(to));
@@ -336,15 +345,16 @@ QCoro::Task<> unpackInnerTar(ArchiveCore *engine, ChangeContext *context) {
 
 // Makes the hidden work folder beside the original and puts there what the archiver will change.
 QCoro::Task<> beginChange(ArchiveCore *engine, ChangeContext *context) {
+    const EngineGuard alive(engine);
     auto make = [folder = QFileInfo(context->archive).absolutePath()] { return changework::make(folder); };
     context->work = co_await offThread(std::move(make));
     if (context->format.compressor != Compressor::none)
-        co_await unpackInnerTar(engine, context);
+        co_await unpackInnerTar(alive(), context);
     else if (!context->writtenFromOriginal)
         co_await copyOriginal(context);
     else
         context->workArchive = workName(*context);
-    stopIfCancelled(*engine);
+    stopIfCancelled(*alive());
 }
 
 // One archiver command on the work archive; names are given after "--" and taken literally, a list file
@@ -374,8 +384,9 @@ ToolRun changeRun(const ChangeContext &context, const QString &command, const QS
 }
 
 QCoro::Task<> runChange(ArchiveCore *engine, ToolRun run) {
-    co_await engine->_run(std::move(run));
-    stopIfCancelled(*engine);
+    const EngineGuard alive(engine);
+    co_await ToolRunner::run(alive(), std::move(run));
+    stopIfCancelled(*alive());
 }
 
 // Deleting every row of a large archive names more than a command line holds: the names go in a file.
@@ -395,6 +406,7 @@ ToolRun deletionFromOriginal(const ChangeContext &context, const NameListFile &l
 }
 
 QCoro::Task<ChangeResult> deleteMembers(ArchiveCore *engine, ChangeContext context, QStringList names) {
+    const EngineGuard alive(engine);
     const NameListFile list(names, NameListFile::Style::ArchiverLines);
     ToolRun run;
     if (context.writtenFromOriginal) {
@@ -407,7 +419,7 @@ QCoro::Task<ChangeResult> deleteMembers(ArchiveCore *engine, ChangeContext conte
         run = changeRun(context, QStringLiteral("d"), list.commandLineNames(), list.switches());
         run.readablePaths << list.readablePaths();
     }
-    co_await runChange(engine, std::move(run));
+    co_await runChange(alive(), std::move(run));
     co_return ChangeResult{afterDeletion(context.entries, names), {}};
 }
 
@@ -420,6 +432,7 @@ QCoro::Task<ChangeResult> renameMember(ArchiveCore *engine, ChangeContext contex
 
 // The finished archive in the work folder: the work archive itself, or the inner tar compressed again.
 QCoro::Task<QString> finishedArchive(ArchiveCore *engine, ChangeContext context) {
+    const EngineGuard alive(engine);
     if (context.format.compressor == Compressor::none)
         co_return context.workArchive;
     const QString compressed = workName(context);
@@ -428,17 +441,18 @@ QCoro::Task<QString> finishedArchive(ArchiveCore *engine, ChangeContext context)
                                               context.workArchive, compressed);
     run.readablePaths = {context.workArchive};
     run.writableFolders = {context.work};
-    co_await runChange(engine, std::move(run));
+    co_await runChange(alive(), std::move(run));
     co_return compressed;
 }
 
 // The archiver reports success for names it matched nothing by: the changed archive must list exactly
 // what was asked, or it is not put in place.
 QCoro::Task<> checkListing(ArchiveCore *engine, ChangeContext context, ListedTree expected) {
+    const EngineGuard alive(engine);
     const QString encoding = QStringLiteral("auto");
     const ArchiveScan changed =
-        co_await engine->_inspectResolved(context.workArchive, encoding, context.password);
-    stopIfCancelled(*engine);
+        co_await listing::inspectResolved(alive(), context.workArchive, encoding, context.password);
+    stopIfCancelled(*alive());
     const QString difference = firstDifference(expected, treeOf(changed.entries));
     if (!difference.isEmpty())
         throw ArchiveFailure(texts::changeNotAsAsked, QString(), difference);
@@ -473,10 +487,11 @@ QCoro::Task<> testCompression(ArchiveCore *engine, ChangeContext context, QStrin
 // Tests what the change wrote and puts the changed archive in place of the original: one step that the
 // original survives whole if anything before it failed, or if another program saved over it meanwhile.
 QCoro::Task<> commitChange(ArchiveCore *engine, ChangeContext context, QStringList written) {
-    co_await testWritten(engine, context, written);
-    const QString finished = co_await finishedArchive(engine, context);
-    co_await testCompression(engine, context, finished);
-    stopIfCancelled(*engine);
+    const EngineGuard alive(engine);
+    co_await testWritten(alive(), context, written);
+    const QString finished = co_await finishedArchive(alive(), context);
+    co_await testCompression(alive(), context, finished);
+    stopIfCancelled(*alive());
     auto replace = [finished, lock = context.lock] { lock->replaceWith(finished); };
     co_await offThread(std::move(replace));
 }
@@ -485,12 +500,13 @@ using ChangeSteps = std::function<QCoro::Task<ChangeResult>(ArchiveCore *, const
 
 // Begins, changes, checks and commits; whatever happens, the work folder goes.
 QCoro::Task<> carryOut(ArchiveCore *engine, ChangeContext context, ChangeSteps steps) {
+    const EngineGuard alive(engine);
     std::exception_ptr failure;
     try {
-        co_await beginChange(engine, &context);
-        ChangeResult result = co_await steps(engine, context);
-        co_await checkListing(engine, context, std::move(result.expected));
-        co_await commitChange(engine, context, std::move(result.written));
+        co_await beginChange(alive(), &context);
+        ChangeResult result = co_await steps(alive(), context);
+        co_await checkListing(alive(), context, std::move(result.expected));
+        co_await commitChange(alive(), context, std::move(result.written));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -549,10 +565,11 @@ AdditionPlan planAddition(const QStringList &sources, const QString &into, Confl
 QCoro::Task<QList<changesources::StagedMember>> addStaged(ArchiveCore *engine, ChangeContext context,
                                                           QList<changesources::AddedSource> added,
                                                           ProgressCallback onProgress) {
+    const EngineGuard alive(engine);
     const QString root = context.work + QStringLiteral("/added");
     auto staging = [added, root] { return changesources::stage(added, root); };
     const QList<changesources::StagedMember> staged = co_await offThread(std::move(staging));
-    stopIfCancelled(*engine);
+    stopIfCancelled(*alive());
     QStringList tops;
     for (const changesources::AddedSource &source : added)
         if (!tops.contains(topOf(source.member)))
@@ -561,7 +578,7 @@ QCoro::Task<QList<changesources::StagedMember>> addStaged(ArchiveCore *engine, C
     run.workingDirectory = root;
     run.readablePaths = {root};
     run.onProgress = std::move(onProgress);
-    co_await runChange(engine, std::move(run));
+    co_await runChange(alive(), std::move(run));
     co_return staged;
 }
 
@@ -573,12 +590,13 @@ QStringList membersOf(const QList<changesources::AddedSource> &added) {
 }
 
 QCoro::Task<ChangeResult> applyAddition(ArchiveCore *engine, ChangeContext context, AdditionPlan plan) {
+    const EngineGuard alive(engine);
     if (!plan.replaced.isEmpty()) {
         ToolRun deletion = changeRun(context, QStringLiteral("d"), plan.replaced);
-        co_await runChange(engine, std::move(deletion));
+        co_await runChange(alive(), std::move(deletion));
     }
     const QList<changesources::StagedMember> staged =
-        co_await addStaged(engine, context, plan.added, plan.onProgress);
+        co_await addStaged(alive(), context, plan.added, plan.onProgress);
     ChangeResult result{afterDeletion(context.entries, plan.replaced), membersOf(plan.added)};
     addStagedTo(result.expected, staged);
     co_return result;
@@ -586,7 +604,8 @@ QCoro::Task<ChangeResult> applyAddition(ArchiveCore *engine, ChangeContext conte
 
 QCoro::Task<ChangeResult> replaceMember(ArchiveCore *engine, ChangeContext context,
                                         QList<changesources::AddedSource> replacement) {
-    const QList<changesources::StagedMember> staged = co_await addStaged(engine, context, replacement, {});
+    const EngineGuard alive(engine);
+    const QList<changesources::StagedMember> staged = co_await addStaged(alive(), context, replacement, {});
     ChangeResult result{treeOf(context.entries), membersOf(replacement)};
     addStagedTo(result.expected, staged);
     co_return result;
@@ -600,7 +619,7 @@ void refuseAbsentMember(const QSet<QString> &taken, const QString &member) {
 // The archiver matches a name only in its own clean form: it cannot be told a path that climbs out, starts
 // at the root or has empty pieces, nor bytes the listing could show only as replacement characters.
 void refuseUnselectable(const QString &member) {
-    if (!ArchiveCore::_safePath(member) || member.contains(QChar::ReplacementCharacter))
+    if (!safety::isSafePath(member) || member.contains(QChar::ReplacementCharacter))
         throw ArchiveFailure(texts::memberUnselectable, member);
 }
 
@@ -629,16 +648,13 @@ QStringList absoluteSources(const QStringList &sources) {
     return absolute;
 }
 
-} // namespace
-
-QCoro::Task<> ArchiveCore::addToArchive(QString archivePath, QStringList sources, QString intoFolder,
-                                        ConflictPolicy policy, std::optional<QString> password,
-                                        ProgressCallback onProgress) {
-    const Operation operation(this);
-    const QString into = withoutEdgeSlashes(intoFolder).toString();
-    if (!into.isEmpty() && !_safePath(into))
-        throw ArchiveFailure(texts::addedNameUnsafe, intoFolder);
-    const QStringList absolute = absoluteSources(sources);
+QCoro::Task<> addToArchive(ArchiveCore *engine, QString archivePath, AddChange change,
+                           std::optional<QString> password, ProgressCallback onProgress) {
+    const EngineGuard alive(engine);
+    const QString into = withoutEdgeSlashes(change.intoFolder).toString();
+    if (!into.isEmpty() && !safety::isSafePath(into))
+        throw ArchiveFailure(texts::addedNameUnsafe, change.intoFolder);
+    const QStringList absolute = absoluteSources(change.sources);
     QList<changesources::AddedSource> asGiven;
     for (const QString &source : absolute) {
         const QString name = QFileInfo(source).fileName();
@@ -647,24 +663,24 @@ QCoro::Task<> ArchiveCore::addToArchive(QString archivePath, QStringList sources
     auto check = [asGiven] { changesources::refuseUnsafe(asGiven); };
     co_await offThread(std::move(check));
 
-    ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
-    AdditionPlan plan = planAddition(absolute, into, policy, context.entries);
+    ChangeContext context = co_await prepareChange(alive(), archivePath, std::move(password));
+    AdditionPlan plan = planAddition(absolute, into, change.policy, context.entries);
     if (plan.added.isEmpty())
         co_return;
     plan.onProgress = std::move(onProgress);
     ChangeSteps steps = [plan](ArchiveCore *engine, const ChangeContext &ready) {
         return applyAddition(engine, ready, plan);
     };
-    co_await carryOut(this, std::move(context), std::move(steps));
+    co_await carryOut(alive(), std::move(context), std::move(steps));
 }
 
-QCoro::Task<> ArchiveCore::deleteFromArchive(QString archivePath, QStringList members,
-                                             std::optional<QString> password) {
-    const Operation operation(this);
-    ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
+QCoro::Task<> deleteFromArchive(ArchiveCore *engine, QString archivePath, DeleteChange change,
+                                std::optional<QString> password) {
+    const EngineGuard alive(engine);
+    ChangeContext context = co_await prepareChange(alive(), archivePath, std::move(password));
     const QSet<QString> taken = takenPaths(context.entries);
     QStringList names;
-    for (const QString &member : members)
+    for (const QString &member : change.members)
         names << selectedMember(taken, member);
     // An archive with no member does not open here: the change would leave one the user cannot open again.
     if (deletionEmpties(context.entries, names))
@@ -673,37 +689,38 @@ QCoro::Task<> ArchiveCore::deleteFromArchive(QString archivePath, QStringList me
     ChangeSteps steps = [names](ArchiveCore *engine, const ChangeContext &ready) {
         return deleteMembers(engine, ready, names);
     };
-    co_await carryOut(this, std::move(context), std::move(steps));
+    co_await carryOut(alive(), std::move(context), std::move(steps));
 }
 
-QCoro::Task<> ArchiveCore::renameInArchive(QString archivePath, QString member, QString newName,
-                                           std::optional<QString> password) {
-    const Operation operation(this);
+QCoro::Task<> renameInArchive(ArchiveCore *engine, QString archivePath, RenameChange change,
+                              std::optional<QString> password) {
+    const EngineGuard alive(engine);
+    const QString &newName = change.newName;
     // One name in the same folder: moving a member elsewhere is not what a rename does here.
-    if (newName.contains(QLatin1Char('/')) || newName == QLatin1String(".") || !_safePath(newName))
+    if (newName.contains(QLatin1Char('/')) || newName == QLatin1String(".") || !safety::isSafePath(newName))
         throw ArchiveFailure(texts::addedNameUnsafe, newName);
-    ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
+    ChangeContext context = co_await prepareChange(alive(), archivePath, std::move(password));
     const QSet<QString> taken = takenPaths(context.entries);
-    const QString from = selectedMember(taken, member);
+    const QString from = selectedMember(taken, change.member);
     const QString to = parentOf(from) + newName;
     if (taken.contains(to))
         throw ArchiveFailure(texts::memberNameTaken, to);
     ChangeSteps steps = [from, to](ArchiveCore *engine, const ChangeContext &ready) {
         return renameMember(engine, ready, from, to);
     };
-    co_await carryOut(this, std::move(context), std::move(steps));
+    co_await carryOut(alive(), std::move(context), std::move(steps));
 }
 
-QCoro::Task<> ArchiveCore::replaceInArchive(QString archivePath, QString member, QString file,
-                                            std::optional<QString> password) {
-    const Operation operation(this);
-    const QString target = withoutEdgeSlashes(member).toString();
-    const QList<changesources::AddedSource> replacement{{absoluteSources({file}).first(), target}};
+QCoro::Task<> replaceInArchive(ArchiveCore *engine, QString archivePath, ReplaceChange change,
+                               std::optional<QString> password) {
+    const EngineGuard alive(engine);
+    const QString target = withoutEdgeSlashes(change.member).toString();
+    const QList<changesources::AddedSource> replacement{{absoluteSources({change.file}).first(), target}};
     auto check = [replacement] { changesources::refuseUnsafe(replacement); };
     co_await offThread(std::move(check));
     if (QFileInfo(replacement.first().source).isDir())
         throw ArchiveFailure(texts::memberIsFolder, target);
-    ChangeContext context = co_await prepareChange(this, archivePath, std::move(password));
+    ChangeContext context = co_await prepareChange(alive(), archivePath, std::move(password));
     const ArchiveEntry *entry = entryAt(context.entries, target);
     if (!entry)
         refuseAbsentMember(takenPaths(context.entries), target);
@@ -712,7 +729,25 @@ QCoro::Task<> ArchiveCore::replaceInArchive(QString archivePath, QString member,
     ChangeSteps steps = [replacement](ArchiveCore *engine, const ChangeContext &ready) {
         return replaceMember(engine, ready, replacement);
     };
-    co_await carryOut(this, std::move(context), std::move(steps));
+    co_await carryOut(alive(), std::move(context), std::move(steps));
+}
+
+} // namespace
+
+QCoro::Task<> operations::change(ArchiveCore *engine, ChangeRequest request) {
+    const EngineGuard alive(engine);
+    const ArchiveCore::Operation operation(engine);
+    if (auto *add = std::get_if<AddChange>(&request.change))
+        co_await addToArchive(alive(), request.archive, std::move(*add), std::move(request.password),
+                              std::move(request.onProgress));
+    else if (auto *removal = std::get_if<DeleteChange>(&request.change))
+        co_await deleteFromArchive(alive(), request.archive, std::move(*removal),
+                                   std::move(request.password));
+    else if (auto *rename = std::get_if<RenameChange>(&request.change))
+        co_await renameInArchive(alive(), request.archive, std::move(*rename), std::move(request.password));
+    else if (auto *replacement = std::get_if<ReplaceChange>(&request.change))
+        co_await replaceInArchive(alive(), request.archive, std::move(*replacement),
+                                  std::move(request.password));
 }
 
 } // namespace vorodorez

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/EngineTestsExport.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -8,7 +10,7 @@
 namespace vorodorez {
 
 // One progress record as the archiver printed it: " 42% 3 - folder/name".
-struct ArchiverProgressRecord {
+struct VORODOREZ_ENGINE_TESTS_EXPORT ArchiverProgressRecord {
     int percent = 0;   // 0..100
     QByteArray member; // the name after the action mark, as printed (possibly shortened); may be empty
 
@@ -27,7 +29,7 @@ struct ArchiverProgressRecord {
 // Records are therefore reported a few records late, and a name can at worst hide progress, never forge it.
 // The record that begins a line needs no wait: the archiver prints a line feed in a name as "_", so that
 // start is its own, and so is the figure there.
-class ArchiverProgress {
+class VORODOREZ_ENGINE_TESTS_EXPORT ArchiverProgress {
 public:
     // The longest record the archiver prints (it shortens names to fit a line of 80 columns), with margin.
     static constexpr qsizetype longestRecord = 128;
@@ -69,6 +71,7 @@ private:
 
 // Parses one record's bytes; false when they are not a record (the progress field is exactly four bytes wide,
 // "  0%" to "100%", then optionally " <files done>", then optionally " <action> <name>").
-bool parseArchiverProgressRecord(QByteArrayView bytes, ArchiverProgressRecord &record);
+VORODOREZ_ENGINE_TESTS_EXPORT bool parseArchiverProgressRecord(QByteArrayView bytes,
+                                                               ArchiverProgressRecord &record);
 
 } // namespace vorodorez

@@ -3,6 +3,7 @@
 #include "engine/ArchiveFailure.h"
 #include "engine/BytePaths.h"
 #include "engine/EngineTexts.h"
+#include "engine/ExtractionSteps.h"
 #include "engine/OffThread.h"
 
 #include <filesystem>
@@ -54,7 +55,7 @@ QString destinationIn(const ArchiveScan &scan, const QString &archive, const QSt
     if (!occupied(root / bytepaths::fromText(names.constFirst())))
         return base;
     const std::string stem =
-        bytepaths::fromText(ArchiveCore::_archiveStem(bytepaths::original(archive))).native();
+        bytepaths::fromText(extraction::archiveStem(bytepaths::original(archive))).native();
     return bytepaths::toLosslessText(freeFolder(root, stem));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ArchiveModel.h"
+#include "vorodorez_export.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,18 +16,18 @@
 namespace vorodorez::batchfolders {
 
 // The names a whole extraction of the scan puts at the top of its destination, in listing order.
-QStringList topLevelNames(const ArchiveScan &scan);
+VORODOREZ_EXPORT QStringList topLevelNames(const ArchiveScan &scan);
 
 // Where an archive of a batch is extracted whole, for the folder `base`: base itself when its members
 // share one top-level name that base does not hold yet, or when they have several (the extraction itself
 // then makes a new folder named after the archive); otherwise base/STEM, STEM being the archive's name
 // without its endings, or "STEM (2)", "STEM (3)"... when that is taken. Blocks on the file system.
-QString destinationIn(const ArchiveScan &scan, const QString &archive, const QString &base);
+VORODOREZ_EXPORT QString destinationIn(const ArchiveScan &scan, const QString &archive, const QString &base);
 
 // base/STEM, or the first of "STEM (2)", "STEM (3)"... that nothing in base holds. Blocks.
-std::filesystem::path freeFolder(const std::filesystem::path &base, const std::string &stem);
+VORODOREZ_EXPORT std::filesystem::path freeFolder(const std::filesystem::path &base, const std::string &stem);
 
 // The same as destinationIn, off the event loop's thread.
-QCoro::Task<QString> destinationOf(ArchiveScan scan, QString archive, QString base);
+VORODOREZ_EXPORT QCoro::Task<QString> destinationOf(ArchiveScan scan, QString archive, QString base);
 
 } // namespace vorodorez::batchfolders

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/EngineTestsExport.h"
+
 #include <QString>
 
 // The hidden folders a change works in beside its archive. Each is named after the process that owns it
@@ -9,13 +11,13 @@ namespace vorodorez::changework {
 
 // Makes a work folder in parentFolder and notes it; throws a file-system error (with the system's reason)
 // when it cannot.
-QString make(const QString &parentFolder);
+VORODOREZ_ENGINE_TESTS_EXPORT QString make(const QString &parentFolder);
 
 // Removes a work folder this process made, and its record.
-void remove(const QString &folder);
+VORODOREZ_ENGINE_TESTS_EXPORT void remove(const QString &folder);
 
 // Removes every noted work folder, and every one in parentFolder when given, whose owner no longer runs.
 // Blocking, but quick: it reads one small folder of records and at most one folder's names.
-void removeAbandoned(const QString &parentFolder = {});
+VORODOREZ_ENGINE_TESTS_EXPORT void removeAbandoned(const QString &parentFolder = {});
 
 } // namespace vorodorez::changework

@@ -14,7 +14,7 @@
 namespace vorodorez {
 
 // How this machine confines children.
-struct SandboxState {
+struct VORODOREZ_EXPORT SandboxState {
     int landlockAbi = 0;      // the Landlock ABI the rules are written for; 0 when the kernel has none
     bool switchedOff = false; // VORODOREZ_SANDBOX=off, for comparing costs; nothing is confined then
 
@@ -23,7 +23,7 @@ struct SandboxState {
 
 // What one child may reach besides the system's programs, libraries and settings. A folder is given with
 // everything below it.
-struct ChildAccess {
+struct VORODOREZ_EXPORT ChildAccess {
     QString executable;   // its folder may be read and run from (ours, for 7zz and zstd)
     QStringList readable; // files and folders it reads: the archive, its set's volumes, the source
     QStringList writable; // folders it writes: staging, the create-stage folder

@@ -1,7 +1,7 @@
 #include "engine/ConflictNames.h"
-#include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
+#include "engine/ExtractionSteps.h"
 #include "engine/OffThread.h"
 
 #include <string>
@@ -73,7 +73,7 @@ std::optional<fs::path> resolve(const fs::path &staged, const fs::path &target, 
 
 } // namespace conflicts
 
-QCoro::Task<fs::path> ArchiveCore::_availableName(fs::path target) {
+QCoro::Task<fs::path> extraction::availableName(fs::path target) {
     auto work = [target = std::move(target)] { return conflicts::availableName(target); };
     return offThread(std::move(work));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ArchiveModel.h"
+#include "engine/EngineTestsExport.h"
 
 #include <QString>
 
@@ -13,17 +14,18 @@
 namespace vorodorez::conflicts {
 
 // The first free "stem (n).ext" beside target, n from 2 to 9999.
-std::filesystem::path availableName(const std::filesystem::path &target);
+VORODOREZ_ENGINE_TESTS_EXPORT std::filesystem::path availableName(const std::filesystem::path &target);
 
 // The same rule for a name inside an archive: the first "stem (n).ext" that taken refuses, n from 2 to 9999.
-QString availableMemberName(const QString &name, const std::function<bool(const QString &)> &taken);
+VORODOREZ_ENGINE_TESTS_EXPORT QString availableMemberName(const QString &name,
+                                                          const std::function<bool(const QString &)> &taken);
 
 // "name (n)" by the rule above: the numbering goes before the extension, never into a leading dot.
-std::string numberedName(const std::string &name, int n);
+VORODOREZ_ENGINE_TESTS_EXPORT std::string numberedName(const std::string &name, int n);
 
 // Where the staged file goes: target itself, another free name, or none when the policy keeps what is
 // there. Target is known not to be a link.
-std::optional<std::filesystem::path> resolve(const std::filesystem::path &staged,
-                                             const std::filesystem::path &target, ConflictPolicy policy);
+VORODOREZ_ENGINE_TESTS_EXPORT std::optional<std::filesystem::path>
+resolve(const std::filesystem::path &staged, const std::filesystem::path &target, ConflictPolicy policy);
 
 } // namespace vorodorez::conflicts

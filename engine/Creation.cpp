@@ -4,10 +4,13 @@
 #include "engine/ArchiveOutput.h"
 #include "engine/BytePaths.h"
 #include "engine/ChildSandbox.h"
+#include "engine/EngineGuard.h"
+#include "engine/EngineOperations.h"
 #include "engine/EngineTexts.h"
 #include "engine/OffThread.h"
 #include "engine/SourceLinks.h"
 #include "engine/TemporaryFolder.h"
+#include "engine/ToolRunner.h"
 
 #include <QDir>
 #include <QFile>
@@ -222,7 +225,7 @@ QCoro::Task<QStringList> buildSingleStep(ArchiveCore *engine, BuildRequest reque
     run.writableFolders = {request.stage};
     run.password = std::move(request.password);
     run.onProgress = std::move(request.onProgress);
-    co_await engine->_run(std::move(run));
+    co_await ToolRunner::run(engine, std::move(run));
     if (request.volumeBytes > 0)
         co_return builtVolumes(request.stage, singleStepName(request.type));
     co_return QStringList{request.stage + QLatin1Char('/') + singleStepName(request.type)};
@@ -231,6 +234,7 @@ QCoro::Task<QStringList> buildSingleStep(ArchiveCore *engine, BuildRequest reque
 // Builds the tar in the stage folder, so the intermediate file stays on the destination volume, then
 // compresses it beside itself. Answers the compressed file.
 QCoro::Task<QStringList> buildCompressedTar(ArchiveCore *engine, BuildRequest request) {
+    const EngineGuard alive(engine);
     const QString innerTar = innerTarPath(request.stage, request.paths.output);
     ToolRun tar;
     tar.arguments = QStringList{QStringLiteral("a"), QStringLiteral("-ttar"), QStringLiteral("-sccUTF-8")} +
@@ -241,13 +245,13 @@ QCoro::Task<QStringList> buildCompressedTar(ArchiveCore *engine, BuildRequest re
     if (request.rawNames)
         tar.readablePaths << request.rawNames->fileName();
     tar.writableFolders = {request.stage};
-    co_await engine->_run(std::move(tar));
-    stopIfCancelled(*engine);
+    co_await ToolRunner::run(alive(), std::move(tar));
+    stopIfCancelled(*alive());
     const QString compressed = compression::compressedName(innerTar, request.type.compressor);
     ToolRun compression =
-        compression::compressionRun(*engine, request.type.compressor, request.level, innerTar, compressed);
+        compression::compressionRun(*alive(), request.type.compressor, request.level, innerTar, compressed);
     compression.writableFolders = {request.stage};
-    co_await engine->_run(std::move(compression));
+    co_await ToolRunner::run(alive(), std::move(compression));
     co_return QStringList{compressed};
 }
 
@@ -326,18 +330,14 @@ bool splittable(const QString &format) {
 
 } // namespace
 
-QCoro::Task<> ArchiveCore::create(QString source, QString output, QString format, ProgressCallback onProgress,
-                                  std::optional<QString> password, QString preset,
-                                  archiveoutput::Existing existing) {
-    // Not a coroutine itself: the one source is handed on whole, in the list the other form takes.
-    return create(QStringList{std::move(source)}, std::move(output), std::move(format), std::move(onProgress),
-                  std::move(password), std::move(preset), existing);
-}
-
-QCoro::Task<> ArchiveCore::create(QStringList sources, QString output, QString format,
-                                  ProgressCallback onProgress, std::optional<QString> password,
-                                  QString preset, archiveoutput::Existing existing, qint64 volumeBytes) {
-    const Operation operation(this);
+QCoro::Task<> operations::create(ArchiveCore *engine, CreateRequest request) {
+    const EngineGuard alive(engine);
+    const ArchiveCore::Operation operation(engine);
+    const QStringList &sources = request.sources;
+    const QString &output = request.output;
+    const QString &format = request.format;
+    const qint64 volumeBytes = request.volumeBytes;
+    const archiveoutput::Existing existing = request.existing;
     const std::optional<CreationFormat> type = creationFormat(format);
     if (!type)
         throw ArchiveFailure(texts::unsupportedCreationFormat);
@@ -345,7 +345,7 @@ QCoro::Task<> ArchiveCore::create(QStringList sources, QString output, QString f
         refuseSpecialFile(bytepaths::fromText(cleanInfo(source).absoluteFilePath()));
     if (sources.isEmpty() || !allPresent(sources))
         throw ArchiveFailure(texts::sourceMissing);
-    if (password && format != QLatin1String("zip") && format != QLatin1String("7z"))
+    if (request.password && format != QLatin1String("zip") && format != QLatin1String("7z"))
         throw ArchiveFailure(texts::encryptionZip7zOnly);
     if (volumeBytes > 0 && !splittable(format))
         throw ArchiveFailure(texts::volumesZip7zOnly);
@@ -375,20 +375,20 @@ QCoro::Task<> ArchiveCore::create(QStringList sources, QString output, QString f
     // rename: the archiver can neither choose another name nor leave half a file there.
     const QString stage = temporaryfolder::make(bytepaths::reachable(QFileInfo(paths.output).absolutePath()) +
                                                 QStringLiteral("/.vorodorez-create-XXXXXX"));
-    BuildRequest request{format,
-                         *type,
-                         compression::levelOf(preset),
-                         std::move(password),
-                         std::move(onProgress),
-                         paths,
-                         stage,
-                         sourcePlaces,
-                         volumeBytes,
-                         std::move(rawNames)};
+    BuildRequest buildRequest{format,
+                              *type,
+                              compression::levelOf(request.preset),
+                              std::move(request.password),
+                              std::move(request.onProgress),
+                              paths,
+                              stage,
+                              sourcePlaces,
+                              volumeBytes,
+                              std::move(rawNames)};
     std::exception_ptr failure;
     try {
-        const QStringList built = co_await build(this, std::move(request));
-        stopIfCancelled(*this);
+        const QStringList built = co_await build(alive(), std::move(buildRequest));
+        stopIfCancelled(*alive());
         const QString builtName = stage + QLatin1Char('/') + singleStepName(*type);
         placeAll(built, placesFor(built, builtName, paths.output, volumeBytes), existing);
     } catch (...) {

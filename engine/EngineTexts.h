@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ArchiveFailure.h"
+#include "vorodorez_export.h"
 
 #include <QString>
 #include <optional>
@@ -175,8 +176,8 @@ inline FailureText exitStatus(int status) {
 }
 // The text for an errno the system reported while files were read or written; none when it says nothing
 // a user could act on.
-std::optional<FailureText> systemError(int error);
+VORODOREZ_EXPORT std::optional<FailureText> systemError(int error);
 // The text with the member or path it concerns, labelled by the kind of failure.
-FailureText withSubject(const FailureText &text, const QString &subject);
+VORODOREZ_EXPORT FailureText withSubject(const FailureText &text, const QString &subject);
 
 } // namespace vorodorez::texts

@@ -2,14 +2,17 @@
 #include "engine/ArchiveFailure.h"
 #include "engine/BatchFolders.h"
 #include "engine/BytePaths.h"
+#include "engine/EngineOperations.h"
 #include "engine/EngineTexts.h"
 #include "engine/EntryAttributes.h"
+#include "engine/ExtractionSteps.h"
+#include "engine/FormatBackend.h"
 #include "engine/OffThread.h"
 #include "engine/SafeDestination.h"
 #include "engine/SafetyRules.h"
+#include "engine/SplitVolumes.h"
 #include "engine/StagedTree.h"
 #include "engine/StagingFolder.h"
-#include "engine/Unpacking.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,7 +106,7 @@ QList<Selection> resolveSelections(const ArchiveScan &scan, const QStringList &p
 // do not mark folders, so an entry with members below it counts as one too.
 bool harmlessSingleFile(const Selection &selection) {
     const std::optional<ArchiveEntry> &entry = selection.entry;
-    return entry && !entry->isFolder && !selection.entryHoldsMembers && ArchiveCore::_safePath(entry->path) &&
+    return entry && !entry->isFolder && !selection.entryHoldsMembers && safety::isSafePath(entry->path) &&
            !safety::isLink(*entry);
 }
 
@@ -253,47 +256,27 @@ QString ArchiveCore::extractionDirectory(const QString &archivePath,
     return QFileInfo(QDir::current().absoluteFilePath(archivePath)).absolutePath();
 }
 
-QCoro::Task<QStringList> ArchiveCore::extract(QString archivePath, QString destination, QString encoding,
-                                              ProgressCallback onProgress, std::optional<QString> password,
-                                              ConflictPolicy policy, ArchiveScan scan,
-                                              QStringList selectedPaths, bool expansionAccepted) {
-    IntactExtraction result = co_await _extractInto(archivePath, destination, encoding, onProgress, password,
-                                                    policy, scan, selectedPaths, expansionAccepted, false);
-    co_return result.placed;
-}
-
-QCoro::Task<IntactExtraction> ArchiveCore::extractIntact(QString archivePath, QString destination,
-                                                         QString encoding, ProgressCallback onProgress,
-                                                         std::optional<QString> password,
-                                                         ConflictPolicy policy, ArchiveScan scan,
-                                                         QStringList selectedPaths, bool expansionAccepted) {
-    co_return co_await _extractInto(archivePath, destination, encoding, onProgress, password, policy, scan,
-                                    selectedPaths, expansionAccepted, true);
-}
-
-QCoro::Task<IntactExtraction> ArchiveCore::_extractInto(QString archivePath, QString destination,
-                                                        QString encoding, ProgressCallback onProgress,
-                                                        std::optional<QString> password,
-                                                        ConflictPolicy policy, ArchiveScan scan,
-                                                        QStringList selectedPaths, bool expansionAccepted,
-                                                        bool keepIntact) {
-    const Operation operation(this);
-    const QString firstVolume = co_await _resolveFirstVolume(archivePath);
-    const QList<Selection> selections = resolveSelections(scan, selectedPaths);
-    checkRequest(scan, selections);
-    // A scan that showed the risk was consented to; otherwise the limit holds for what is really written.
-    const std::optional<qint64> expansionLimit =
-        expansionAccepted || scan.risks.contains(ArchiveRisk::bomb)
-            ? std::nullopt
-            : std::optional<qint64>(_expansionLimit(scan.archiveSize));
-
-    const fs::path root = fs::absolute(bytepaths::fromText(destination));
+QCoro::Task<IntactExtraction> operations::extract(ArchiveCore *engine, ExtractRequest request) {
+    const ArchiveCore::Operation operation(engine);
     // The engine can go with the window while this waits; nothing below may reach it then.
-    const QPointer<ArchiveCore> self(this);
+    const QPointer<ArchiveCore> self(engine);
     auto stillHere = [&self] {
         if (!self)
             throw ArchiveFailure(texts::cancelled);
     };
+    const ArchiveScan &scan = request.scan;
+    const bool keepIntact = request.keepIntact;
+    const QString firstVolume = co_await volumes::resolveFirstVolume(request.archive);
+    stillHere();
+    const QList<Selection> selections = resolveSelections(scan, request.selectedPaths);
+    checkRequest(scan, selections);
+    // A scan that showed the risk was consented to; otherwise the limit holds for what is really written.
+    const std::optional<qint64> expansionLimit =
+        request.expansionAccepted || scan.risks.contains(ArchiveRisk::bomb)
+            ? std::nullopt
+            : std::optional<qint64>(engine->expansionLimit(scan.archiveSize));
+
+    const fs::path root = fs::absolute(bytepaths::fromText(request.destination));
     staging::ScratchFolders scratch;
     auto makeStaging = [root] { return staging::create(root); };
     const fs::path staging = co_await offThread(std::move(makeStaging));
@@ -302,13 +285,14 @@ QCoro::Task<IntactExtraction> ArchiveCore::_extractInto(QString archivePath, QSt
     std::exception_ptr failure;
     IntactExtraction result;
     try {
-        unpacking::Request request{firstVolume,   firstVolume, staging, encoding,
-                                   password,      onProgress,  scan,    pathsOf(selections),
-                                   expansionLimit};
+        unpacking::Request unpack{firstVolume,      firstVolume,        staging, request.encoding,
+                                  request.password, request.onProgress, scan,    pathsOf(selections),
+                                  expansionLimit};
         stillHere();
         std::exception_ptr unpackFailure;
         try {
-            co_await unpacking::unpack(this, std::move(request));
+            const FormatBackend &backend = backends::of(scan.backend);
+            co_await backend.unpack(engine, std::move(unpack));
         } catch (const ArchiveFailure &) {
             unpackFailure = std::current_exception();
         }
@@ -338,9 +322,8 @@ QCoro::Task<IntactExtraction> ArchiveCore::_extractInto(QString archivePath, QSt
         // A folder of the same name from before is not merged into: the new one gets a free name.
         if (needsOwnFolder(scan, selections)) {
             auto pickFolder =
-                [root, stem = bytepaths::fromText(_archiveStem(bytepaths::original(firstVolume))).native()] {
-                    return batchfolders::freeFolder(root, stem);
-                };
+                [root, stem = bytepaths::fromText(extraction::archiveStem(bytepaths::original(firstVolume)))
+                                  .native()] { return batchfolders::freeFolder(root, stem); };
             finalFolder = co_await offThread(std::move(pickFolder));
         }
         auto makeFinalFolder = [finalFolder, root] {
@@ -351,7 +334,7 @@ QCoro::Task<IntactExtraction> ArchiveCore::_extractInto(QString archivePath, QSt
             throw ArchiveFailure(texts::destinationOutside);
 
         stillHere();
-        StagedTree::Placing placing{policy, cancelFlag(), std::move(left), std::move(links)};
+        StagedTree::Placing placing{request.policy, self->cancelFlag(), std::move(left), std::move(links)};
         auto place = [tree, finalFolder, placing = std::move(placing)] {
             return tree.place(finalFolder, placing);
         };

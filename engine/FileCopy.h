@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/EngineTestsExport.h"
+
 #include <QtGlobal>
 #include <filesystem>
 #include <string>
@@ -11,10 +13,11 @@ namespace vorodorez::filecopy {
 // Writes a complete copy of a staged file (sourceName in the folder sourceDir), with its permission bits and
 // modification time, to a hidden file in targetDir and renames it to targetName there, so that the target
 // is either untouched or whole. Neither name is followed when it is a link.
-void placeCopyAt(int sourceDir, const std::string &sourceName, int targetDir, const std::string &targetName);
+VORODOREZ_ENGINE_TESTS_EXPORT void placeCopyAt(int sourceDir, const std::string &sourceName, int targetDir,
+                                               const std::string &targetName);
 
 // Streams size bytes of source, starting at offset, into target, which is created or truncated.
-void copyRange(const std::filesystem::path &source, qint64 offset, qint64 size,
-               const std::filesystem::path &target);
+VORODOREZ_ENGINE_TESTS_EXPORT void copyRange(const std::filesystem::path &source, qint64 offset, qint64 size,
+                                             const std::filesystem::path &target);
 
 } // namespace vorodorez::filecopy

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vorodorez_export.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -12,7 +14,7 @@ namespace vorodorez::encodings {
 inline const QString automatic = QStringLiteral("auto");
 inline const QString utf8 = QStringLiteral("utf8");
 
-struct FilenameEncoding {
+struct VORODOREZ_EXPORT FilenameEncoding {
     QString key;
     QString codePage; // empty: no code-page switch
     QString charset;  // empty: no bsdtar character set (the key means "detect")
@@ -20,9 +22,9 @@ struct FilenameEncoding {
 };
 
 // None for a key outside the table.
-std::optional<FilenameEncoding> find(const QString &key);
+VORODOREZ_EXPORT std::optional<FilenameEncoding> find(const QString &key);
 
 // Every key, in the order the user is offered them: "auto" first, then UTF-8, then the legacy code pages.
-QStringList keys();
+VORODOREZ_EXPORT QStringList keys();
 
 } // namespace vorodorez::encodings

@@ -1,7 +1,14 @@
+#include "engine/IntegrityTest.h"
 #include "engine/ArchiveBackends.h"
-#include "engine/ArchiveCore.h"
-#include "engine/ReaderBackend.h"
+#include "engine/ArchiveFailure.h"
+#include "engine/EngineGuard.h"
+#include "engine/EngineOperations.h"
+#include "engine/EngineTexts.h"
+#include "engine/FormatBackend.h"
 #include "engine/SplitVolumes.h"
+#include "engine/ToolRunner.h"
+
+#include <QPointer>
 
 namespace vorodorez {
 
@@ -20,31 +27,28 @@ ToolRun testRun(const QString &archive, QStringList files, std::optional<QString
 
 } // namespace
 
-QCoro::Task<QString> ArchiveCore::test(QString archivePath, std::optional<QString> password,
-                                       ProgressCallback onProgress) {
-    const Operation operation(this);
-    const QString resolved = co_await _resolveFirstVolume(archivePath);
-    co_return co_await _testResolved(resolved, std::move(password), std::move(onProgress));
+QCoro::Task<QString> operations::test(ArchiveCore *engine, TestRequest request) {
+    const EngineGuard alive(engine);
+    const ArchiveCore::Operation operation(engine);
+    const QString resolved = co_await volumes::resolveFirstVolume(request.archive);
+    co_return co_await integrity::testResolved(alive(), resolved, std::move(request.password),
+                                               std::move(request.onProgress));
 }
 
-QCoro::Task<QString> ArchiveCore::_testResolved(QString resolved, std::optional<QString> password,
-                                                ProgressCallback onProgress) {
-    switch (backends::forFile(resolved)) {
-    case ArchiveBackend::ar: {
-        // Reading every ar header completely is the whole test: members carry no checksums.
-        const std::optional<ArchiveScan> members = co_await _inspectAr(resolved);
-        if (members)
-            co_return QStringLiteral("Everything is Ok");
-        break;
-    }
-    case ArchiveBackend::reader:
-        co_return co_await readerbackend::test(this, resolved, std::move(onProgress));
-    case ArchiveBackend::archiver:
-        break;
-    }
-    const QStringList volumeFiles = co_await volumes::setFiles(resolved);
-    ToolRun run = testRun(resolved, volumeFiles, std::move(password), std::move(onProgress));
-    co_return co_await _run(std::move(run));
+QCoro::Task<QString> integrity::testResolved(ArchiveCore *engine, QString resolved,
+                                             std::optional<QString> password, ProgressCallback onProgress) {
+    const FormatBackend &backend = backends::of(backends::forFile(resolved));
+    co_return co_await backend.test(engine, resolved, std::move(password), std::move(onProgress));
+}
+
+QCoro::Task<QString> integrity::withArchiver(ArchiveCore *engine, QString archive,
+                                             std::optional<QString> password, ProgressCallback onProgress) {
+    const QPointer<ArchiveCore> self(engine);
+    const QStringList volumeFiles = co_await volumes::setFiles(archive);
+    if (!self)
+        throw ArchiveFailure(texts::cancelled);
+    ToolRun run = testRun(archive, volumeFiles, std::move(password), std::move(onProgress));
+    co_return co_await ToolRunner::run(engine, std::move(run));
 }
 
 } // namespace vorodorez

@@ -1,16 +1,23 @@
+#include "engine/Listing.h"
 #include "engine/ArchiveBackends.h"
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/ArchiveFormats.h"
+#include "engine/EngineGuard.h"
+#include "engine/EngineOperations.h"
 #include "engine/EngineTexts.h"
 #include "engine/FilenameEncoding.h"
+#include "engine/FormatBackend.h"
 #include "engine/ListingParser.h"
 #include "engine/ReaderBackend.h"
 #include "engine/SafetyRules.h"
 #include "engine/SplitVolumes.h"
+#include "engine/ToolRunner.h"
+#include "engine/ZipNameRepair.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSet>
 
 #include <filesystem>
@@ -77,55 +84,8 @@ ArchiveScan withRepairedNames(ArchiveScan scan, const ZipNameRepair &repair) {
     return scan;
 }
 
-} // namespace
-
-QStringList ArchiveCore::_encodingArgs(const QString &encoding) {
-    const std::optional<encodings::FilenameEncoding> known = encodings::find(encoding);
-    if (!known)
-        throw ArchiveFailure(texts::unsupportedEncoding);
-    if (known->codePage.isEmpty())
-        return {};
-    return {QStringLiteral("-mcp=") + known->codePage};
-}
-
-QStringList ArchiveCore::_encodingArgsForArchive(const QString &path, const QString &encoding) {
-    QStringList switches = _encodingArgs(encoding);
-    if (switches.isEmpty() || formats::isZipFamily(path))
-        return switches;
-    if (formats::isRar(path) && hasOldRarSignature(path))
-        return switches;
-    return {};
-}
-
-QCoro::Task<ArchiveScan> ArchiveCore::inspect(QString archivePath, QString encoding,
-                                              std::optional<QString> password) {
-    const Operation operation(this);
-    const QString resolved = co_await _resolveFirstVolume(archivePath);
-    co_return co_await _inspectResolved(resolved, encoding, password);
-}
-
-QCoro::Task<ArchiveScan> ArchiveCore::_inspectResolved(QString resolved, QString encoding,
-                                                       std::optional<QString> password) {
-    if (!QFileInfo(resolved).isFile())
-        throw ArchiveFailure(texts::archiveMissing);
-    if (backends::forFile(resolved) != ArchiveBackend::reader)
-        co_return co_await _inspectSingle(resolved, encoding, password);
-
-    // Legacy code pages are read only for ZIP names, but an unknown key is refused the same everywhere.
-    _encodingArgs(encoding);
-    ArchiveScan scan = co_await readerbackend::list(this, resolved);
-    MemberRiskCheck listedRisks;
-    listedRisks.catchUp(scan.entries);
-    scan.risks = listedRisks.risks(scan.entries);
-    markFoldersWithMembers(scan.entries);
-    // Risks are measured against what the user holds: the compressed stream, not the tar inside it.
-    scan.archiveSize = co_await volumes::setSize(resolved);
-    safety::addSizeRisk(scan.risks, scan.unpackedBytes(), scan.archiveSize);
-    safety::addCountRisk(scan.risks, scan.entries.size());
-    co_return scan;
-}
-
-QCoro::Task<ArchiveScan> ArchiveCore::listMembers(ToolRun run, QString archivePath) {
+// Runs a prepared listing and parses it as it streams, applying the per-member rules on the way.
+QCoro::Task<ArchiveScan> listMembers(ArchiveCore *engine, ToolRun run, QString archivePath) {
     ListingParser parser(archivePath);
     MemberRiskCheck listedRisks;
     run.onOutput = [&parser, &listedRisks](QByteArrayView chunk) {
@@ -133,7 +93,7 @@ QCoro::Task<ArchiveScan> ArchiveCore::listMembers(ToolRun run, QString archivePa
         listedRisks.catchUp(parser.entries());
     };
     try {
-        co_await _run(std::move(run));
+        co_await ToolRunner::run(engine, std::move(run));
     } catch (const ArchiveFailure &failure) {
         // A listing the archiver gave up on for no reason it names is one that cannot be read.
         if (failure.category() != FailureCategory::failed)
@@ -153,27 +113,73 @@ QCoro::Task<ArchiveScan> ArchiveCore::listMembers(ToolRun run, QString archivePa
     co_return scan;
 }
 
-QCoro::Task<ArchiveScan> ArchiveCore::_inspectSingle(QString path, QString encoding,
-                                                     std::optional<QString> password) {
-    if (!QFileInfo(path).isFile())
-        throw ArchiveFailure(texts::archiveMissing);
-    if (backends::forFile(path) == ArchiveBackend::ar) {
-        if (std::optional<ArchiveScan> arScan = co_await _inspectAr(path)) {
-            arScan->backend = ArchiveBackend::ar;
-            co_return std::move(*arScan);
-        }
-    }
+} // namespace
 
+QStringList listing::encodingArgs(const QString &encoding) {
+    const std::optional<encodings::FilenameEncoding> known = encodings::find(encoding);
+    if (!known)
+        throw ArchiveFailure(texts::unsupportedEncoding);
+    if (known->codePage.isEmpty())
+        return {};
+    return {QStringLiteral("-mcp=") + known->codePage};
+}
+
+QStringList listing::encodingArgsForArchive(const QString &path, const QString &encoding) {
+    QStringList switches = encodingArgs(encoding);
+    if (switches.isEmpty() || formats::isZipFamily(path))
+        return switches;
+    if (formats::isRar(path) && hasOldRarSignature(path))
+        return switches;
+    return {};
+}
+
+QCoro::Task<ArchiveScan> operations::inspect(ArchiveCore *engine, InspectRequest request) {
+    const EngineGuard alive(engine);
+    const ArchiveCore::Operation operation(engine);
+    const QString resolved = co_await volumes::resolveFirstVolume(request.archive);
+    co_return co_await listing::inspectResolved(alive(), resolved, request.encoding, request.password);
+}
+
+QCoro::Task<ArchiveScan> listing::inspectResolved(ArchiveCore *engine, QString resolved, QString encoding,
+                                                  std::optional<QString> password) {
+    if (!QFileInfo(resolved).isFile())
+        throw ArchiveFailure(texts::archiveMissing);
+    const FormatBackend &backend = backends::of(backends::forFile(resolved));
+    co_return co_await backend.list(engine, resolved, encoding, password);
+}
+
+QCoro::Task<ArchiveScan> listing::withReader(ArchiveCore *engine, QString archive, QString encoding) {
+    // Legacy code pages are read only for ZIP names, but an unknown key is refused the same everywhere.
+    listing::encodingArgs(encoding);
+    ArchiveScan scan = co_await readerbackend::list(engine, archive);
+    MemberRiskCheck listedRisks;
+    listedRisks.catchUp(scan.entries);
+    scan.risks = listedRisks.risks(scan.entries);
+    markFoldersWithMembers(scan.entries);
+    // Risks are measured against what the user holds: the compressed stream, not the tar inside it.
+    scan.archiveSize = co_await volumes::setSize(archive);
+    safety::addSizeRisk(scan.risks, scan.unpackedBytes(), scan.archiveSize);
+    safety::addCountRisk(scan.risks, scan.entries.size());
+    co_return scan;
+}
+
+QCoro::Task<ArchiveScan> listing::withArchiver(ArchiveCore *engine, QString archive, QString encoding,
+                                               std::optional<QString> password) {
+    const QPointer<ArchiveCore> self(engine);
     ToolRun run;
     run.arguments = QStringList{QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"),
                                 QStringLiteral("-sccUTF-8")} +
-                    _encodingArgsForArchive(path, encoding) + QStringList{path};
+                    listing::encodingArgsForArchive(archive, encoding) + QStringList{archive};
     run.password = password;
-    run.readablePaths = co_await volumes::setFiles(path);
-    ArchiveScan scan = co_await listMembers(std::move(run), path);
-    if (formats::isZipFamily(path)) {
+    run.readablePaths = co_await volumes::setFiles(archive);
+    if (!self)
+        throw ArchiveFailure(texts::cancelled);
+    ArchiveScan scan = co_await listMembers(engine, std::move(run), archive);
+    if (formats::isZipFamily(archive)) {
+        if (!self)
+            throw ArchiveFailure(texts::cancelled);
         if (const std::optional<ZipNameRepair> repair =
-                co_await _repairZipNames(path, scan.entries, encoding)) {
+                co_await zipnames::repairArchive(engine, archive, scan.entries, encoding)) {
             scan = withRepairedNames(std::move(scan), *repair);
             MemberRiskCheck repairedRisks; // the rules must judge the names that will be written
             repairedRisks.catchUp(scan.entries);
@@ -181,7 +187,7 @@ QCoro::Task<ArchiveScan> ArchiveCore::_inspectSingle(QString path, QString encod
         }
     }
     markFoldersWithMembers(scan.entries);
-    scan.archiveSize = co_await volumes::setSize(path);
+    scan.archiveSize = co_await volumes::setSize(archive);
     safety::addSizeRisk(scan.risks, scan.unpackedBytes(), scan.archiveSize);
     safety::addCountRisk(scan.risks, scan.entries.size());
     co_return scan;

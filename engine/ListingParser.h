@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ArchiveModel.h"
+#include "engine/EngineTestsExport.h"
 #include "engine/ZoneOffsets.h"
 
 #include <QByteArrayView>
@@ -23,7 +24,7 @@ namespace vorodorez {
 // raw, so only a line feed ends a line: a carriage return is part of the value, never a line of its own.
 // The tool never repeats a key within a record, so a repeated key marks the listing unreadable instead of
 // letting a later line choose the value.
-class ListingParser {
+class VORODOREZ_ENGINE_TESTS_EXPORT ListingParser {
 public:
     // The archive's path names the single entry of a bare compressed file (.bz2, .xz, .zst), whose
     // record has no path. Times are read as wall-clock times in the given zone.
@@ -91,10 +92,10 @@ namespace listing {
 
 // "YYYY-MM-DD HH:MM:SS" with an optional fraction of a second (7-Zip prints up to seven digits), read
 // as a wall-clock time of the zone; none when the text does not have that shape or names no valid time.
-std::optional<QDateTime> parseTime(std::string_view text, ZoneOffsets &zone);
+VORODOREZ_ENGINE_TESTS_EXPORT std::optional<QDateTime> parseTime(std::string_view text, ZoneOffsets &zone);
 
 // A decimal integer; 0 when the text is anything else or does not fit in 64 bits.
-qint64 parseNumber(std::string_view text);
+VORODOREZ_ENGINE_TESTS_EXPORT qint64 parseNumber(std::string_view text);
 
 } // namespace listing
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/EngineTestsExport.h"
+
 #include <QStringList>
 #include <QTemporaryFile>
 
@@ -9,7 +11,7 @@
 // kernel caps (a selection of every row of a large archive does not fit).
 namespace vorodorez {
 
-class NameListFile {
+class VORODOREZ_ENGINE_TESTS_EXPORT NameListFile {
 public:
     enum class Style {
         ArchiverLines, // 7zz's "@file": one name per line, each line trimmed and stripped of outer quotes

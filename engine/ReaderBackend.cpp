@@ -2,9 +2,11 @@
 #include "engine/ArchiveBackends.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/BytePaths.h"
+#include "engine/EngineGuard.h"
 #include "engine/EngineTexts.h"
 #include "engine/ReaderRecords.h"
 #include "engine/SplitVolumes.h"
+#include "engine/ToolRunner.h"
 
 #include <QHash>
 #include <QSet>
@@ -72,7 +74,7 @@ QCoro::Task<> runReader(ArchiveCore *engine, ToolRun run, std::shared_ptr<Reader
     run.onOutput = [records](QByteArrayView chunk) { records->feed(chunk); };
     std::exception_ptr runFailure;
     try {
-        co_await engine->_run(std::move(run));
+        co_await ToolRunner::run(engine, std::move(run));
     } catch (const ArchiveFailure &failure) {
         if (failure.category() == FailureCategory::cancelled)
             throw;
@@ -122,6 +124,7 @@ QList<qsizetype> selectedIndices(const ArchiveScan &scan, const QStringList &sel
 } // namespace
 
 QCoro::Task<ArchiveScan> list(ArchiveCore *engine, QString archive) {
+    const EngineGuard alive(engine);
     ToolRun run;
     const QStringList volumes = co_await volumes::setFiles(archive);
     run.arguments = arguments(QStringLiteral("list"), archive, volumes, {});
@@ -129,7 +132,7 @@ QCoro::Task<ArchiveScan> list(ArchiveCore *engine, QString archive) {
     auto records = std::make_shared<ReaderRecords>();
     std::exception_ptr failure;
     try {
-        co_await runReader(engine, std::move(run), records);
+        co_await runReader(alive(), std::move(run), records);
     } catch (const ArchiveFailure &) {
         // An archive that stops after some members is still worth showing: its members up to there.
         const std::optional<ReaderFailure> &ended = records->failure();
@@ -147,6 +150,7 @@ QCoro::Task<ArchiveScan> list(ArchiveCore *engine, QString archive) {
 }
 
 QCoro::Task<QString> test(ArchiveCore *engine, QString archive, ProgressCallback onProgress) {
+    const EngineGuard alive(engine);
     ToolRun run;
     const QStringList volumes = co_await volumes::setFiles(archive);
     run.arguments = arguments(QStringLiteral("test"), archive, volumes, {});
@@ -156,11 +160,12 @@ QCoro::Task<QString> test(ArchiveCore *engine, QString archive, ProgressCallback
         records->setProgressHandler([onProgress](int percent, const QString &member) {
             onProgress({percent / 100.0, member});
         });
-    co_await runReader(engine, std::move(run), records);
+    co_await runReader(alive(), std::move(run), records);
     co_return QStringLiteral("Everything is Ok");
 }
 
 QCoro::Task<> unpack(ArchiveCore *engine, unpacking::Request request) {
+    const EngineGuard alive(engine);
     ToolRun run;
     const QStringList volumes = co_await volumes::setFiles(request.archiveFile);
     QStringList extra{QStringLiteral("--to"), bytepaths::toText(request.staging)};
@@ -186,7 +191,7 @@ QCoro::Task<> unpack(ArchiveCore *engine, unpacking::Request request) {
         records->setProgressHandler([onProgress = request.onProgress](int percent, const QString &member) {
             onProgress({percent / 100.0, member});
         });
-    co_await runReader(engine, std::move(run), records);
+    co_await runReader(alive(), std::move(run), records);
 }
 
 } // namespace vorodorez::readerbackend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ArchiveModel.h"
+#include "engine/EngineTestsExport.h"
 #include "engine/ReaderRecordFormat.h"
 
 #include <QByteArray>
@@ -13,7 +14,7 @@
 namespace vorodorez {
 
 // How a run of the archive reader ended when it failed, as its last record says.
-struct ReaderFailure {
+struct VORODOREZ_ENGINE_TESTS_EXPORT ReaderFailure {
     readerrecords::FailureKind kind = readerrecords::FailureKind::damaged;
     QString member;
     QString message; // libarchive's own words: detail for people and logs, never decided on
@@ -22,7 +23,7 @@ struct ReaderFailure {
 // Reads the archive reader's records (engine/ReaderRecordFormat.h) as they stream in. Works on raw bytes
 // and holds only an unfinished line, so a million members parse while the reader is still printing. A line
 // that is no well-formed record marks the output unreadable: nothing in it is taken on trust.
-class ReaderRecords {
+class VORODOREZ_ENGINE_TESTS_EXPORT ReaderRecords {
 public:
     ReaderRecords() = default;
 

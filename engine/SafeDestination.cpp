@@ -1,7 +1,7 @@
 #include "engine/SafeDestination.h"
-#include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
+#include "engine/ExtractionSteps.h"
 #include "engine/OffThread.h"
 
 namespace fs = std::filesystem;
@@ -49,14 +49,14 @@ void safeDirectory(const fs::path &folder, const fs::path &root) {
 
 } // namespace destination
 
-QCoro::Task<bool> ArchiveCore::_withinRoot(fs::path candidate, fs::path root) {
+QCoro::Task<bool> extraction::withinRoot(fs::path candidate, fs::path root) {
     auto work = [candidate = std::move(candidate), root = std::move(root)] {
         return destination::withinRoot(candidate, root);
     };
     return offThread(std::move(work));
 }
 
-QCoro::Task<> ArchiveCore::_safeDirectory(fs::path folder, fs::path root) {
+QCoro::Task<> extraction::safeDirectory(fs::path folder, fs::path root) {
     auto work = [folder = std::move(folder), root = std::move(root)] {
         destination::safeDirectory(folder, root);
     };

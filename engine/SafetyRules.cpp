@@ -215,7 +215,7 @@ private:
 
 } // namespace
 
-bool ArchiveCore::_safePath(const QString &path) {
+bool safety::isSafePath(const QString &path) {
     if (path.isEmpty() || isSeparator(path.front()))
         return false;
     if (path.size() >= 2 && isAsciiLetter(path.at(0)) && path.at(1) == QLatin1Char(':'))
@@ -233,7 +233,7 @@ bool ArchiveCore::_safePath(const QString &path) {
     return true;
 }
 
-bool ArchiveCore::_isLink(const QString &attributes) {
+bool safety::attributesMarkLink(const QString &attributes) {
     qsizetype start = 0;
     while (start < attributes.size() && attributes.at(start).isSpace())
         ++start;
@@ -247,7 +247,7 @@ bool ArchiveCore::_isLink(const QString &attributes) {
 namespace safety {
 
 void addMemberRisks(RiskSet &risks, const ArchiveEntry &entry) {
-    if (!ArchiveCore::_safePath(entry.path))
+    if (!safety::isSafePath(entry.path))
         risks.add(ArchiveRisk::traversal);
     if (isLink(entry) && leadsOutAlone(entry))
         risks.add(ArchiveRisk::link);
@@ -261,7 +261,7 @@ void addMemberRisks(RiskSet &risks, const ArchiveEntry &entry) {
 }
 
 bool isLink(const ArchiveEntry &entry) {
-    return entry.hardLink || !entry.linkTarget.isEmpty() || ArchiveCore::_isLink(entry.attributes);
+    return entry.hardLink || !entry.linkTarget.isEmpty() || safety::attributesMarkLink(entry.attributes);
 }
 
 bool targetStaysInside(QStringView linkPath, QStringView target) {
@@ -302,7 +302,7 @@ std::optional<qsizetype> firstMemberOut(const QList<ArchiveEntry> &entries) {
     std::optional<qsizetype> first = linkReport(entries).firstOut;
     const qsizetype end = first.value_or(entries.size());
     for (qsizetype i = 0; i < end; ++i)
-        if (!ArchiveCore::_safePath(entries.at(i).path))
+        if (!safety::isSafePath(entries.at(i).path))
             return i;
     return first;
 }

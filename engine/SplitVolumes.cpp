@@ -243,7 +243,7 @@ qint64 volumeSetSize(const QString &firstVolume) {
 
 } // namespace
 
-QCoro::Task<QString> ArchiveCore::_resolveFirstVolume(QString path) {
+QCoro::Task<QString> volumes::resolveFirstVolume(QString path) {
     // From here on every step reads the archive by a path Qt and the children can reach.
     const QFileInfo chosen(bytepaths::reachable(path));
     const QString absolute = chosen.absoluteFilePath();

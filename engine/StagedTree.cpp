@@ -51,7 +51,7 @@ constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // The path rule reads text; a name that is not UTF-8 keeps its separators and dots when decoded. Each
 // level's name is checked once as it is met, which checks every path the unpacker produced.
 bool safeName(const std::string &name) {
-    return ArchiveCore::_safePath(QFile::decodeName(QByteArray::fromStdString(name)));
+    return safety::isSafePath(QFile::decodeName(QByteArray::fromStdString(name)));
 }
 
 enum class Kind : quint8 { file, link, folder };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/EngineTestsExport.h"
+
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -8,14 +10,14 @@
 namespace vorodorez::staging {
 
 // Creates root with all missing parents, then a new uniquely named ".vorodorez-archive-" folder in it.
-std::filesystem::path create(const std::filesystem::path &root);
+VORODOREZ_ENGINE_TESTS_EXPORT std::filesystem::path create(const std::filesystem::path &root);
 
 // Deletes folder and everything in it when it exists. Throws when something stays behind.
-void remove(const std::filesystem::path &folder);
+VORODOREZ_ENGINE_TESTS_EXPORT void remove(const std::filesystem::path &folder);
 
 // The folders an operation still has to delete. Normally they are released and deleted off the event
 // loop; if the operation is torn down before that, they are deleted here and now.
-class ScratchFolders {
+class VORODOREZ_ENGINE_TESTS_EXPORT ScratchFolders {
 public:
     ScratchFolders() = default;
     ~ScratchFolders();
@@ -30,6 +32,6 @@ private:
 };
 
 // Deletes each folder, trying all of them, and rethrows the first failure.
-void removeAll(const std::vector<std::filesystem::path> &folders);
+VORODOREZ_ENGINE_TESTS_EXPORT void removeAll(const std::vector<std::filesystem::path> &folders);
 
 } // namespace vorodorez::staging

@@ -1,9 +1,11 @@
+#include "engine/TarStaging.h"
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/ArchiveFormats.h"
 #include "engine/EngineTexts.h"
 #include "engine/OffThread.h"
 #include "engine/TemporaryFolder.h"
+#include "engine/ToolRunner.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -63,11 +65,7 @@ std::optional<QByteArray> gzipStoredName(const QByteArray &header) {
 
 } // namespace
 
-bool ArchiveCore::_isTarStream(const QString &path) {
-    return formats::isTarStream(path);
-}
-
-bool ArchiveCore::_holdsArPayload(const QString &path) {
+bool tarstaging::holdsArPayload(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -75,8 +73,8 @@ bool ArchiveCore::_holdsArPayload(const QString &path) {
     return name && name->toLower().endsWith(".ar");
 }
 
-QCoro::Task<TarStage> ArchiveCore::_materializeTar(QString path, std::optional<qint64> sizeLimit,
-                                                   QString parentFolder) {
+QCoro::Task<TarStage> tarstaging::materialize(ArchiveCore *engine, QString path,
+                                              std::optional<qint64> sizeLimit, QString parentFolder) {
     const QString parent = parentFolder.isEmpty() ? QDir::tempPath() : parentFolder;
     const QString folder = temporaryfolder::make(parent + QStringLiteral("/vorodorez-tar-XXXXXX"));
     std::exception_ptr failure;
@@ -89,7 +87,7 @@ QCoro::Task<TarStage> ArchiveCore::_materializeTar(QString path, std::optional<q
         run.writableFolders = {folder};
         std::exception_ptr runFailure;
         try {
-            co_await _run(std::move(run));
+            co_await ToolRunner::run(engine, std::move(run));
         } catch (const ArchiveFailure &) {
             runFailure = std::current_exception();
         }

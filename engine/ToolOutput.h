@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ArchiveFailure.h"
+#include "engine/EngineTestsExport.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -12,13 +13,13 @@
 namespace vorodorez::tooloutput {
 
 // The last "N%" of a chunk with at most three digits, as a fraction; none when absent or above 100.
-std::optional<double> progressIn(QByteArrayView chunk);
+VORODOREZ_ENGINE_TESTS_EXPORT std::optional<double> progressIn(QByteArrayView chunk);
 
 // True when a line holds one of the markers the failure rules look for.
-bool isMarkerLine(QByteArrayView line);
+VORODOREZ_ENGINE_TESTS_EXPORT bool isMarkerLine(QByteArrayView line);
 
 // Keeps, across chunks, only the lines of a stream that the failure rules could use.
-class MarkerLines {
+class VORODOREZ_ENGINE_TESTS_EXPORT MarkerLines {
 public:
     void feed(QByteArrayView chunk);
     // The kept lines joined by line feeds, including an unterminated last line.
@@ -36,7 +37,7 @@ private:
 // before a member's name, a whole line of its own wording, an errno it reports. A name can only ever
 // be the last field of a line (the archiver prints a line feed inside one as "_"), so no name or path
 // can pose as a kind, and a path we gave the archiver is set apart before anything is read.
-struct Diagnosis {
+struct VORODOREZ_ENGINE_TESTS_EXPORT Diagnosis {
     FailureText text;
     QString subject;     // the first damaged member, the missing volume or the path a system error names
     QStringList damaged; // every member reported damaged, in order
@@ -46,7 +47,8 @@ struct Diagnosis {
 // A failed child's exit status, standard output (or the lines of it that MarkerLines kept) and standard
 // error; ownPaths are the files we named to it, so a line that only names one of them reads as our own;
 // passwordGiven says whether a password was written to its input.
-Diagnosis diagnose(int exitStatus, const QString &output, const QString &errors,
-                   const QStringList &ownPaths = {}, bool passwordGiven = false);
+VORODOREZ_ENGINE_TESTS_EXPORT Diagnosis diagnose(int exitStatus, const QString &output, const QString &errors,
+                                                 const QStringList &ownPaths = {},
+                                                 bool passwordGiven = false);
 
 } // namespace vorodorez::tooloutput

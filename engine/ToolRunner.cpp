@@ -1,3 +1,4 @@
+#include "engine/ToolRunner.h"
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/ArchiverProgress.h"
@@ -42,6 +43,21 @@ private:
 
 constexpr qsizetype streamChunkSize = 1 << 18;
 
+// Disconnects a run's processes from their handlers when the run's frame ends.
+struct HandlersCut {
+    QProcess *process;
+    QProcess *feeder;
+
+    HandlersCut(QProcess *runProcess, QProcess *feedProcess) : process(runProcess), feeder(feedProcess) {}
+    HandlersCut(const HandlersCut &) = delete;
+    HandlersCut &operator=(const HandlersCut &) = delete;
+    ~HandlersCut() {
+        for (QProcess *child : {process, feeder})
+            if (child)
+                QObject::disconnect(child, nullptr, nullptr, nullptr);
+    }
+};
+
 int exitStatusOf(const QProcess &process) {
     // A child ended by a signal reports minus the signal number.
     return process.exitStatus() == QProcess::CrashExit ? -process.exitCode() : process.exitCode();
@@ -68,6 +84,9 @@ QProcessEnvironment childEnvironment(const std::optional<QProcessEnvironment> &g
 } // namespace
 
 ArchiveCore::Operation::Operation(ArchiveCore *engine) : m_engine(engine) {
+    // A job whose engine went before it started has nothing to run with.
+    if (!engine)
+        throw ArchiveFailure(texts::cancelled);
     if (engine->m_operationRunning || engine->m_runningProcess)
         throw ArchiveFailure(texts::anotherTaskRunning);
     engine->m_operationRunning = true;
@@ -114,9 +133,9 @@ void ArchiveCore::cancel() {
             endChild(child);
 }
 
-QCoro::Task<QString> ArchiveCore::_run(ToolRun run) {
+QCoro::Task<QString> ToolRunner::run(ArchiveCore *engine, ToolRun run) {
     const bool streamed = static_cast<bool>(run.onOutput);
-    const QByteArray output = co_await runChild(std::move(run));
+    const QByteArray output = co_await runChild(engine, std::move(run));
     co_return streamed ? QString() : QString::fromUtf8(output);
 }
 
@@ -243,19 +262,28 @@ bool feederFailed(const QProcess &feeder) {
 
 } // namespace
 
-QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
-    if (m_runningProcess)
+QCoro::Task<QByteArray> ToolRunner::runForBytes(ArchiveCore *engine, ToolRun run) {
+    return runChild(engine, std::move(run));
+}
+
+QCoro::Task<QByteArray> ToolRunner::runChild(ArchiveCore *engine, ToolRun run) {
+    if (!engine)
+        throw ArchiveFailure(texts::cancelled);
+    if (engine->m_runningProcess)
         throw ArchiveFailure(texts::anotherTaskRunning);
     if (run.password &&
         (run.password->contains(QLatin1Char('\n')) || run.password->contains(QLatin1Char('\r'))))
         throw ArchiveFailure(texts::passwordLineBreaks);
     // Inside an operation the flag was cleared when it began, and a cancel since then must stop this step;
     // a run of its own starts afresh.
-    if (!m_operationRunning)
-        *m_cancelRequested = false;
-    if (*m_cancelRequested)
+    // The flag outlives the engine, so it can be read after any suspension.
+    const std::shared_ptr<std::atomic<bool>> cancelRequested = engine->m_cancelRequested;
+    if (!engine->m_operationRunning)
+        *cancelRequested = false;
+    if (*cancelRequested)
         throw ArchiveFailure(texts::cancelled);
-    const QString executable = run.executable ? *run.executable : binaryPath();
+    const QString archiverPath = engine->binaryPath();
+    const QString executable = run.executable ? *run.executable : archiverPath;
     makeReachable(run);
 
     QByteArray output;
@@ -264,13 +292,13 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     tooloutput::MarkerLines markedOutput;
     bool finished = false;
     std::unique_ptr<QProcess> process =
-        newChild(executable, literalNames(executable == binaryPath(), run.arguments), run, run.readablePaths,
+        newChild(executable, literalNames(executable == archiverPath, run.arguments), run, run.readablePaths,
                  run.writableFolders);
     std::unique_ptr<QProcess> feeder;
     if (run.feed) {
         // The feeder writes only into the pipe.
         feeder = newChild(run.feed->executable,
-                          literalNames(run.feed->executable == binaryPath(), run.feed->arguments), run,
+                          literalNames(run.feed->executable == archiverPath, run.feed->arguments), run,
                           run.feed->readablePaths, {});
         feeder->setStandardOutputProcess(process.get());
     }
@@ -279,7 +307,7 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     // The archiver's records carry the member at hand; a feeder's percentages, when it gives them, are the
     // better measure of a streamed archive, and take the last member the archiver named.
     ArchiverProgress archiverProgress;
-    const bool archiverOutput = executable == binaryPath();
+    const bool archiverOutput = executable == archiverPath;
     const bool feederMeasures = run.feed && run.feed->progressOnErrors;
     QString member;
     auto takeRecords = [&](const QList<ArchiverProgressRecord> &records) {
@@ -329,22 +357,25 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
         });
         QObject::connect(source, &QProcess::finished, source, [&] { feedFinished = true; });
     }
+    // The handlers above use locals of this frame, which go before the processes do: a child that cannot
+    // start, or the end of the frame while one still runs, must find no handler left to call.
+    const HandlersCut handlersCut(process.get(), feeder.get());
 
-    const QPointer<ArchiveCore> self(this);
+    const QPointer<ArchiveCore> self(engine);
     if (feeder)
         qCDebug(lcTools) << "feed" << run.feed->executable << loggedArguments(run.feed->arguments);
     qCDebug(lcTools) << "run" << executable << loggedArguments(run.arguments);
     if (feeder) {
         feeder->start(QIODevice::ReadOnly);
-        m_feedingProcess = feeder.get();
+        engine->m_feedingProcess = feeder.get();
     }
     process->start(QIODevice::ReadWrite);
-    m_runningProcess = child;
-    RunningProcessReset reset(this, m_runningProcess);
-    RunningProcessReset feedReset(this, m_feedingProcess);
+    engine->m_runningProcess = child;
+    RunningProcessReset reset(engine, engine->m_runningProcess);
+    RunningProcessReset feedReset(engine, engine->m_feedingProcess);
     if (feeder && !co_await started(feeder.get())) {
         child->kill();
-        if (!self || *m_cancelRequested)
+        if (!self || *cancelRequested)
             throw ArchiveFailure(texts::cancelled);
         throw ToolStartError(
             QStringLiteral("%1: %2").arg(run.feed->executable, feeder->errorString()).toStdString());
@@ -353,7 +384,7 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
         if (feeder)
             feeder->kill();
         // A cancel that kills the child while it is still starting is a cancel, not a failure to start.
-        if (!self || *m_cancelRequested)
+        if (!self || *cancelRequested)
             throw ArchiveFailure(texts::cancelled);
         throw ToolStartError(QStringLiteral("%1: %2").arg(executable, child->errorString()).toStdString());
     }
@@ -376,7 +407,7 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
 
     const int status = exitStatusOf(*child);
     qCDebug(lcTools) << "exit" << executable << status;
-    if (!self || *m_cancelRequested)
+    if (!self || *cancelRequested)
         throw ArchiveFailure(texts::cancelled);
     const bool feedFailed = feeder && feederFailed(*feeder);
     if (status == 0 && !feedFailed)
@@ -384,11 +415,11 @@ QCoro::Task<QByteArray> ArchiveCore::runChild(ToolRun run) {
     // The decompressor's own complaint explains a broken stream better than the reader's short tar.
     if (feedFailed) {
         feedErrors.append(feeder->readAllStandardError());
-        throw failureOf(diagnosisOf(run.feed->executable == binaryPath(), exitStatusOf(*feeder), QByteArray(),
+        throw failureOf(diagnosisOf(run.feed->executable == archiverPath, exitStatusOf(*feeder), QByteArray(),
                                     feedErrors, run.feed->arguments, false));
     }
     const QByteArray stdoutText = run.onOutput ? markedOutput.text() : output;
-    throw failureOf(diagnosisOf(executable == binaryPath(), status, stdoutText, errors, run.arguments,
+    throw failureOf(diagnosisOf(executable == archiverPath, status, stdoutText, errors, run.arguments,
                                 run.password.has_value()));
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/ArchiveCore.h"
+#include "engine/EngineTestsExport.h"
 
 #include <filesystem>
 
-// The three ways an archive is unpacked into an extraction's staging folder.
+// The ways an archive is unpacked into an extraction's staging folder.
 namespace vorodorez::unpacking {
 
-struct Request {
+struct VORODOREZ_ENGINE_TESTS_EXPORT Request {
     QString source;      // the archive file: where ar members are read
     QString archiveFile; // the first volume
     std::filesystem::path staging;
@@ -19,8 +20,13 @@ struct Request {
     std::optional<qint64> fileSizeLimit; // the expansion limit, when it holds
 };
 
-// Takes the route the scan calls for: the archive reader, the engine's own ar copy, bsdtar for re-decoded
-// ZIP names, or the archiver.
-QCoro::Task<> unpack(ArchiveCore *engine, Request request);
+// The routes of the back ends (engine/FormatBackend.h); the archive reader's own is in ReaderBackend.h.
+
+// 7zz, or bsdtar for ZIP names re-decoded from a legacy code page.
+VORODOREZ_ENGINE_TESTS_EXPORT QCoro::Task<> withArchiver(ArchiveCore *engine, Request request);
+// Whether every member of the scan carries where its data starts: the ar reader's scans do.
+VORODOREZ_ENGINE_TESTS_EXPORT bool readsByOffset(const ArchiveScan &scan);
+// Copies ar members out of the file by their offsets, one at a time.
+VORODOREZ_ENGINE_TESTS_EXPORT QCoro::Task<> copyArMembers(ArchiveCore *engine, Request request);
 
 } // namespace vorodorez::unpacking

@@ -1,9 +1,12 @@
 #include "engine/ZipNameRepair.h"
 
 #include "engine/ArchiveFailure.h"
+#include "engine/EngineTexts.h"
 #include "engine/FilenameEncoding.h"
 #include "engine/NameDetection.h"
+#include "engine/ToolRunner.h"
 
+#include <QPointer>
 #include <QProcessEnvironment>
 
 #include <algorithm>
@@ -167,7 +170,7 @@ QCoro::Task<std::optional<QByteArray>> listWithBsdtar(ArchiveCore *engine, QStri
     run.readablePaths = {archive};
     std::optional<QByteArray> listed;
     try {
-        listed = co_await engine->_runForBytes(std::move(run));
+        listed = co_await ToolRunner::runForBytes(engine, std::move(run));
     } catch (const ArchiveFailure &failure) {
         // A character set bsdtar cannot read the names in rules that reading out; a cancel ends it all.
         if (failure.category() == FailureCategory::cancelled || failure.category() == FailureCategory::busy)
@@ -179,9 +182,12 @@ QCoro::Task<std::optional<QByteArray>> listWithBsdtar(ArchiveCore *engine, QStri
 } // namespace zipnames
 
 QCoro::Task<std::optional<ZipNameRepair>>
-ArchiveCore::_repairZipNames(QString path, QList<ArchiveEntry> entries, QString encoding) {
-    zipnames::NameLister lister = [this, path](QString charset) {
-        return zipnames::listWithBsdtar(this, path, std::move(charset));
+zipnames::repairArchive(ArchiveCore *engine, QString path, QList<ArchiveEntry> entries, QString encoding) {
+    // The lister runs while the repair waits: by then the engine may be gone.
+    zipnames::NameLister lister = [engine = QPointer<ArchiveCore>(engine), path](QString charset) {
+        if (!engine)
+            throw ArchiveFailure(texts::cancelled);
+        return zipnames::listWithBsdtar(engine, path, std::move(charset));
     };
     co_return co_await zipnames::repair(std::move(entries), std::move(encoding), std::move(lister));
 }

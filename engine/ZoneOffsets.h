@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vorodorez_export.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -10,7 +12,7 @@ namespace vorodorez {
 // A zone's offsets from UTC, asked of the zone once per stretch between two of its transitions: a
 // million listed times converted one by one through the zone cost seconds, through the stretch almost
 // nothing.
-class ZoneOffsets {
+class VORODOREZ_EXPORT ZoneOffsets {
 public:
     explicit ZoneOffsets(QTimeZone zone);
 

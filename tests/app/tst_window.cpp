@@ -1240,7 +1240,7 @@ private Q_SLOTS:
             0);
         AppHarness app;
         ArchiveAppState &state = *app.state;
-        state.engine()._setExpansionFloor(1 << 20);
+        state.engine().setExpansionFloor(1 << 20);
         QVERIFY(app.run(state._open(archive)));
         QTemporaryDir destination;
         state.setDestinationOverride(destination.path());

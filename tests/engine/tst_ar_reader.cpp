@@ -1,3 +1,4 @@
+#include "engine/ArScan.h"
 #include "engine/ArchiveCore.h"
 #include "engine/EngineTexts.h"
 #include "tests/support/TaskResult.h"
@@ -74,9 +75,7 @@ class ArReaderTest : public QObject {
         return path;
     }
 
-    TaskResult<std::optional<ArchiveScan>> inspect(const QString &path) {
-        return finish(m_engine._inspectAr(path));
-    }
+    TaskResult<std::optional<ArchiveScan>> inspect(const QString &path) { return finish(ar::scanFile(path)); }
 
     ArchiveScan scanOf(const QByteArray &bytes) {
         const auto result = inspect(write(QStringLiteral("x.ar"), bytes));

@@ -487,24 +487,39 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
                  (QStringList{QStringLiteral("keep.txt"), QStringLiteral("lead.txt"), kept}));
     }
 
+    // A cancel, or the engine deleted with its window, while any child of a change runs.
     void cancelKeepsTheOriginal_data() {
         QTest::addColumn<QString>("format");
         QTest::addColumn<int>("child");
-        for (int child = 1; child <= 3; ++child)
-            QTest::addRow("zip, child %d", child) << "zip" << child;
-        for (int child = 1; child <= 6; ++child)
-            QTest::addRow("tar.gz, child %d", child) << "tar.gz" << child;
+        QTest::addColumn<bool>("engineGoes");
+        for (const bool engineGoes : {false, true}) {
+            const char *how = engineGoes ? "engine deleted" : "cancelled";
+            for (int child = 1; child <= 3; ++child)
+                QTest::addRow("zip, child %d, %s", child, how) << "zip" << child << engineGoes;
+            for (int child = 1; child <= 6; ++child)
+                QTest::addRow("tar.gz, child %d, %s", child, how) << "tar.gz" << child << engineGoes;
+        }
     }
     void cancelKeepsTheOriginal() {
         QFETCH(QString, format);
         QFETCH(int, child);
+        QFETCH(bool, engineGoes);
         const QString folder = freshFolder(QStringLiteral("cancel"));
         const QString archive = baseArchive(folder, format);
         const QByteArray bytes = readFile(archive);
+        const QStringList members{QStringLiteral("base/old")};
         TaskResult<void> result;
-        {
+        if (engineGoes) {
+            QPointer<ArchiveCore> engine = new ArchiveCore;
+            AtChild deletion(*engine, child, [engine] { delete engine.data(); });
+            result = finish(engine->deleteFromArchive(archive, members, std::nullopt));
+            if (!deletion.acted()) {
+                delete engine.data();
+                QSKIP("the change ran fewer children than this row stops at");
+            }
+        } else {
             ChildCanceller canceller(m_engine, child);
-            result = finish(m_engine.deleteFromArchive(archive, {QStringLiteral("base/old")}, std::nullopt));
+            result = finish(m_engine.deleteFromArchive(archive, members, std::nullopt));
             if (canceller.started() < child)
                 QSKIP("the change ran fewer children than this row stops at");
         }

@@ -2,6 +2,7 @@
 #include "engine/ArchiveCore.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
+#include "engine/ExtractionSteps.h"
 #include "engine/StagedTree.h"
 #include "engine/StagingFolder.h"
 #include "tests/engine/ExtractionFixtures.h"
@@ -138,7 +139,7 @@ private Q_SLOTS:
     void archiveStem() {
         QFETCH(QString, firstVolume);
         QFETCH(QString, stem);
-        QCOMPARE(ArchiveCore::_archiveStem(firstVolume), stem);
+        QCOMPARE(extraction::archiveStem(firstVolume), stem);
     }
 
     void availableName_data() {
@@ -165,7 +166,7 @@ private Q_SLOTS:
             else
                 writeBytes(pathOf(dir) / name.toStdString(), "x");
         }
-        const auto result = finish(ArchiveCore::_availableName(pathOf(dir) / target.toStdString()));
+        const auto result = finish(extraction::availableName(pathOf(dir) / target.toStdString()));
         QVERIFY(result.value);
         QCOMPARE(QString::fromStdString(result.value->native()), dir.filePath(expected));
     }
@@ -174,12 +175,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const fs::path folder = pathOf(dir);
         fs::create_symlink(folder / "gone", folder / "a (2).txt");
-        auto result = finish(ArchiveCore::_availableName(folder / "a.txt"));
+        auto result = finish(extraction::availableName(folder / "a.txt"));
         QCOMPARE(QString::fromStdString(result.value->filename().native()), QStringLiteral("a (3).txt"));
 
         for (int n = 3; n <= 9999; ++n)
             writeBytes(folder / ("a (" + std::to_string(n) + ").txt"), {});
-        QCOMPARE(finish(ArchiveCore::_availableName(folder / "a.txt")).failure(),
+        QCOMPARE(finish(extraction::availableName(folder / "a.txt")).failure(),
                  texts::noAvailableName.message);
     }
 
@@ -202,7 +203,7 @@ private Q_SLOTS:
         fs::create_directories(base / "root2");
         fs::create_directory_symlink(base / "root2", base / "root/out");
         fs::create_directory_symlink("a/b", base / "root/in");
-        QCOMPARE(*finish(ArchiveCore::_withinRoot(base / candidate.toStdString(), base / "root")).value,
+        QCOMPARE(*finish(extraction::withinRoot(base / candidate.toStdString(), base / "root")).value,
                  within);
     }
 
@@ -232,7 +233,7 @@ private Q_SLOTS:
         fs::create_directory_symlink("a", base / "root/in");
         const TreeSnapshot outside = snapshot(base / "outside");
 
-        const auto result = finish(ArchiveCore::_safeDirectory(base / folder.toStdString(), base / "root"));
+        const auto result = finish(extraction::safeDirectory(base / folder.toStdString(), base / "root"));
         QCOMPARE(result.failure(), failure);
         if (failure.isEmpty()) {
             QVERIFY(!result.error);
@@ -247,8 +248,7 @@ private Q_SLOTS:
     void safeDirectoryWithAFileInTheWay() {
         QTemporaryDir dir;
         writeBytes(pathOf(dir) / "root/a", "file");
-        const auto result =
-            finish(ArchiveCore::_safeDirectory(pathOf(dir) / "root/a/b", pathOf(dir) / "root"));
+        const auto result = finish(extraction::safeDirectory(pathOf(dir) / "root/a/b", pathOf(dir) / "root"));
         QVERIFY(result.failedOtherwise());
     }
 

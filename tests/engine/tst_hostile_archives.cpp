@@ -210,7 +210,7 @@ private Q_SLOTS:
         constexpr qsizetype written = 3 << 20;
         QVERIFY(zeroStream(m_archives / name.toStdString(), written));
         ArchiveCore engine;
-        engine._setExpansionFloor(1 << 20);
+        engine.setExpansionFloor(1 << 20);
         const auto scan = inspect(engine, archive(name));
         QVERIFY2(!scan.error, qPrintable(scan.failure()));
         QCOMPARE(scan.value->entries.size(), 1);

@@ -1,4 +1,5 @@
 #include "engine/ArchiveCore.h"
+#include "engine/ArchiveJobs.h"
 #include "engine/EngineTexts.h"
 #include "tests/support/TaskResult.h"
 #include "tests/support/TestTools.h"
@@ -181,6 +182,30 @@ private Q_SLOTS:
         last.write(QByteArray(64, '\x55'));
         last.close();
         QVERIFY(!finish(m_engine.test(folder.filePath(QStringLiteral("set.7z.002")))).failure().isEmpty());
+    }
+
+    // A job reports each step through its signal and its request's callback alike; one whose engine went
+    // before it ran ends as cancelled without starting anything.
+    void jobs() {
+        make(QStringLiteral("/usr/bin/gzip"), {"-c", "plain.tar"}, QStringLiteral("job.tar.gz"));
+        QList<ProgressStep> called;
+        const TestRequest request{path(QStringLiteral("job.tar.gz")), std::nullopt,
+                                  [&called](const ProgressStep &step) { called.append(step); }};
+        TestJob job(&m_engine, request);
+        QList<ProgressStep> signalled;
+        connect(&job, &ArchiveJob::progressed, this,
+                [&signalled](const ProgressStep &step) { signalled.append(step); });
+        const auto result = finish(job.run());
+        QVERIFY2(!result.error, qPrintable(result.failure()));
+        QVERIFY(!called.isEmpty());
+        QCOMPARE(signalled.size(), called.size());
+        QCOMPARE(signalled.last().fraction, called.last().fraction);
+        QCOMPARE(signalled.last().member, called.last().member);
+
+        auto *gone = new ArchiveCore;
+        TestJob orphan(gone, request);
+        delete gone;
+        QCOMPARE(finish(orphan.run()).failure(), texts::cancelled.message);
     }
 
     // Every failure for want of the right password names it, which the interface maps to its password text.

@@ -1,5 +1,6 @@
 #include "engine/ArchiveCore.h"
 #include "engine/EngineTexts.h"
+#include "engine/Listing.h"
 #include "tests/engine/ListingFixtures.h"
 #include "tests/support/TaskResult.h"
 
@@ -87,7 +88,7 @@ private Q_SLOTS:
         QFETCH(QStringList, switches);
         if (content != "-")
             writeFile(at(name), content);
-        QCOMPARE(ArchiveCore::_encodingArgsForArchive(at(name), encoding), switches);
+        QCOMPARE(listing::encodingArgsForArchive(at(name), encoding), switches);
     }
 
     void unknownKeysFail_data() {
@@ -100,7 +101,7 @@ private Q_SLOTS:
         QFETCH(QString, encoding);
         for (const QString &name : {QStringLiteral("a.7z"), QStringLiteral("a.zip")}) {
             try {
-                ArchiveCore::_encodingArgsForArchive(at(name), encoding);
+                listing::encodingArgsForArchive(at(name), encoding);
                 QFAIL("accepted an unknown key");
             } catch (const ArchiveFailure &failure) {
                 QCOMPARE(failure.message(), texts::unsupportedEncoding.message);

@@ -72,7 +72,7 @@ private Q_SLOTS:
     void pathRule() {
         QFETCH(QString, path);
         QFETCH(bool, safe);
-        QCOMPARE(ArchiveCore::_safePath(path), safe);
+        QCOMPARE(safety::isSafePath(path), safe);
     }
 
     void linkRule_data() {
@@ -96,7 +96,7 @@ private Q_SLOTS:
     void linkRule() {
         QFETCH(QString, attributes);
         QFETCH(bool, link);
-        QCOMPARE(ArchiveCore::_isLink(attributes), link);
+        QCOMPARE(safety::attributesMarkLink(attributes), link);
     }
 
     void memberRisks_data() {

@@ -117,7 +117,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         for (const QString &name : files)
             writeFile(folder.filePath(name), {});
-        const auto result = finish(m_engine._resolveFirstVolume(folder.filePath(chosen)));
+        const auto result = finish(volumes::resolveFirstVolume(folder.filePath(chosen)));
         QCOMPARE(result.failure(), failure);
         QCOMPARE(result.value.value_or(QString()), first.isEmpty() ? QString() : folder.filePath(first));
     }
@@ -136,11 +136,11 @@ private Q_SLOTS:
         QCOMPARE(made.exitCode, 0);
         QVERIFY(QFile::exists(folder.filePath(QStringLiteral("backup.7z.004"))));
 
-        auto result = finish(m_engine._resolveFirstVolume(folder.filePath(QStringLiteral("backup.7z.003"))));
+        auto result = finish(volumes::resolveFirstVolume(folder.filePath(QStringLiteral("backup.7z.003"))));
         QCOMPARE(result.value.value_or(QString()), folder.filePath(QStringLiteral("backup.7z.001")));
 
         QVERIFY(QFile::remove(folder.filePath(QStringLiteral("backup.7z.002"))));
-        result = finish(m_engine._resolveFirstVolume(folder.filePath(QStringLiteral("backup.7z.003"))));
+        result = finish(volumes::resolveFirstVolume(folder.filePath(QStringLiteral("backup.7z.003"))));
         QCOMPARE(result.failure(), texts::missingVolume(QStringLiteral("backup.7z.002")).message);
     }
 
@@ -209,7 +209,7 @@ private Q_SLOTS:
             QVERIFY(QFile::link(
                 elsewhere.filePath(third == QLatin1String("dangling link") ? "absent" : "real"), thirdPath));
         writeFile(folder.filePath(QStringLiteral("backup.7z.004")), {});
-        const auto result = finish(m_engine._resolveFirstVolume(folder.filePath(chosen)));
+        const auto result = finish(volumes::resolveFirstVolume(folder.filePath(chosen)));
         QCOMPARE(result.failure(), failure);
         if (failure.isEmpty())
             QCOMPARE(*result.value, folder.filePath(QStringLiteral("backup.7z.001")));
@@ -313,7 +313,7 @@ open(sys.argv[1] + "/p2.cab", "wb").write(cabinet(1, "two.txt", b"second cabinet
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("a.7z.001")));
         for (const QString &name : {QStringLiteral("absent.7z"), QStringLiteral("a.7z.001")})
-            QCOMPARE(finish(m_engine._resolveFirstVolume(folder.filePath(name))).failure(),
+            QCOMPARE(finish(volumes::resolveFirstVolume(folder.filePath(name))).failure(),
                      texts::archiveMissing.message);
     }
 
@@ -322,7 +322,7 @@ open(sys.argv[1] + "/p2.cab", "wb").write(cabinet(1, "two.txt", b"second cabinet
         writeFile(folder.filePath(QStringLiteral("x.7z")), {});
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(folder.path()));
-        const auto result = finish(m_engine._resolveFirstVolume(QStringLiteral("x.7z")));
+        const auto result = finish(volumes::resolveFirstVolume(QStringLiteral("x.7z")));
         QDir::setCurrent(previous);
         QCOMPARE(result.value.value_or(QString()), folder.filePath(QStringLiteral("x.7z")));
     }

@@ -1,5 +1,7 @@
 #include "engine/ArchiveCore.h"
+#include "engine/ArchiveFormats.h"
 #include "engine/EngineTexts.h"
+#include "engine/TarStaging.h"
 #include "tests/support/TaskResult.h"
 #include "tests/support/TestTools.h"
 
@@ -65,7 +67,7 @@ private Q_SLOTS:
     void tarStreamNames() {
         QFETCH(QString, path);
         QFETCH(bool, stream);
-        QCOMPARE(ArchiveCore::_isTarStream(path), stream);
+        QCOMPARE(formats::isTarStream(path), stream);
     }
 
     void innerTarStaged_data() {
@@ -98,7 +100,7 @@ private Q_SLOTS:
         const bool toStdout = arguments.contains(QStringLiteral("-c"));
         make(program, arguments, toStdout ? archive : QString());
 
-        const auto result = finish(m_engine._materializeTar(m_work.filePath(archive)));
+        const auto result = finish(tarstaging::materialize(&m_engine, m_work.filePath(archive)));
         QVERIFY2(!result.error, qPrintable(result.failure()));
         const TarStage stage = *result.value;
         QCOMPARE(QFileInfo(stage.folder).dir(), QDir(QDir::tempPath()));
@@ -131,7 +133,7 @@ private Q_SLOTS:
                                                                             "7zXZ\0 broken",
                                                                             12));
 
-        const auto result = finish(m_engine._materializeTar(m_work.filePath(archive)));
+        const auto result = finish(tarstaging::materialize(&m_engine, m_work.filePath(archive)));
         if (failure.isEmpty())
             QVERIFY2(!result.failure().isEmpty(), "expected the tool's failure");
         else
@@ -150,7 +152,7 @@ private Q_SLOTS:
         });
         poll.start(0);
         const auto result =
-            finish(m_engine._materializeTar(m_work.filePath(QStringLiteral("cancel.tar.zst"))));
+            finish(tarstaging::materialize(&m_engine, m_work.filePath(QStringLiteral("cancel.tar.zst"))));
         QCOMPARE(result.failure(), texts::cancelled.message);
     }
 };

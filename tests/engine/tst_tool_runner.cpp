@@ -2,6 +2,7 @@
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
 #include "engine/ToolOutput.h"
+#include "engine/ToolRunner.h"
 #include "tests/support/TaskResult.h"
 #include "tests/support/TestTools.h"
 
@@ -188,7 +189,7 @@ private Q_SLOTS:
         QList<double> seen;
         ToolRun run = fake({"out: 45% 1 + a.txt", "drained", "out:100%", "drained", "out:150%"});
         run.onProgress = [&](const ProgressStep &step) { seen.append(step.fraction); };
-        const auto result = finish(engine._run(run));
+        const auto result = finish(ToolRunner::run(&engine, run));
         QVERIFY(!result.error);
         QCOMPARE(*result.value, QStringLiteral(" 45% 1 + a.txt100%150%"));
         QCOMPARE(seen, (QList<double>{0.45, 1.0}));
@@ -197,15 +198,15 @@ private Q_SLOTS:
 
     void successIgnoresErrorLines() {
         ArchiveCore engine;
-        const auto result = finish(engine._run(fake({"out:ERROR: harmless\\n", "exit:0"})));
+        const auto result = finish(ToolRunner::run(&engine, fake({"out:ERROR: harmless\\n", "exit:0"})));
         QCOMPARE(*result.value, QStringLiteral("ERROR: harmless\n"));
     }
 
     // Only the archiver's wording is known: another tool's lines decide nothing and stay the detail.
     void anotherToolsLinesAreOnlyDetail() {
         ArchiveCore engine;
-        const auto result =
-            finish(engine._run(fake({"out:Enter password:\\n", "err:ERROR: CRC Failed : x\\n", "exit:2"})));
+        const auto result = finish(ToolRunner::run(
+            &engine, fake({"out:Enter password:\\n", "err:ERROR: CRC Failed : x\\n", "exit:2"})));
         QCOMPARE(result.failure(), texts::exitStatus(2).message);
         QCOMPARE(detailOf(result), QStringLiteral("ERROR: CRC Failed : x"));
         QVERIFY(!engine.runningProcess());
@@ -216,14 +217,14 @@ private Q_SLOTS:
         QByteArray streamed;
         ToolRun run = fake({"out:Path = a\\nERR", "drained", "out:OR: cut\\n", "exit:2"});
         run.onOutput = [&](QByteArrayView chunk) { streamed.append(chunk); };
-        const auto result = finish(engine._run(run));
+        const auto result = finish(ToolRunner::run(&engine, run));
         QCOMPARE(streamed, QByteArray("Path = a\nERROR: cut\n"));
         QCOMPARE(result.failure(), texts::exitStatus(2).message);
     }
 
     void signalledChildReportsMinusSignal() {
         ArchiveCore engine;
-        const auto result = finish(engine._run(fake({"signal:9"})));
+        const auto result = finish(ToolRunner::run(&engine, fake({"signal:9"})));
         QCOMPARE(result.failure(), texts::exitStatus(-9).message);
     }
 
@@ -244,7 +245,7 @@ private Q_SLOTS:
         run.writableFolders = {folder.path()};
         if (!password.isNull())
             run.password = password;
-        const auto result = finish(engine._run(run));
+        const auto result = finish(ToolRunner::run(&engine, run));
         QVERIFY(!result.error);
         QCOMPARE(readFile(record), received);
     }
@@ -261,7 +262,7 @@ private Q_SLOTS:
         ArchiveCore engine;
         ToolRun run = fake({"stdin:" + record});
         run.password = password;
-        const auto result = finish(engine._run(run));
+        const auto result = finish(ToolRunner::run(&engine, run));
         QCOMPARE(result.failure(), texts::passwordLineBreaks.message);
         QVERIFY(!QFile::exists(record));
     }
@@ -276,7 +277,7 @@ private Q_SLOTS:
             running = engine.runningProcess() != nullptr;
             engine.cancel();
         };
-        const auto result = finish(engine._run(run));
+        const auto result = finish(ToolRunner::run(&engine, run));
         QVERIFY(running);
         QCOMPARE(result.failure(), texts::cancelled.message);
         QVERIFY(!engine.runningProcess());
@@ -286,13 +287,13 @@ private Q_SLOTS:
         ArchiveCore engine;
         ToolRun run = fake({"out:5%", "exit:0"});
         run.onProgress = [&](const ProgressStep &) { engine.cancel(); };
-        QCOMPARE(finish(engine._run(run)).failure(), texts::cancelled.message);
+        QCOMPARE(finish(ToolRunner::run(&engine, run)).failure(), texts::cancelled.message);
     }
 
     void cancelBetweenRunsDoesNotStopTheNext() {
         ArchiveCore engine;
         engine.cancel();
-        QVERIFY(!finish(engine._run(fake({"out:ok"}))).error);
+        QVERIFY(!finish(ToolRunner::run(&engine, fake({"out:ok"}))).error);
     }
 
     void secondRunIsRefusedWhileOneIsAlive() {
@@ -301,8 +302,10 @@ private Q_SLOTS:
         // comes before the second run's first suspension, and is collected once the first has ended.
         std::optional<QCoro::Task<QString>> second;
         ToolRun run = fake({"out:1%", "drained", "out:first"});
-        run.onProgress = [&](const ProgressStep &) { second.emplace(engine._run(fake({"out:second"}))); };
-        const auto first = finish(engine._run(run));
+        run.onProgress = [&](const ProgressStep &) {
+            second.emplace(ToolRunner::run(&engine, fake({"out:second"})));
+        };
+        const auto first = finish(ToolRunner::run(&engine, run));
         QVERIFY(second);
         QCOMPARE(finish(std::move(*second)).failure(), texts::anotherTaskRunning.message);
         QCOMPARE(*first.value, QStringLiteral("1%first"));
@@ -313,9 +316,9 @@ private Q_SLOTS:
     void cancelBetweenStepsOfAnOperationStopsTheNext() {
         ArchiveCore engine;
         ArchiveCore::Operation operation(&engine);
-        QVERIFY(!finish(engine._run(fake({"out:first"}))).error);
+        QVERIFY(!finish(ToolRunner::run(&engine, fake({"out:first"}))).error);
         engine.cancel();
-        QCOMPARE(finish(engine._run(fake({"out:second"}))).failure(), texts::cancelled.message);
+        QCOMPARE(finish(ToolRunner::run(&engine, fake({"out:second"}))).failure(), texts::cancelled.message);
     }
 
     // A second operation is refused without touching the running one's cancel flag.
@@ -343,7 +346,7 @@ private Q_SLOTS:
             ToolFeed{helperPath(QStringLiteral("fake_tool")), {"out:piped\\nbytes", "err:50%"}, true, {}};
         QList<double> progress;
         run.onProgress = [&](const ProgressStep &step) { progress << step.fraction; };
-        const auto result = finish(engine._run(run));
+        const auto result = finish(ToolRunner::run(&engine, run));
         QVERIFY2(!result.error, qPrintable(result.failure()));
         QCOMPARE(*result.value, QStringLiteral("done"));
         QCOMPARE(readFile(received), QByteArray("piped\nbytes"));
@@ -353,7 +356,7 @@ private Q_SLOTS:
         failing.writableFolders = {dir.path()};
         failing.feed =
             ToolFeed{helperPath(QStringLiteral("fake_tool")), {"err:ERROR: Data Error", "exit:2"}, false, {}};
-        const auto failed = finish(engine._run(failing));
+        const auto failed = finish(ToolRunner::run(&engine, failing));
         QCOMPARE(failed.failure(), texts::exitStatus(2).message);
         QCOMPARE(detailOf(failed), QStringLiteral("ERROR: Data Error"));
 
@@ -361,7 +364,7 @@ private Q_SLOTS:
         slow.writableFolders = {dir.path()};
         slow.feed = ToolFeed{helperPath(QStringLiteral("fake_tool")), {"sleep:20000"}, false, {}};
         QTimer::singleShot(200, &engine, [&] { engine.cancel(); });
-        QCOMPARE(finish(engine._run(slow)).failure(), texts::cancelled.message);
+        QCOMPARE(finish(ToolRunner::run(&engine, slow)).failure(), texts::cancelled.message);
         QVERIFY(!engine.runningProcess());
     }
 
@@ -370,7 +373,7 @@ private Q_SLOTS:
         ArchiveCore engine;
         ToolRun run;
         run.executable = QStringLiteral("/nonexistent/tool");
-        const auto result = finish(engine._run(run));
+        const auto result = finish(ToolRunner::run(&engine, run));
         QVERIFY(result.failedOtherwise());
         try {
             std::rethrow_exception(result.error);
@@ -381,12 +384,13 @@ private Q_SLOTS:
             QFAIL("not a failure to start");
         }
         QVERIFY(!engine.runningProcess());
-        QVERIFY(!finish(engine._run(fake({"out:again"}))).error);
+        QVERIFY(!finish(ToolRunner::run(&engine, fake({"out:again"}))).error);
     }
 
     void decodingKeepsSplitCharactersAndReplacesInvalidBytes() {
         ArchiveCore engine;
-        const auto result = finish(engine._run(fake({"outhex:41c3", "drained", "outhex:a9ff42"})));
+        const auto result =
+            finish(ToolRunner::run(&engine, fake({"outhex:41c3", "drained", "outhex:a9ff42"})));
         QCOMPARE(*result.value, QStringLiteral("A\u00e9\ufffdB"));
     }
 
@@ -412,7 +416,7 @@ private Q_SLOTS:
         if (!zone.isEmpty())
             environment.insert(QStringLiteral("TZ"), zone);
         run.environment = environment;
-        QCOMPARE(*finish(engine._run(run)).value, printed);
+        QCOMPARE(*finish(ToolRunner::run(&engine, run)).value, printed);
     }
 
     void toolsAreFoundBesideTheExecutable() {
@@ -446,11 +450,11 @@ private Q_SLOTS:
         ToolRun list;
         list.arguments = {"l", "-slt", "-ba", "-sccUTF-8", archive};
         list.readablePaths = {archive};
-        QCOMPARE(finish(engine._run(list)).failure(), texts::passwordRequired.message);
+        QCOMPARE(finish(ToolRunner::run(&engine, list)).failure(), texts::passwordRequired.message);
         list.password = QStringLiteral("wrong");
-        QCOMPARE(finish(engine._run(list)).failure(), texts::wrongPassword.message);
+        QCOMPARE(finish(ToolRunner::run(&engine, list)).failure(), texts::wrongPassword.message);
         list.password = QStringLiteral("right");
-        const auto listed = finish(engine._run(list));
+        const auto listed = finish(ToolRunner::run(&engine, list));
         QVERIFY(listed.value && listed.value->contains(QStringLiteral("secret.txt")));
     }
 };
