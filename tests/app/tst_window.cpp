@@ -622,8 +622,9 @@ private Q_SLOTS:
         QTemporaryDir destination;
         state.setDestinationOverride(destination.path());
         runDetached(state._extract());
-        QTRY_VERIFY(state.engine().runningProcess());
-        host.send(app.view, m_plain);
+        // Handed over while the extraction's child runs, however fast it ends.
+        QVERIFY(actAtFirstEventWhen([&] { return state.engine().runningProcess() != nullptr; },
+                                    [&] { host.send(app.view, m_plain); }));
         QTRY_COMPARE(host.answered, 1);
         QCOMPARE(state.queuedPath(), std::optional<QString>(m_plain));
         QTRY_COMPARE(app.openedArchives, (QStringList{big, m_plain}));
@@ -1524,11 +1525,19 @@ open(sys.argv[1], 'wb').write(data)
         QTemporaryDir destination;
         state.setDestinationOverride(destination.path());
         runDetached(state._test());
-        QTRY_VERIFY(state.engine().runningProcess());
         auto *cancel = app.find<QPushButton>(QStringLiteral("cancelTaskButton"));
-        QVERIFY(cancel->isVisible());
-        QVERIFY(!app.find<QPushButton>(QStringLiteral("extractButton"))->isEnabled());
-        QTest::mouseClick(cancel, Qt::LeftButton);
+        bool cancelShown = false;
+        bool extractOffered = true;
+        // Clicked while the test's child runs, however fast it ends.
+        QVERIFY(actAtFirstEventWhen(
+            [&] { return state.engine().runningProcess() != nullptr; },
+            [&] {
+                cancelShown = cancel->isVisible();
+                extractOffered = app.find<QPushButton>(QStringLiteral("extractButton"))->isEnabled();
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            }));
+        QVERIFY(cancelShown);
+        QVERIFY(!extractOffered);
         QTRY_VERIFY(!state.taskModel().busy());
         QCOMPARE(state.taskModel().notice(), std::optional<QString>(t(state, "cancelled")));
         QVERIFY(app.find<QPushButton>(QStringLiteral("extractButton"))->isEnabled());
@@ -3140,10 +3149,18 @@ open(sys.argv[1], 'wb').write(data)
         QVERIFY(app->run(state._open(archive)));
         state._selectRow(QStringLiteral("noise.bin"));
         QCoro::Task<> extraction = state._extract(true, true);
-        QTRY_VERIFY(state.engine().runningProcess());
-        const qint64 child = state.engine().runningProcess()->processId();
-        QCOMPARE(state.previewFolders().size(), 1);
-        const QString preview = state.previewFolders().constFirst();
+        qint64 child = 0;
+        QStringList previews;
+        QVERIFY(actAtFirstEventWhen(
+            [&] {
+                return state.engine().runningProcess() && state.engine().runningProcess()->processId() > 0;
+            },
+            [&] {
+                child = state.engine().runningProcess()->processId();
+                previews = state.previewFolders();
+            }));
+        QCOMPARE(previews.size(), 1);
+        const QString preview = previews.constFirst();
         QVERIFY(QFileInfo::exists(preview));
         app.reset();
         QVERIFY(!QFileInfo::exists(preview));
