@@ -1,6 +1,7 @@
 #include "app/ArchiveAppState.h"
 #include "app/AppWindow.h"
 #include "app/BatchFlow.h"
+#include "app/CreateFlow.h"
 #include "app/PreviewFolders.h"
 #include "embedding/EmbeddingView.h"
 #include "embedding/FileDialogs.h"
@@ -33,6 +34,24 @@ ArchiveAppState::ArchiveAppState(std::optional<QString> initialPath, EmbeddingVi
       m_preferences(std::make_unique<ArchivePreferences>()), m_account(std::move(account)),
       m_words(Words::detectLocale(systemLocaleName())), m_view(&view) {
     m_batch = new BatchFlow(*this);
+    m_create = new CreateFlow(*this);
+    connect(m_create, &CreateFlow::changed, this, &ArchiveAppState::redraw);
+}
+
+const QStringList &ArchiveAppState::createSources() const {
+    return m_create->sources();
+}
+
+qint64 ArchiveAppState::createVolumeBytes() const {
+    return m_create->volumeBytes();
+}
+
+const QString &ArchiveAppState::createFormat() const {
+    return m_create->format();
+}
+
+const QString &ArchiveAppState::createPreset() const {
+    return m_create->preset();
 }
 
 void ArchiveAppState::queueArchives(QStringList paths) {
@@ -115,8 +134,8 @@ void ArchiveAppState::_applyPreferences() {
         return;
     const QString language = m_preferences->values.value(QStringLiteral("language"));
     m_words = Words(languageCodes().contains(language) ? language : Words::detectLocale(systemLocaleName()));
-    m_createFormat = m_preferences->values.value(QStringLiteral("format"));
-    m_createPreset = m_preferences->values.value(QStringLiteral("preset"));
+    m_create->restore(m_preferences->values.value(QStringLiteral("format")),
+                      m_preferences->values.value(QStringLiteral("preset")));
     redraw();
 }
 
@@ -237,8 +256,19 @@ void ArchiveAppState::_dropped(const QStringList &paths) {
         runDetached(_open(path));
         return;
     }
-    m_createSources = paths;
     m_page = 2;
+    m_create->chooseSources(paths);
+}
+
+void ArchiveAppState::_editPassword(const QString &text) {
+    if (text == m_passwordBuffer)
+        return;
+    m_passwordBuffer = text;
+    redraw();
+}
+
+void ArchiveAppState::_togglePasswordVisible() {
+    m_passwordVisible = !m_passwordVisible;
     redraw();
 }
 

@@ -35,6 +35,7 @@ class EmbeddingView;
 class FileDialogs;
 class AppWindow;
 class BatchFlow;
+class CreateFlow;
 
 // The controller: owns the archive session, the task model, the user's choices and the long-lived services.
 // Pages and dialogs read them through const getters and change them only through its actions; after every
@@ -76,12 +77,13 @@ public:
     const ExtractionChoices &extraction() const { return m_extraction; }
     // Where they are stored; empty without a support folder.
     const QString &extractionFile() const { return m_extractionFile; }
-    // What the next archive holds: folders and files of one folder, each under its own name.
-    const QStringList &createSources() const { return m_createSources; }
-    // 0: one file; else the size of each volume of a ZIP or 7z archive.
-    qint64 createVolumeBytes() const { return m_createVolumeBytes; }
-    const QString &createFormat() const { return m_createFormat; }
-    const QString &createPreset() const { return m_createPreset; }
+    // Making a new archive: its sources, format, preset and volumes.
+    CreateFlow &createFlow() { return *m_create; }
+    const CreateFlow &createFlow() const { return *m_create; }
+    const QStringList &createSources() const;
+    qint64 createVolumeBytes() const;
+    const QString &createFormat() const;
+    const QString &createPreset() const;
     // One password shared by the create page's field and the password dialog.
     const QString &passwordBuffer() const { return m_passwordBuffer; }
     bool passwordVisible() const { return m_passwordVisible; }
@@ -204,27 +206,6 @@ public:
     // Light, dark or the desktop's: stored with this device's other choices.
     void _chooseColours(ExtractionChoices::Colours colours);
 
-    // Create.
-    // What the next archive holds, as dropped or chosen.
-    void chooseCreateSources(QStringList sources);
-    QCoro::Task<> _create();
-    QCoro::Task<> _chooseCreateFolder();
-    QCoro::Task<> _chooseCreateFile();
-    void _chooseFormat(const QString &format);
-    void _choosePreset(const QString &preset);
-    static QString _suggestedName(const QString &source, const QString &format);
-    // Several sources are named after the folder that holds them.
-    static QString _suggestedName(const QStringList &sources, const QString &format);
-    // Where the save dialog starts: the suggested name in the folder that holds the source.
-    static QString _suggestedPath(const QString &source, const QString &format);
-    static QString _suggestedPath(const QStringList &sources, const QString &format);
-    void _chooseVolumeBytes(qint64 bytes);
-    // The chosen path with the format's ending added when its name lacks it ("notes" -> "notes.zip",
-    // "notes.tar" -> "notes.tar.gz").
-    static QString _withEnding(const QString &path, const QString &format);
-    // The bytes of the files in the sources, links not followed: what the archiver's percentage is of.
-    static qint64 _sourceBytes(const QStringList &sources);
-
     // The shared password.
     void _editPassword(const QString &text);
     void _togglePasswordVisible();
@@ -267,6 +248,7 @@ private:
     friend class AppWindow;
     friend class TaskClaim;
     friend class BatchFlow;
+    friend class CreateFlow;
 
     bool alive() const { return !m_disposed; }
     FileDialogs *fileDialogs() const;
@@ -345,9 +327,6 @@ private:
     QString _riskText(const ArchiveScan &scan) const;
     QCoro::Task<> _loadExtractionChoices();
     QCoro::Task<> _storeExtractionChoices();
-    QCoro::Task<> _createTask(QStringList sources, QString output, QString format,
-                              std::optional<QString> password, QString preset,
-                              archiveoutput::Existing existing, qint64 volumeBytes);
     void _framePainted();
     using ArchiveChange = PasswordAttempt;
     QCoro::Task<bool> _confirmChange(QString objectName, QString title, QString question, QString confirm);
@@ -377,16 +356,14 @@ private:
     std::optional<filerequest::FileRequest> m_initialRequest;
     ExtractionChoices m_extraction;
     QString m_extractionFile;
-    QStringList m_createSources;
-    qint64 m_createVolumeBytes = 0;
-    QString m_createFormat = QStringLiteral("zip");
-    QString m_createPreset = QStringLiteral("balanced");
     QString m_passwordBuffer;
     bool m_passwordVisible = false;
     QStringList m_previewFolders;
     QStringList m_recentArchives;
     // Extracting several archives in one go; a child of this controller.
     BatchFlow *m_batch = nullptr;
+    // Making a new archive; a child of this controller.
+    CreateFlow *m_create = nullptr;
     QPointer<EmbeddingView> m_view;
     QPointer<AppWindow> m_window;
     std::vector<std::function<void()>> m_frameSteps;

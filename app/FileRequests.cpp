@@ -1,5 +1,6 @@
 #include "app/ArchiveAppState.h"
 #include "app/BatchFlow.h"
+#include "app/CreateFlow.h"
 #include "embedding/FileDialogs.h"
 
 namespace vorodorez {
@@ -27,9 +28,8 @@ QCoro::Task<> ArchiveAppState::_runFileRequest(filerequest::FileRequest request)
     case filerequest::Action::compress:
         if (m_task.busy())
             co_return;
-        m_createSources = request.paths;
         m_page = 2;
-        redraw();
+        m_create->chooseSources(request.paths);
         co_return;
     case filerequest::Action::extractHere: {
         // Smart extraction goes where the settings say: beside each archive, one chosen folder, or asked.
