@@ -2,10 +2,13 @@
 #include "app/AppWindow.h"
 #include "app/BatchFlow.h"
 #include "app/CreateFlow.h"
+#include "app/DisplayText.h"
+#include "app/OpenFlow.h"
 #include "app/PreviewFolders.h"
 #include "embedding/EmbeddingView.h"
 #include "embedding/FileDialogs.h"
 #include "settings/AllowedValues.h"
+#include "settings/RecentArchives.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -36,6 +39,7 @@ ArchiveAppState::ArchiveAppState(std::optional<QString> initialPath, EmbeddingVi
     m_batch = new BatchFlow(*this);
     m_create = new CreateFlow(*this);
     connect(m_create, &CreateFlow::changed, this, &ArchiveAppState::redraw);
+    m_open = new OpenFlow(*this);
 }
 
 const QStringList &ArchiveAppState::createSources() const {
@@ -55,12 +59,19 @@ const QString &ArchiveAppState::createPreset() const {
 }
 
 void ArchiveAppState::queueArchives(QStringList paths) {
-    const int count = int(paths.size());
-    m_openQueue = {std::move(paths), 0, count};
+    m_open->queue(std::move(paths));
 }
 
 void ArchiveAppState::setInitialRequest(std::optional<filerequest::FileRequest> request) {
-    m_initialRequest = std::move(request);
+    m_open->setInitialRequest(std::move(request));
+}
+
+const std::optional<QString> &ArchiveAppState::queuedPath() const {
+    return m_open->queuedPath();
+}
+
+QCoro::Task<> ArchiveAppState::_open(std::optional<QString> path) {
+    return m_open->open(std::move(path));
 }
 
 ArchiveAppState::~ArchiveAppState() {
@@ -68,13 +79,7 @@ ArchiveAppState::~ArchiveAppState() {
 }
 
 void ArchiveAppState::initState() {
-    const QPointer<ArchiveAppState> self(this);
-    if (m_initialPath)
-        afterNextFrame([self, path = *m_initialPath] { runDetached(self->_open(path)); });
-    if (!m_openQueue.waiting.isEmpty())
-        afterNextFrame([self] { runDetached(self->_openNextQueued()); });
-    if (m_initialRequest)
-        afterNextFrame([self, request = *m_initialRequest] { runDetached(self->_runFileRequest(request)); });
+    m_open->start(m_initialPath);
     runDetached(_loadPreferences());
     runDetached(_loadRecentArchives());
     try {
@@ -88,7 +93,7 @@ void ArchiveAppState::initState() {
         connect(m_account.get(), &ArchiveAccount::changed, this, &ArchiveAppState::_accountChanged);
         runDetached(m_account->restore());
     }
-    _installOpenFileHandler();
+    m_open->listen();
 }
 
 QCoro::Task<> ArchiveAppState::_loadPreferences() {
@@ -120,7 +125,7 @@ void ArchiveAppState::dispose() {
         disconnect(m_account.get(), &ArchiveAccount::changed, this, &ArchiveAppState::_accountChanged);
         m_account.reset();
     }
-    _removeOpenFileHandler();
+    m_open->stopListening();
     m_preferences.reset();
     m_engine.cancel();
     m_passwordBuffer.clear();
@@ -270,6 +275,40 @@ void ArchiveAppState::_editPassword(const QString &text) {
 void ArchiveAppState::_togglePasswordVisible() {
     m_passwordVisible = !m_passwordVisible;
     redraw();
+}
+
+QString ArchiveAppState::failureText(const ArchiveFailure &failure) const {
+    return m_words.failure(failure.category(), displaytext::visibleName(failure.subject()));
+}
+
+QCoro::Task<> ArchiveAppState::_loadRecentArchives() {
+    const QPointer<ArchiveAppState> self(this);
+    QStringList recent = co_await recentarchives::load();
+    if (gone(self))
+        co_return;
+    m_recentArchives = std::move(recent);
+    redraw();
+}
+
+QCoro::Task<> ArchiveAppState::_work(TaskClaim claim, std::function<QCoro::Task<>()> task) {
+    const QPointer<ArchiveAppState> self(this);
+    if (!claim.held())
+        co_return;
+    try {
+        co_await task();
+    } catch (const OpenFailure &failure) {
+        // Another archive may still be on the page: the banner names the file that failed to open.
+        if (!gone(self))
+            _showFailure(displaytext::visibleName(failure.fileName) + QStringLiteral(": ") +
+                         failureText(failure.failure));
+    } catch (const ArchiveFailure &failure) {
+        if (!gone(self))
+            _showFailure(failureText(failure));
+    } catch (...) {
+        if (!gone(self))
+            _showFailure(_t(QStringLiteral("error")));
+    }
+    claim.release();
 }
 
 } // namespace vorodorez

@@ -36,6 +36,7 @@ class FileDialogs;
 class AppWindow;
 class BatchFlow;
 class CreateFlow;
+class OpenFlow;
 
 // The controller: owns the archive session, the task model, the user's choices and the long-lived services.
 // Pages and dialogs read them through const getters and change them only through its actions; after every
@@ -71,7 +72,7 @@ public:
     // 0 Home, 1 Browse, 2 Create, 3 Settings; any other value shows Settings.
     int page() const { return m_page; }
     // The archive handed over while a task ran, opened once it ends.
-    const std::optional<QString> &queuedPath() const { return m_queuedPath; }
+    const std::optional<QString> &queuedPath() const;
     // This device's extraction choices, from the support folder; their policy is the conflict policy's
     // start.
     const ExtractionChoices &extraction() const { return m_extraction; }
@@ -144,9 +145,6 @@ public:
     void _goUp();
     // Back to the home page with no archive open; the next archive given together with it opens then.
     void _closeArchive();
-    // Opens the next waiting archive given together with others; one that fails to open makes way for the
-    // one after it.
-    QCoro::Task<> _openNextQueued();
     // Opening a member that is itself an archive: it comes out through the checks of a preview into a
     // preview folder of its own, and opens in place of the archive around it.
     QCoro::Task<> _openNested(QString member);
@@ -249,6 +247,7 @@ private:
     friend class TaskClaim;
     friend class BatchFlow;
     friend class CreateFlow;
+    friend class OpenFlow;
 
     bool alive() const { return !m_disposed; }
     FileDialogs *fileDialogs() const;
@@ -256,21 +255,7 @@ private:
     // meanwhile all answer nothing.
     using FileQuestion = std::function<QCoro::Task<std::optional<QString>>(FileDialogs &)>;
     QCoro::Task<std::optional<QString>> _askFileDialogs(FileQuestion question);
-    void _installOpenFileHandler();
-    void _removeOpenFileHandler();
-    QCoro::Task<> _answerOpenFile(QString path, MethodResult result);
-    QCoro::Task<> _openPendingFiles();
     QCoro::Task<> _storeLanguage(QString code);
-    QCoro::Task<> _openTask(QString path);
-    // The path taken from the open queue whose open is under way, for the banner once it is shown.
-    std::optional<QString> m_queueOpening;
-    // Lists an archive and indexes its folders, asking for its password when the listing needs one; a
-    // failure names the file. Nothing when the password was not given or the window went meanwhile.
-    struct OpenedArchive {
-        ArchiveScan scan;
-        std::shared_ptr<const FolderIndex> index;
-    };
-    QCoro::Task<std::optional<OpenedArchive>> _scanArchive(QString path);
     QCoro::Task<> _openNestedTask(QString archive, QString member, QString folder,
                                   std::optional<QString> password, ArchiveScan scan);
     // Deletes the copies of the archives opened from inside others, the open one's included.
@@ -346,14 +331,6 @@ private:
     Words m_words;
     bool m_languageChosen = false;
     int m_page = 0;
-    std::optional<QString> m_queuedPath;
-    struct OpenQueue {
-        QStringList waiting;
-        int opened = 0;
-        int count = 0;
-    };
-    OpenQueue m_openQueue;
-    std::optional<filerequest::FileRequest> m_initialRequest;
     ExtractionChoices m_extraction;
     QString m_extractionFile;
     QString m_passwordBuffer;
@@ -364,6 +341,8 @@ private:
     BatchFlow *m_batch = nullptr;
     // Making a new archive; a child of this controller.
     CreateFlow *m_create = nullptr;
+    // Opening archives and the ones waiting to open; a child of this controller.
+    OpenFlow *m_open = nullptr;
     QPointer<EmbeddingView> m_view;
     QPointer<AppWindow> m_window;
     std::vector<std::function<void()>> m_frameSteps;

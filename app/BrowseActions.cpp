@@ -1,6 +1,7 @@
 #include "app/ArchiveAppState.h"
 #include "app/ArchiveTypes.h"
 #include "app/DisplayText.h"
+#include "app/OpenFlow.h"
 #include "embedding/FileDialogs.h"
 
 namespace vorodorez {
@@ -96,8 +97,8 @@ void ArchiveAppState::_closeArchive() {
     m_session.close();
     m_page = 0;
     redraw();
-    if (!m_openQueue.waiting.isEmpty())
-        runDetached(_openNextQueued());
+    if (m_open->hasQueued())
+        runDetached(m_open->openNextQueued());
 }
 
 void ArchiveAppState::_activateRow(const QString &rowPath, bool isFolder) {

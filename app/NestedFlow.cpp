@@ -1,6 +1,7 @@
 #include "app/AppTexts.h"
 #include "app/ArchiveAppState.h"
 #include "app/DisplayText.h"
+#include "app/OpenFlow.h"
 #include "app/PreviewFolders.h"
 
 #include <QFileInfo>
@@ -43,7 +44,7 @@ QCoro::Task<> ArchiveAppState::_openNestedTask(QString archive, QString member, 
                                                std::optional<QString> password, ArchiveScan scan) {
     const QPointer<ArchiveAppState> self(this);
     const QStringList targets{member};
-    std::optional<OpenedArchive> opened;
+    std::optional<OpenFlow::OpenedArchive> opened;
     QString inner;
     try {
         const QStringList placed =
@@ -53,7 +54,7 @@ QCoro::Task<> ArchiveAppState::_openNestedTask(QString archive, QString member, 
         if (placed.size() != 1 || !file.isFile() || file.isSymLink())
             throw std::runtime_error(apptexts::nestedNotAFile.toStdString());
         inner = file.filePath();
-        opened = co_await _scanArchive(inner);
+        opened = co_await m_open->scanArchive(inner);
     } catch (...) {
         // The outer archive stays as it was shown; the copy that failed goes at once.
         if (!gone(self)) {
