@@ -1,6 +1,7 @@
 #include "app/ArchiveAppState.h"
 #include "app/AppWindow.h"
 #include "app/BatchFlow.h"
+#include "app/ChangeFlow.h"
 #include "app/CreateFlow.h"
 #include "app/DisplayText.h"
 #include "app/OpenFlow.h"
@@ -40,6 +41,7 @@ ArchiveAppState::ArchiveAppState(std::optional<QString> initialPath, EmbeddingVi
     m_create = new CreateFlow(*this);
     connect(m_create, &CreateFlow::changed, this, &ArchiveAppState::redraw);
     m_open = new OpenFlow(*this);
+    m_change = new ChangeFlow(*this);
 }
 
 const QStringList &ArchiveAppState::createSources() const {
@@ -72,6 +74,18 @@ const std::optional<QString> &ArchiveAppState::queuedPath() const {
 
 QCoro::Task<> ArchiveAppState::_open(std::optional<QString> path) {
     return m_open->open(std::move(path));
+}
+
+QCoro::Task<> ArchiveAppState::_deleteSelected() {
+    return m_change->deleteSelected();
+}
+
+QCoro::Task<> ArchiveAppState::_renameSelected() {
+    return m_change->renameSelected();
+}
+
+QCoro::Task<> ArchiveAppState::_saveBack() {
+    return m_change->saveBack();
 }
 
 ArchiveAppState::~ArchiveAppState() {
@@ -252,7 +266,7 @@ void ArchiveAppState::_dropped(const QStringList &paths) {
         return;
     // Dropped on an open archive's page, the files go into its shown folder once the user agrees.
     if (m_page == 1 && m_session.path()) {
-        runDetached(_addDropped(paths));
+        runDetached(m_change->addDropped(paths));
         return;
     }
     const QString &path = paths.constFirst();

@@ -16,7 +16,6 @@
 #include "settings/Words.h"
 #include "vorodorez_export.h"
 
-#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -27,8 +26,6 @@
 #include <memory>
 #include <optional>
 
-class QFileSystemWatcher;
-
 namespace vorodorez {
 
 class EmbeddingView;
@@ -37,6 +34,7 @@ class AppWindow;
 class BatchFlow;
 class CreateFlow;
 class OpenFlow;
+class ChangeFlow;
 
 // The controller: owns the archive session, the task model, the user's choices and the long-lived services.
 // Pages and dialogs read them through const getters and change them only through its actions; after every
@@ -208,9 +206,7 @@ public:
     void _editPassword(const QString &text);
     void _togglePasswordVisible();
 
-    // Changes to the open archive. Each asks first, then changes the archive in place, lists it again and
-    // keeps the page in the folder it showed (or the nearest one above it that is left).
-    QCoro::Task<> _addDropped(QStringList paths);
+    // Changes to the open archive, made by its change flow.
     QCoro::Task<> _deleteSelected();
     QCoro::Task<> _renameSelected();
     // The banner's "Save back": the edited file in place of the member.
@@ -248,6 +244,7 @@ private:
     friend class BatchFlow;
     friend class CreateFlow;
     friend class OpenFlow;
+    friend class ChangeFlow;
 
     bool alive() const { return !m_disposed; }
     FileDialogs *fileDialogs() const;
@@ -313,13 +310,6 @@ private:
     QCoro::Task<> _loadExtractionChoices();
     QCoro::Task<> _storeExtractionChoices();
     void _framePainted();
-    using ArchiveChange = PasswordAttempt;
-    QCoro::Task<bool> _confirmChange(QString objectName, QString title, QString question, QString confirm);
-    QCoro::Task<> _runChange(TaskClaim claim, QString archive, ArchiveChange change);
-    QCoro::Task<> _changeTask(QString archive, std::optional<QString> password, ArchiveChange change);
-    QCoro::Task<> _relist(QString archive, std::optional<QString> password);
-    void _watchPreview(const QString &archive, const QString &member, const QString &file);
-    void _previewChanged(const QString &file);
 
     ArchiveSession m_session;
     TaskModel m_task;
@@ -343,11 +333,11 @@ private:
     CreateFlow *m_create = nullptr;
     // Opening archives and the ones waiting to open; a child of this controller.
     OpenFlow *m_open = nullptr;
+    // Changes to the open archive and the previews that may be saved back; a child of this controller.
+    ChangeFlow *m_change = nullptr;
     QPointer<EmbeddingView> m_view;
     QPointer<AppWindow> m_window;
     std::vector<std::function<void()>> m_frameSteps;
-    QFileSystemWatcher *m_previewWatcher = nullptr;
-    QHash<QString, SaveBackOffer> m_previewed; // by the previewed file's path
     bool m_disposed = false;
 };
 
