@@ -4,6 +4,7 @@
 #include "app/ChangeFlow.h"
 #include "app/CreateFlow.h"
 #include "app/DisplayText.h"
+#include "app/NestedFlow.h"
 #include "app/OpenFlow.h"
 #include "app/PreviewFolders.h"
 #include "embedding/EmbeddingView.h"
@@ -42,6 +43,7 @@ ArchiveAppState::ArchiveAppState(std::optional<QString> initialPath, EmbeddingVi
     connect(m_create, &CreateFlow::changed, this, &ArchiveAppState::redraw);
     m_open = new OpenFlow(*this);
     m_change = new ChangeFlow(*this);
+    m_nested = new NestedFlow(*this);
 }
 
 const QStringList &ArchiveAppState::createSources() const {
@@ -86,6 +88,10 @@ QCoro::Task<> ArchiveAppState::_renameSelected() {
 
 QCoro::Task<> ArchiveAppState::_saveBack() {
     return m_change->saveBack();
+}
+
+void ArchiveAppState::_backToOuter(qsizetype level) {
+    m_nested->backToOuter(level);
 }
 
 ArchiveAppState::~ArchiveAppState() {

@@ -35,6 +35,7 @@ class BatchFlow;
 class CreateFlow;
 class OpenFlow;
 class ChangeFlow;
+class NestedFlow;
 
 // The controller: owns the archive session, the task model, the user's choices and the long-lived services.
 // Pages and dialogs read them through const getters and change them only through its actions; after every
@@ -143,9 +144,6 @@ public:
     void _goUp();
     // Back to the home page with no archive open; the next archive given together with it opens then.
     void _closeArchive();
-    // Opening a member that is itself an archive: it comes out through the checks of a preview into a
-    // preview folder of its own, and opens in place of the archive around it.
-    QCoro::Task<> _openNested(QString member);
     // Back to an archive around the open one (0: the outermost), at the folder it was left in; the copies
     // opened from it are deleted.
     void _backToOuter(qsizetype level);
@@ -245,6 +243,7 @@ private:
     friend class CreateFlow;
     friend class OpenFlow;
     friend class ChangeFlow;
+    friend class NestedFlow;
 
     bool alive() const { return !m_disposed; }
     FileDialogs *fileDialogs() const;
@@ -253,13 +252,6 @@ private:
     using FileQuestion = std::function<QCoro::Task<std::optional<QString>>(FileDialogs &)>;
     QCoro::Task<std::optional<QString>> _askFileDialogs(FileQuestion question);
     QCoro::Task<> _storeLanguage(QString code);
-    QCoro::Task<> _openNestedTask(QString archive, QString member, QString folder,
-                                  std::optional<QString> password, ArchiveScan scan);
-    // Deletes the copies of the archives opened from inside others, the open one's included.
-    void _closeOuterArchives();
-    // A change to a copy opened from inside another archive would be lost with the copy: it is refused
-    // with a word why. True when refused.
-    bool _refuseChangeToCopy();
     // What every extraction of the open archive settles before it starts: the task claimed, the safety
     // check's dialogs passed for these targets (none: the whole archive), the password given when members
     // are encrypted. Nothing when a dialog ended it or another task runs.
@@ -335,6 +327,8 @@ private:
     OpenFlow *m_open = nullptr;
     // Changes to the open archive and the previews that may be saved back; a child of this controller.
     ChangeFlow *m_change = nullptr;
+    // Archives opened from inside others; a child of this controller.
+    NestedFlow *m_nested = nullptr;
     QPointer<EmbeddingView> m_view;
     QPointer<AppWindow> m_window;
     std::vector<std::function<void()>> m_frameSteps;

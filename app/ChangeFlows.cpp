@@ -3,6 +3,7 @@
 #include "app/ChangeFlow.h"
 #include "app/DisplayText.h"
 #include "app/FolderIndex.h"
+#include "app/NestedFlow.h"
 #include "engine/ArchiveFailure.h"
 
 #include <QDialog>
@@ -70,7 +71,7 @@ QCoro::Task<> ChangeFlow::addDropped(QStringList paths) {
     TaskClaim claim(m_window);
     if (!claim.held())
         co_return;
-    if (m_window._refuseChangeToCopy())
+    if (m_window.m_nested->refuseChangeToCopy())
         co_return;
     const QString archive = *m_window.m_session.path();
     // Named outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
@@ -96,7 +97,7 @@ QCoro::Task<> ChangeFlow::deleteSelected() {
     TaskClaim claim(m_window);
     if (!claim.held())
         co_return;
-    if (m_window._refuseChangeToCopy())
+    if (m_window.m_nested->refuseChangeToCopy())
         co_return;
     const QString archive = *m_window.m_session.path();
     const QStringList members = m_window.m_session.selectedPaths();
@@ -129,7 +130,7 @@ QCoro::Task<> ChangeFlow::renameSelected() {
     TaskClaim claim(m_window);
     if (!claim.held())
         co_return;
-    if (m_window._refuseChangeToCopy())
+    if (m_window.m_nested->refuseChangeToCopy())
         co_return;
     const QString archive = *m_window.m_session.path();
     const QString member = m_window.m_session.selectedPaths().constFirst();

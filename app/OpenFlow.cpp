@@ -2,6 +2,7 @@
 #include "app/ArchiveAppState.h"
 #include "app/ArchiveTypes.h"
 #include "app/DisplayText.h"
+#include "app/NestedFlow.h"
 #include "embedding/ChannelNames.h"
 #include "embedding/EmbeddingView.h"
 #include "embedding/FileDialogs.h"
@@ -100,7 +101,7 @@ QCoro::Task<> OpenFlow::openTask(QString path) {
     // Listing the open archive again (another encoding) keeps the archives around it; any other archive
     // takes the place of them all.
     if (path != window.m_session.path())
-        window._closeOuterArchives();
+        window.m_nested->closeOuterArchives();
     const bool ownFile = window.m_session.outerArchives().isEmpty();
     if (ownFile)
         window.m_session.setDestinationOverride(std::nullopt);
