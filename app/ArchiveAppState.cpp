@@ -1,10 +1,16 @@
 #include "app/ArchiveAppState.h"
 #include "app/AppWindow.h"
 #include "app/BatchFlow.h"
+#include "app/ChangeFlow.h"
+#include "app/CreateFlow.h"
+#include "app/DisplayText.h"
+#include "app/NestedFlow.h"
+#include "app/OpenFlow.h"
 #include "app/PreviewFolders.h"
 #include "embedding/EmbeddingView.h"
 #include "embedding/FileDialogs.h"
 #include "settings/AllowedValues.h"
+#include "settings/RecentArchives.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -33,15 +39,59 @@ ArchiveAppState::ArchiveAppState(std::optional<QString> initialPath, EmbeddingVi
       m_preferences(std::make_unique<ArchivePreferences>()), m_account(std::move(account)),
       m_words(Words::detectLocale(systemLocaleName())), m_view(&view) {
     m_batch = new BatchFlow(*this);
+    m_create = new CreateFlow(*this);
+    connect(m_create, &CreateFlow::changed, this, &ArchiveAppState::redraw);
+    m_open = new OpenFlow(*this);
+    m_change = new ChangeFlow(*this);
+    m_nested = new NestedFlow(*this);
+}
+
+const QStringList &ArchiveAppState::createSources() const {
+    return m_create->sources();
+}
+
+qint64 ArchiveAppState::createVolumeBytes() const {
+    return m_create->volumeBytes();
+}
+
+const QString &ArchiveAppState::createFormat() const {
+    return m_create->format();
+}
+
+const QString &ArchiveAppState::createPreset() const {
+    return m_create->preset();
 }
 
 void ArchiveAppState::queueArchives(QStringList paths) {
-    const int count = int(paths.size());
-    m_openQueue = {std::move(paths), 0, count};
+    m_open->queue(std::move(paths));
 }
 
 void ArchiveAppState::setInitialRequest(std::optional<filerequest::FileRequest> request) {
-    m_initialRequest = std::move(request);
+    m_open->setInitialRequest(std::move(request));
+}
+
+const std::optional<QString> &ArchiveAppState::queuedPath() const {
+    return m_open->queuedPath();
+}
+
+QCoro::Task<> ArchiveAppState::_open(std::optional<QString> path) {
+    return m_open->open(std::move(path));
+}
+
+QCoro::Task<> ArchiveAppState::_deleteSelected() {
+    return m_change->deleteSelected();
+}
+
+QCoro::Task<> ArchiveAppState::_renameSelected() {
+    return m_change->renameSelected();
+}
+
+QCoro::Task<> ArchiveAppState::_saveBack() {
+    return m_change->saveBack();
+}
+
+void ArchiveAppState::_backToOuter(qsizetype level) {
+    m_nested->backToOuter(level);
 }
 
 ArchiveAppState::~ArchiveAppState() {
@@ -49,13 +99,7 @@ ArchiveAppState::~ArchiveAppState() {
 }
 
 void ArchiveAppState::initState() {
-    const QPointer<ArchiveAppState> self(this);
-    if (m_initialPath)
-        afterNextFrame([self, path = *m_initialPath] { runDetached(self->_open(path)); });
-    if (!m_openQueue.waiting.isEmpty())
-        afterNextFrame([self] { runDetached(self->_openNextQueued()); });
-    if (m_initialRequest)
-        afterNextFrame([self, request = *m_initialRequest] { runDetached(self->_runFileRequest(request)); });
+    m_open->start(m_initialPath);
     runDetached(_loadPreferences());
     runDetached(_loadRecentArchives());
     try {
@@ -69,7 +113,7 @@ void ArchiveAppState::initState() {
         connect(m_account.get(), &ArchiveAccount::changed, this, &ArchiveAppState::_accountChanged);
         runDetached(m_account->restore());
     }
-    _installOpenFileHandler();
+    m_open->listen();
 }
 
 QCoro::Task<> ArchiveAppState::_loadPreferences() {
@@ -101,7 +145,7 @@ void ArchiveAppState::dispose() {
         disconnect(m_account.get(), &ArchiveAccount::changed, this, &ArchiveAppState::_accountChanged);
         m_account.reset();
     }
-    _removeOpenFileHandler();
+    m_open->stopListening();
     m_preferences.reset();
     m_engine.cancel();
     m_passwordBuffer.clear();
@@ -115,8 +159,8 @@ void ArchiveAppState::_applyPreferences() {
         return;
     const QString language = m_preferences->values.value(QStringLiteral("language"));
     m_words = Words(languageCodes().contains(language) ? language : Words::detectLocale(systemLocaleName()));
-    m_createFormat = m_preferences->values.value(QStringLiteral("format"));
-    m_createPreset = m_preferences->values.value(QStringLiteral("preset"));
+    m_create->restore(m_preferences->values.value(QStringLiteral("format")),
+                      m_preferences->values.value(QStringLiteral("preset")));
     redraw();
 }
 
@@ -228,7 +272,7 @@ void ArchiveAppState::_dropped(const QStringList &paths) {
         return;
     // Dropped on an open archive's page, the files go into its shown folder once the user agrees.
     if (m_page == 1 && m_session.path()) {
-        runDetached(_addDropped(paths));
+        runDetached(m_change->addDropped(paths));
         return;
     }
     const QString &path = paths.constFirst();
@@ -237,9 +281,54 @@ void ArchiveAppState::_dropped(const QStringList &paths) {
         runDetached(_open(path));
         return;
     }
-    m_createSources = paths;
     m_page = 2;
+    m_create->chooseSources(paths);
+}
+
+void ArchiveAppState::_editPassword(const QString &text) {
+    if (text == m_passwordBuffer)
+        return;
+    m_passwordBuffer = text;
     redraw();
+}
+
+void ArchiveAppState::_togglePasswordVisible() {
+    m_passwordVisible = !m_passwordVisible;
+    redraw();
+}
+
+QString ArchiveAppState::failureText(const ArchiveFailure &failure) const {
+    return m_words.failure(failure.category(), displaytext::visibleName(failure.subject()));
+}
+
+QCoro::Task<> ArchiveAppState::_loadRecentArchives() {
+    const QPointer<ArchiveAppState> self(this);
+    QStringList recent = co_await recentarchives::load();
+    if (gone(self))
+        co_return;
+    m_recentArchives = std::move(recent);
+    redraw();
+}
+
+QCoro::Task<> ArchiveAppState::_work(TaskClaim claim, std::function<QCoro::Task<>()> task) {
+    const QPointer<ArchiveAppState> self(this);
+    if (!claim.held())
+        co_return;
+    try {
+        co_await task();
+    } catch (const OpenFailure &failure) {
+        // Another archive may still be on the page: the banner names the file that failed to open.
+        if (!gone(self))
+            _showFailure(displaytext::visibleName(failure.fileName) + QStringLiteral(": ") +
+                         failureText(failure.failure));
+    } catch (const ArchiveFailure &failure) {
+        if (!gone(self))
+            _showFailure(failureText(failure));
+    } catch (...) {
+        if (!gone(self))
+            _showFailure(_t(QStringLiteral("error")));
+    }
+    claim.release();
 }
 
 } // namespace vorodorez

@@ -16,7 +16,6 @@
 #include "settings/Words.h"
 #include "vorodorez_export.h"
 
-#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -27,14 +26,16 @@
 #include <memory>
 #include <optional>
 
-class QFileSystemWatcher;
-
 namespace vorodorez {
 
 class EmbeddingView;
 class FileDialogs;
 class AppWindow;
 class BatchFlow;
+class CreateFlow;
+class OpenFlow;
+class ChangeFlow;
+class NestedFlow;
 
 // The controller: owns the archive session, the task model, the user's choices and the long-lived services.
 // Pages and dialogs read them through const getters and change them only through its actions; after every
@@ -70,18 +71,19 @@ public:
     // 0 Home, 1 Browse, 2 Create, 3 Settings; any other value shows Settings.
     int page() const { return m_page; }
     // The archive handed over while a task ran, opened once it ends.
-    const std::optional<QString> &queuedPath() const { return m_queuedPath; }
+    const std::optional<QString> &queuedPath() const;
     // This device's extraction choices, from the support folder; their policy is the conflict policy's
     // start.
     const ExtractionChoices &extraction() const { return m_extraction; }
     // Where they are stored; empty without a support folder.
     const QString &extractionFile() const { return m_extractionFile; }
-    // What the next archive holds: folders and files of one folder, each under its own name.
-    const QStringList &createSources() const { return m_createSources; }
-    // 0: one file; else the size of each volume of a ZIP or 7z archive.
-    qint64 createVolumeBytes() const { return m_createVolumeBytes; }
-    const QString &createFormat() const { return m_createFormat; }
-    const QString &createPreset() const { return m_createPreset; }
+    // Making a new archive: its sources, format, preset and volumes.
+    CreateFlow &createFlow() { return *m_create; }
+    const CreateFlow &createFlow() const { return *m_create; }
+    const QStringList &createSources() const;
+    qint64 createVolumeBytes() const;
+    const QString &createFormat() const;
+    const QString &createPreset() const;
     // One password shared by the create page's field and the password dialog.
     const QString &passwordBuffer() const { return m_passwordBuffer; }
     bool passwordVisible() const { return m_passwordVisible; }
@@ -142,12 +144,6 @@ public:
     void _goUp();
     // Back to the home page with no archive open; the next archive given together with it opens then.
     void _closeArchive();
-    // Opens the next waiting archive given together with others; one that fails to open makes way for the
-    // one after it.
-    QCoro::Task<> _openNextQueued();
-    // Opening a member that is itself an archive: it comes out through the checks of a preview into a
-    // preview folder of its own, and opens in place of the archive around it.
-    QCoro::Task<> _openNested(QString member);
     // Back to an archive around the open one (0: the outermost), at the folder it was left in; the copies
     // opened from it are deleted.
     void _backToOuter(qsizetype level);
@@ -204,34 +200,11 @@ public:
     // Light, dark or the desktop's: stored with this device's other choices.
     void _chooseColours(ExtractionChoices::Colours colours);
 
-    // Create.
-    // What the next archive holds, as dropped or chosen.
-    void chooseCreateSources(QStringList sources);
-    QCoro::Task<> _create();
-    QCoro::Task<> _chooseCreateFolder();
-    QCoro::Task<> _chooseCreateFile();
-    void _chooseFormat(const QString &format);
-    void _choosePreset(const QString &preset);
-    static QString _suggestedName(const QString &source, const QString &format);
-    // Several sources are named after the folder that holds them.
-    static QString _suggestedName(const QStringList &sources, const QString &format);
-    // Where the save dialog starts: the suggested name in the folder that holds the source.
-    static QString _suggestedPath(const QString &source, const QString &format);
-    static QString _suggestedPath(const QStringList &sources, const QString &format);
-    void _chooseVolumeBytes(qint64 bytes);
-    // The chosen path with the format's ending added when its name lacks it ("notes" -> "notes.zip",
-    // "notes.tar" -> "notes.tar.gz").
-    static QString _withEnding(const QString &path, const QString &format);
-    // The bytes of the files in the sources, links not followed: what the archiver's percentage is of.
-    static qint64 _sourceBytes(const QStringList &sources);
-
     // The shared password.
     void _editPassword(const QString &text);
     void _togglePasswordVisible();
 
-    // Changes to the open archive. Each asks first, then changes the archive in place, lists it again and
-    // keeps the page in the folder it showed (or the nearest one above it that is left).
-    QCoro::Task<> _addDropped(QStringList paths);
+    // Changes to the open archive, made by its change flow.
     QCoro::Task<> _deleteSelected();
     QCoro::Task<> _renameSelected();
     // The banner's "Save back": the edited file in place of the member.
@@ -267,6 +240,10 @@ private:
     friend class AppWindow;
     friend class TaskClaim;
     friend class BatchFlow;
+    friend class CreateFlow;
+    friend class OpenFlow;
+    friend class ChangeFlow;
+    friend class NestedFlow;
 
     bool alive() const { return !m_disposed; }
     FileDialogs *fileDialogs() const;
@@ -274,28 +251,7 @@ private:
     // meanwhile all answer nothing.
     using FileQuestion = std::function<QCoro::Task<std::optional<QString>>(FileDialogs &)>;
     QCoro::Task<std::optional<QString>> _askFileDialogs(FileQuestion question);
-    void _installOpenFileHandler();
-    void _removeOpenFileHandler();
-    QCoro::Task<> _answerOpenFile(QString path, MethodResult result);
-    QCoro::Task<> _openPendingFiles();
     QCoro::Task<> _storeLanguage(QString code);
-    QCoro::Task<> _openTask(QString path);
-    // The path taken from the open queue whose open is under way, for the banner once it is shown.
-    std::optional<QString> m_queueOpening;
-    // Lists an archive and indexes its folders, asking for its password when the listing needs one; a
-    // failure names the file. Nothing when the password was not given or the window went meanwhile.
-    struct OpenedArchive {
-        ArchiveScan scan;
-        std::shared_ptr<const FolderIndex> index;
-    };
-    QCoro::Task<std::optional<OpenedArchive>> _scanArchive(QString path);
-    QCoro::Task<> _openNestedTask(QString archive, QString member, QString folder,
-                                  std::optional<QString> password, ArchiveScan scan);
-    // Deletes the copies of the archives opened from inside others, the open one's included.
-    void _closeOuterArchives();
-    // A change to a copy opened from inside another archive would be lost with the copy: it is refused
-    // with a word why. True when refused.
-    bool _refuseChangeToCopy();
     // What every extraction of the open archive settles before it starts: the task claimed, the safety
     // check's dialogs passed for these targets (none: the whole archive), the password given when members
     // are encrypted. Nothing when a dialog ended it or another task runs.
@@ -345,17 +301,7 @@ private:
     QString _riskText(const ArchiveScan &scan) const;
     QCoro::Task<> _loadExtractionChoices();
     QCoro::Task<> _storeExtractionChoices();
-    QCoro::Task<> _createTask(QStringList sources, QString output, QString format,
-                              std::optional<QString> password, QString preset,
-                              archiveoutput::Existing existing, qint64 volumeBytes);
     void _framePainted();
-    using ArchiveChange = PasswordAttempt;
-    QCoro::Task<bool> _confirmChange(QString objectName, QString title, QString question, QString confirm);
-    QCoro::Task<> _runChange(TaskClaim claim, QString archive, ArchiveChange change);
-    QCoro::Task<> _changeTask(QString archive, std::optional<QString> password, ArchiveChange change);
-    QCoro::Task<> _relist(QString archive, std::optional<QString> password);
-    void _watchPreview(const QString &archive, const QString &member, const QString &file);
-    void _previewChanged(const QString &file);
 
     ArchiveSession m_session;
     TaskModel m_task;
@@ -367,31 +313,25 @@ private:
     Words m_words;
     bool m_languageChosen = false;
     int m_page = 0;
-    std::optional<QString> m_queuedPath;
-    struct OpenQueue {
-        QStringList waiting;
-        int opened = 0;
-        int count = 0;
-    };
-    OpenQueue m_openQueue;
-    std::optional<filerequest::FileRequest> m_initialRequest;
     ExtractionChoices m_extraction;
     QString m_extractionFile;
-    QStringList m_createSources;
-    qint64 m_createVolumeBytes = 0;
-    QString m_createFormat = QStringLiteral("zip");
-    QString m_createPreset = QStringLiteral("balanced");
     QString m_passwordBuffer;
     bool m_passwordVisible = false;
     QStringList m_previewFolders;
     QStringList m_recentArchives;
     // Extracting several archives in one go; a child of this controller.
     BatchFlow *m_batch = nullptr;
+    // Making a new archive; a child of this controller.
+    CreateFlow *m_create = nullptr;
+    // Opening archives and the ones waiting to open; a child of this controller.
+    OpenFlow *m_open = nullptr;
+    // Changes to the open archive and the previews that may be saved back; a child of this controller.
+    ChangeFlow *m_change = nullptr;
+    // Archives opened from inside others; a child of this controller.
+    NestedFlow *m_nested = nullptr;
     QPointer<EmbeddingView> m_view;
     QPointer<AppWindow> m_window;
     std::vector<std::function<void()>> m_frameSteps;
-    QFileSystemWatcher *m_previewWatcher = nullptr;
-    QHash<QString, SaveBackOffer> m_previewed; // by the previewed file's path
     bool m_disposed = false;
 };
 

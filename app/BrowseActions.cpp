@@ -1,9 +1,25 @@
 #include "app/ArchiveAppState.h"
 #include "app/ArchiveTypes.h"
 #include "app/DisplayText.h"
+#include "app/NestedFlow.h"
+#include "app/OpenFlow.h"
 #include "embedding/FileDialogs.h"
 
+#include <QFileInfo>
+
 namespace vorodorez {
+
+namespace {
+
+// "a/b/" reads a, b; names stay exactly as the archive has them, empty ones included, so that joining them
+// again gives the folder back.
+QStringList folderNames(const QString &folder) {
+    if (folder.isEmpty())
+        return {};
+    return folder.chopped(1).split(QLatin1Char('/'));
+}
+
+} // namespace
 
 QList<ArchiveEntry> ArchiveAppState::_visibleEntries(const ArchiveScan &scan) const {
     const std::shared_ptr<const FolderIndex> index =
@@ -79,7 +95,7 @@ void ArchiveAppState::_find(const QString &text) {
 void ArchiveAppState::_goUp() {
     // Above the top of an archive opened from inside another is the folder that one was left in.
     if (m_session.folder().isEmpty()) {
-        _backToOuter(m_session.outerArchives().size() - 1);
+        m_nested->backToOuter(m_session.outerArchives().size() - 1);
         return;
     }
     const QString rest = m_session.folder().chopped(1);
@@ -92,12 +108,12 @@ void ArchiveAppState::_closeArchive() {
     // The task that runs on it finishes first; closing under it would show a page it no longer describes.
     if (m_task.busy() || !m_session.path())
         return;
-    _closeOuterArchives();
+    m_nested->closeOuterArchives();
     m_session.close();
     m_page = 0;
     redraw();
-    if (!m_openQueue.waiting.isEmpty())
-        runDetached(_openNextQueued());
+    if (m_open->hasQueued())
+        runDetached(m_open->openNextQueued());
 }
 
 void ArchiveAppState::_activateRow(const QString &rowPath, bool isFolder) {
@@ -109,7 +125,7 @@ void ArchiveAppState::_activateRow(const QString &rowPath, bool isFolder) {
     if (m_task.busy())
         return;
     if (namesAnArchive(rowPath))
-        runDetached(_openNested(rowPath));
+        runDetached(m_nested->open(rowPath));
     else
         runDetached(_extract(true, true));
 }
@@ -141,6 +157,41 @@ void ArchiveAppState::_chooseEncoding(const QString &encoding) {
 void ArchiveAppState::_chooseConflictPolicy(ConflictPolicy policy) {
     m_session.setConflictPolicy(policy);
     redraw();
+}
+
+void ArchiveAppState::_showFolder(const QString &folder) {
+    m_session.setFindText(QString());
+    m_session.setFolder(folder);
+    redraw();
+}
+
+QStringList ArchiveAppState::_pathSegments() const {
+    QStringList segments;
+    if (!m_session.path())
+        return segments;
+    for (const OuterArchive &outer : m_session.outerArchives())
+        segments.append(QFileInfo(outer.archive).fileName());
+    segments.append(QFileInfo(*m_session.path()).fileName());
+    segments.append(folderNames(m_session.folder()));
+    return segments;
+}
+
+void ArchiveAppState::_goToSegment(qsizetype index) {
+    if (index < m_session.outerArchives().size()) {
+        m_nested->backToOuter(index);
+        return;
+    }
+    const qsizetype depth = index - m_session.outerArchives().size();
+    const QStringList folders = folderNames(m_session.folder());
+    if (depth > folders.size())
+        return;
+    _showFolder(depth == 0 ? QString() : folders.mid(0, depth).join(QLatin1Char('/')) + QLatin1Char('/'));
+}
+
+QString ArchiveAppState::_extractionBase() const {
+    if (!m_session.outerArchives().isEmpty())
+        return m_session.outerArchives().constFirst().archive;
+    return m_session.path().value_or(QString());
 }
 
 } // namespace vorodorez

@@ -1,3 +1,4 @@
+#include "app/CreateFlow.h"
 #include "app/AppTexts.h"
 #include "app/ArchiveAppState.h"
 #include "app/DisplayText.h"
@@ -41,27 +42,38 @@ archiveoutput::Existing existingFor(const QString &chosen, const QString &output
 
 } // namespace
 
-QString ArchiveAppState::_suggestedName(const QString &source, const QString &format) {
+CreateFlow::CreateFlow(ArchiveAppState &window) : QObject(&window), m_window(window) {}
+
+bool CreateFlow::gone(const QPointer<CreateFlow> &self) {
+    return !self || self->m_window.disposed();
+}
+
+void CreateFlow::restore(QString format, QString preset) {
+    m_format = std::move(format);
+    m_preset = std::move(preset);
+}
+
+QString CreateFlow::suggestedName(const QString &source, const QString &format) {
     return displaytext::lastSegment(source).value_or(apptexts::unnamedSource) + u'.' + format;
 }
 
-QString ArchiveAppState::_suggestedPath(const QString &source, const QString &format) {
+QString CreateFlow::suggestedPath(const QString &source, const QString &format) {
     const QString holder = QFileInfo(QDir::cleanPath(source)).absolutePath();
-    return QDir(holder).filePath(_suggestedName(source, format));
+    return QDir(holder).filePath(suggestedName(source, format));
 }
 
-QString ArchiveAppState::_suggestedName(const QStringList &sources, const QString &format) {
+QString CreateFlow::suggestedName(const QStringList &sources, const QString &format) {
     if (sources.size() == 1)
-        return _suggestedName(sources.constFirst(), format);
-    return _suggestedName(QFileInfo(QDir::cleanPath(sources.constFirst())).absolutePath(), format);
+        return suggestedName(sources.constFirst(), format);
+    return suggestedName(QFileInfo(QDir::cleanPath(sources.constFirst())).absolutePath(), format);
 }
 
-QString ArchiveAppState::_suggestedPath(const QStringList &sources, const QString &format) {
+QString CreateFlow::suggestedPath(const QStringList &sources, const QString &format) {
     const QString holder = QFileInfo(QDir::cleanPath(sources.constFirst())).absolutePath();
-    return QDir(holder).filePath(_suggestedName(sources, format));
+    return QDir(holder).filePath(suggestedName(sources, format));
 }
 
-QString ArchiveAppState::_withEnding(const QString &path, const QString &format) {
+QString CreateFlow::withEnding(const QString &path, const QString &format) {
     for (const QString &ending : endingsOf(format))
         if (path.endsWith(ending, Qt::CaseInsensitive))
             return path;
@@ -71,39 +83,38 @@ QString ArchiveAppState::_withEnding(const QString &path, const QString &format)
     return path + u'.' + format;
 }
 
-QCoro::Task<> ArchiveAppState::_create() {
-    const QPointer<ArchiveAppState> self(this);
-    if (m_createSources.isEmpty())
+QCoro::Task<> CreateFlow::create() {
+    const QPointer<CreateFlow> self(this);
+    if (m_sources.isEmpty())
         co_return;
     // Held from the save dialog on: an archive handed over meanwhile waits for this flow to end.
-    TaskClaim claim(*this);
+    TaskClaim claim(m_window);
     if (!claim.held())
         co_return;
-    const QStringList sources = m_createSources;
-    const QString format = m_createFormat;
-    const QString preset = m_createPreset;
-    const qint64 volumeBytes = encryptable(format) ? m_createVolumeBytes : 0;
-    FileQuestion question = [confirm = _t(QStringLiteral("save")),
-                             suggested = _suggestedPath(sources, format), format](FileDialogs &dialogs) {
-        return dialogs.chooseSaveLocation(confirm, suggested, format);
-    };
-    const std::optional<QString> chosen = co_await _askFileDialogs(std::move(question));
+    const QStringList sources = m_sources;
+    const QString format = m_format;
+    const QString preset = m_preset;
+    const qint64 volumeBytes = encryptable(format) ? m_volumeBytes : 0;
+    ArchiveAppState::FileQuestion question =
+        [confirm = m_window._t(QStringLiteral("save")), suggested = suggestedPath(sources, format),
+         format](FileDialogs &dialogs) { return dialogs.chooseSaveLocation(confirm, suggested, format); };
+    const std::optional<QString> chosen = co_await m_window._askFileDialogs(std::move(question));
     if (gone(self) || !chosen)
         co_return;
-    const QString output = _withEnding(*chosen, format);
+    const QString output = withEnding(*chosen, format);
     // The save dialog asked about the name it showed, not about the volumes that take numbers after it.
     const archiveoutput::Existing existing =
         volumeBytes > 0 ? archiveoutput::Existing::refuse : existingFor(*chosen, output);
     std::optional<QString> password;
-    if (encryptable(format) && !m_passwordBuffer.isEmpty())
-        password = m_passwordBuffer;
+    if (encryptable(format) && !m_window.passwordBuffer().isEmpty())
+        password = m_window.passwordBuffer();
     std::function<QCoro::Task<>()> task = [=, this] {
-        return _createTask(sources, output, format, password, preset, existing, volumeBytes);
+        return createTask(sources, output, format, password, preset, existing, volumeBytes);
     };
-    co_await _work(std::move(claim), std::move(task));
+    co_await m_window._work(std::move(claim), std::move(task));
 }
 
-qint64 ArchiveAppState::_sourceBytes(const QStringList &sources) {
+qint64 CreateFlow::sourceBytes(const QStringList &sources) {
     namespace fs = std::filesystem;
     qint64 total = 0;
     std::error_code error;
@@ -126,78 +137,69 @@ qint64 ArchiveAppState::_sourceBytes(const QStringList &sources) {
     return total;
 }
 
-QCoro::Task<> ArchiveAppState::_createTask(QStringList sources, QString output, QString format,
-                                           std::optional<QString> password, QString preset,
-                                           archiveoutput::Existing existing, qint64 volumeBytes) {
-    const QPointer<ArchiveAppState> self(this);
-    QFuture<qint64> measuring = QtConcurrent::run(&ArchiveAppState::_sourceBytes, sources);
+QCoro::Task<> CreateFlow::createTask(QStringList sources, QString output, QString format,
+                                     std::optional<QString> password, QString preset,
+                                     archiveoutput::Existing existing, qint64 volumeBytes) {
+    const QPointer<CreateFlow> self(this);
+    QFuture<qint64> measuring = QtConcurrent::run(&CreateFlow::sourceBytes, sources);
     const qint64 totalBytes = co_await measuring;
     if (gone(self))
         co_return;
-    co_await m_engine.create(sources, output, format, progressCallback(totalBytes), password, preset,
-                             existing, volumeBytes);
+    co_await m_window.engine().create(sources, output, format, m_window.progressCallback(totalBytes),
+                                      password, preset, existing, volumeBytes);
     if (gone(self))
         co_return;
     const QString made = volumeBytes > 0 ? output + QStringLiteral(".001") : output;
-    _showNotice(_t(QStringLiteral("done")) + QStringLiteral(": ") + made, QFileInfo(output).absolutePath(),
-                QStringLiteral("showInFolder"));
+    m_window._showNotice(m_window._t(QStringLiteral("done")) + QStringLiteral(": ") + made,
+                         QFileInfo(output).absolutePath(), QStringLiteral("showInFolder"));
 }
 
-QCoro::Task<> ArchiveAppState::_chooseCreateFolder() {
-    const QPointer<ArchiveAppState> self(this);
-    FileQuestion question = [confirm = _t(QStringLiteral("source"))](FileDialogs &dialogs) {
-        return dialogs.chooseFolder(confirm, QString());
+QCoro::Task<> CreateFlow::chooseFolder() {
+    const QPointer<CreateFlow> self(this);
+    ArchiveAppState::FileQuestion question =
+        [confirm = m_window._t(QStringLiteral("source"))](FileDialogs &dialogs) {
+            return dialogs.chooseFolder(confirm, QString());
+        };
+    const std::optional<QString> chosen = co_await m_window._askFileDialogs(std::move(question));
+    if (gone(self) || !chosen)
+        co_return;
+    chooseSources(QStringList{*chosen});
+}
+
+QCoro::Task<> CreateFlow::chooseFile() {
+    const QPointer<CreateFlow> self(this);
+    ArchiveAppState::FileQuestion question = [](FileDialogs &dialogs) {
+        return dialogs.openFile(std::nullopt);
     };
-    const std::optional<QString> chosen = co_await _askFileDialogs(std::move(question));
+    const std::optional<QString> chosen = co_await m_window._askFileDialogs(std::move(question));
     if (gone(self) || !chosen)
         co_return;
-    chooseCreateSources(QStringList{*chosen});
+    chooseSources(QStringList{*chosen});
 }
 
-QCoro::Task<> ArchiveAppState::_chooseCreateFile() {
-    const QPointer<ArchiveAppState> self(this);
-    FileQuestion question = [](FileDialogs &dialogs) { return dialogs.openFile(std::nullopt); };
-    const std::optional<QString> chosen = co_await _askFileDialogs(std::move(question));
-    if (gone(self) || !chosen)
-        co_return;
-    chooseCreateSources(QStringList{*chosen});
+void CreateFlow::chooseSources(QStringList sources) {
+    m_sources = std::move(sources);
+    Q_EMIT changed();
 }
 
-void ArchiveAppState::chooseCreateSources(QStringList sources) {
-    m_createSources = std::move(sources);
-    redraw();
+void CreateFlow::chooseVolumeBytes(qint64 bytes) {
+    m_volumeBytes = std::max<qint64>(bytes, 0);
+    Q_EMIT changed();
 }
 
-void ArchiveAppState::_chooseVolumeBytes(qint64 bytes) {
-    m_createVolumeBytes = std::max<qint64>(bytes, 0);
-    redraw();
-}
-
-void ArchiveAppState::_chooseFormat(const QString &format) {
-    m_createFormat = format;
-    redraw();
+void CreateFlow::chooseFormat(const QString &format) {
+    m_format = format;
+    Q_EMIT changed();
     // Stored in the background; the choice holds for this run whatever the store makes of it.
-    if (m_preferences)
-        runDetached(m_preferences->set(QStringLiteral("format"), format));
+    if (ArchivePreferences *preferences = m_window.preferences())
+        runDetached(preferences->set(QStringLiteral("format"), format));
 }
 
-void ArchiveAppState::_choosePreset(const QString &preset) {
-    m_createPreset = preset;
-    redraw();
-    if (m_preferences)
-        runDetached(m_preferences->set(QStringLiteral("preset"), preset));
-}
-
-void ArchiveAppState::_editPassword(const QString &text) {
-    if (text == m_passwordBuffer)
-        return;
-    m_passwordBuffer = text;
-    redraw();
-}
-
-void ArchiveAppState::_togglePasswordVisible() {
-    m_passwordVisible = !m_passwordVisible;
-    redraw();
+void CreateFlow::choosePreset(const QString &preset) {
+    m_preset = preset;
+    Q_EMIT changed();
+    if (ArchivePreferences *preferences = m_window.preferences())
+        runDetached(preferences->set(QStringLiteral("preset"), preset));
 }
 
 } // namespace vorodorez

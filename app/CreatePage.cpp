@@ -1,6 +1,7 @@
 #include "app/CreatePage.h"
 #include "app/AppStyle.h"
 #include "app/ArchiveAppState.h"
+#include "app/CreateFlow.h"
 #include "app/DisplayText.h"
 #include "app/FlowLayout.h"
 #include "app/Symbols.h"
@@ -81,7 +82,7 @@ CreatePage::CreatePage(ArchiveAppState &state, QWidget *parent) : QWidget(parent
         button->setText(format.toUpper());
         connect(button, &QPushButton::clicked, this, [this, format] {
             if (m_state)
-                m_state->_chooseFormat(format);
+                m_state->createFlow().chooseFormat(format);
         });
         formats->addWidget(button);
         m_formats.append(button);
@@ -96,7 +97,7 @@ CreatePage::CreatePage(ArchiveAppState &state, QWidget *parent) : QWidget(parent
         QPushButton *button = chip(QStringLiteral("preset-") + preset, column);
         connect(button, &QPushButton::clicked, this, [this, preset] {
             if (m_state)
-                m_state->_choosePreset(preset);
+                m_state->createFlow().choosePreset(preset);
         });
         presets->addWidget(button);
         m_presets.append(button);
@@ -134,11 +135,11 @@ CreatePage::CreatePage(ArchiveAppState &state, QWidget *parent) : QWidget(parent
 
     connect(m_sourceFolder, &QPushButton::clicked, this, [this] {
         if (m_state)
-            runDetached(m_state->_chooseCreateFolder());
+            runDetached(m_state->createFlow().chooseFolder());
     });
     connect(m_sourceFile, &QPushButton::clicked, this, [this] {
         if (m_state)
-            runDetached(m_state->_chooseCreateFile());
+            runDetached(m_state->createFlow().chooseFile());
     });
     connect(m_password, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (m_state)
@@ -150,7 +151,7 @@ CreatePage::CreatePage(ArchiveAppState &state, QWidget *parent) : QWidget(parent
     });
     connect(m_start, &QPushButton::clicked, this, [this] {
         if (m_state)
-            runDetached(m_state->_create());
+            runDetached(m_state->createFlow().create());
     });
     connect(&state, &ArchiveAppState::changed, this, &CreatePage::refresh);
     refresh();
@@ -172,7 +173,7 @@ void CreatePage::addVolumeRow(QLayout *layout, QWidget *column) {
             if (!m_state)
                 return;
             m_volumeTyped->clear();
-            m_state->_chooseVolumeBytes(bytes);
+            m_state->createFlow().chooseVolumeBytes(bytes);
         });
         chips->addWidget(button);
         m_volumes.append(button);
@@ -186,7 +187,7 @@ void CreatePage::addVolumeRow(QLayout *layout, QWidget *column) {
         if (!m_state)
             return;
         if (const std::optional<qint64> bytes = volumesize::fromText(text))
-            m_state->_chooseVolumeBytes(*bytes);
+            m_state->createFlow().chooseVolumeBytes(*bytes);
     });
     rowLayout->addLayout(chips);
     layout->addWidget(m_volumeRow);

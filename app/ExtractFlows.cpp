@@ -1,5 +1,6 @@
 #include "app/AppTexts.h"
 #include "app/ArchiveAppState.h"
+#include "app/ChangeFlow.h"
 #include "app/DisplayText.h"
 #include "app/PasswordDialog.h"
 #include "app/PreviewFolders.h"
@@ -209,7 +210,7 @@ QCoro::Task<> ArchiveAppState::_extractTask(QString archive, QString destination
     // One previewed file is watched, so that changes made to it can be saved back into the archive; not
     // one of a copy opened from inside another archive, where a change would be lost.
     if (preview && paths->size() == 1 && targets.size() == 1 && m_session.outerArchives().isEmpty())
-        _watchPreview(archive, targets.constFirst(), paths->constFirst());
+        m_change->watchPreview(archive, targets.constFirst(), paths->constFirst());
     // A count of nothing says why: the conflict choice skipped every file that was already there.
     _showNotice(paths->isEmpty() ? _t(QStringLiteral("nothingExtracted"))
                                  : m_words.get(QStringLiteral("filesExtracted"), paths->size()),

@@ -1,5 +1,7 @@
 #include "app/ArchiveAppState.h"
 #include "app/BatchFlow.h"
+#include "app/CreateFlow.h"
+#include "app/OpenFlow.h"
 #include "embedding/FileDialogs.h"
 
 namespace vorodorez {
@@ -11,11 +13,11 @@ QCoro::Task<> ArchiveAppState::_runFileRequest(filerequest::FileRequest request)
         if (request.paths.size() > 1) {
             // Given together, as a file manager passes a selection: the first in place of what is open,
             // the rest one after another as each is closed.
-            m_openQueue = {request.paths, 0, int(request.paths.size())};
+            m_open->queue(request.paths);
             if (m_session.path())
                 _closeArchive();
             else
-                co_await _openNextQueued();
+                co_await m_open->openNextQueued();
             co_return;
         }
         for (const QString &path : std::as_const(request.paths)) {
@@ -27,9 +29,8 @@ QCoro::Task<> ArchiveAppState::_runFileRequest(filerequest::FileRequest request)
     case filerequest::Action::compress:
         if (m_task.busy())
             co_return;
-        m_createSources = request.paths;
         m_page = 2;
-        redraw();
+        m_create->chooseSources(request.paths);
         co_return;
     case filerequest::Action::extractHere: {
         // Smart extraction goes where the settings say: beside each archive, one chosen folder, or asked.

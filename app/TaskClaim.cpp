@@ -1,5 +1,6 @@
 #include "app/TaskClaim.h"
 #include "app/ArchiveAppState.h"
+#include "app/OpenFlow.h"
 
 #include <utility>
 
@@ -27,7 +28,7 @@ void TaskClaim::release() {
         return;
     state->m_task.release();
     state->redraw();
-    const std::optional<QString> queued = std::exchange(state->m_queuedPath, std::nullopt);
+    const std::optional<QString> queued = state->m_open->takeQueuedPath();
     if (queued && queued != state->m_session.path())
         state->afterNextFrame([state, path = *queued] { runDetached(state->_open(path)); });
 }

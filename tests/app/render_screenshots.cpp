@@ -4,6 +4,7 @@
 //   render_screenshots OUTPUT_FOLDER [LANGUAGE ...]     (default languages: en zh)
 #include "account/AccountPaths.h"
 #include "app/ArchiveAppState.h"
+#include "app/CreateFlow.h"
 #include "engine/ArchiveFailure.h"
 #include "engine/EngineTexts.h"
 #include "host/DarkPalette.h"
@@ -244,7 +245,7 @@ bool renderLanguage(const QString &language, const QString &archive, const QStri
         {QStringLiteral("Documents"), QStringLiteral("README.txt"), QStringLiteral("notes.md")});
     ok &= save(windowImage(harness), output, QStringLiteral("browse-") + language);
 
-    state.chooseCreateSources(QStringList{source});
+    state.createFlow().chooseSources(QStringList{source});
     state._showPage(2);
     ok &= save(windowImage(harness), output, QStringLiteral("create-") + language);
 

@@ -2,6 +2,7 @@
 #include "app/ArchiveAppState.h"
 #include "app/BrowseModel.h"
 #include "app/BrowseTable.h"
+#include "app/CreateFlow.h"
 #include "app/TaskClaim.h"
 #include "app/WindowMenus.h"
 #include "embedding/QtFileDialogs.h"
@@ -337,7 +338,7 @@ private Q_SLOTS:
                     failures.append(QStringLiteral("%1, page %2: %3").arg(language).arg(page).arg(unnamed));
             }
             state._showPage(2);
-            state._chooseFormat(QStringLiteral("7z"));
+            state.createFlow().chooseFormat(QStringLiteral("7z"));
             for (const QString &unnamed : unnamedControls(window))
                 failures.append(QStringLiteral("%1, 7z: %2").arg(language, unnamed));
         }

@@ -1,6 +1,7 @@
 #include "app/ArchiveAppState.h"
 #include "app/BrowseModel.h"
 #include "app/BrowseTable.h"
+#include "app/CreateFlow.h"
 #include "app/DisplayText.h"
 #include "app/ElidedLabel.h"
 #include "app/TaskClaim.h"
@@ -562,7 +563,7 @@ private Q_SLOTS:
         QVERIFY(app.run(state._open(archive)));
         QTemporaryDir work;
         state.setDestinationOverride(work.filePath(QStringLiteral("out")));
-        state.chooseCreateSources(QStringList{m_fixtures.path() + QStringLiteral("/extra")});
+        state.createFlow().chooseSources(QStringList{m_fixtures.path() + QStringLiteral("/extra")});
         app.dialogs->saveAnswers = {work.filePath(QStringLiteral("made.zip"))};
         runDetached(state._test());
         // Clicked while the test's child runs, however fast it ends.
@@ -577,7 +578,7 @@ private Q_SLOTS:
         runDetached(state._extract());
         runDetached(state._extract(false, true));
         runDetached(state._test());
-        runDetached(state._create());
+        runDetached(state.createFlow().create());
         runDetached(state._open(m_plain));
         QVERIFY(state.taskModel().busy());
         QCOMPARE(state.taskModel().progress(), std::optional<double>(0.25));
@@ -680,10 +681,10 @@ private Q_SLOTS:
         AppHarness app;
         ArchiveAppState &state = *app.state;
         const QString archive = work.filePath(QStringLiteral("Trip.7z"));
-        state.chooseCreateSources(QStringList{work.filePath(QStringLiteral("Trip"))});
-        state._chooseFormat(QStringLiteral("7z"));
+        state.createFlow().chooseSources(QStringList{work.filePath(QStringLiteral("Trip"))});
+        state.createFlow().chooseFormat(QStringLiteral("7z"));
         app.dialogs->saveAnswers = {archive};
-        QVERIFY(app.run(state._create()));
+        QVERIFY(app.run(state.createFlow().create()));
         QVERIFY2(QFileInfo::exists(archive), qPrintable(state.taskModel().notice().value_or(QString())));
         QVERIFY(app.run(state._open(archive)));
         auto *table = app.find<BrowseTable>(QStringLiteral("memberTable"));
@@ -1646,8 +1647,8 @@ open(sys.argv[1], 'wb').write(data)
         QFETCH(QString, format);
         QFETCH(QString, name);
         QFETCH(QString, path);
-        QCOMPARE(ArchiveAppState::_suggestedName(source, format), name);
-        QCOMPARE(ArchiveAppState::_suggestedPath(source, format), path);
+        QCOMPARE(CreateFlow::suggestedName(source, format), name);
+        QCOMPARE(CreateFlow::suggestedPath(source, format), path);
     }
 
     void endingOfATypedName_data() {
@@ -1680,7 +1681,7 @@ open(sys.argv[1], 'wb').write(data)
         QFETCH(QString, typed);
         QFETCH(QString, format);
         QFETCH(QString, path);
-        QCOMPARE(ArchiveAppState::_withEnding(typed, format), path);
+        QCOMPARE(CreateFlow::withEnding(typed, format), path);
     }
 
     void passwordFieldIsSharedAndOnlyForZipAnd7z() {
@@ -1741,7 +1742,7 @@ open(sys.argv[1], 'wb').write(data)
         state._editPassword(QStringLiteral("pw"));
         const QString output = work.filePath(QStringLiteral("out.zip"));
         app.dialogs->saveAnswers = {output};
-        QVERIFY(app.run(state._create()));
+        QVERIFY(app.run(state.createFlow().create()));
         QCOMPARE(app.dialogs->saveRequests,
                  QStringList{t(state, "save") + QLatin1Char('|') +
                              work.filePath(QStringLiteral("Photos.zip")) + QStringLiteral("|zip")});
@@ -1771,9 +1772,9 @@ open(sys.argv[1], 'wb').write(data)
                             work.filePath(QStringLiteral("src/a/far"))));
         QVERIFY(QFile::link(work.filePath(QStringLiteral("elsewhere/big.bin")),
                             work.filePath(QStringLiteral("src/big-link.bin"))));
-        QCOMPARE(ArchiveAppState::_sourceBytes({work.filePath(QStringLiteral("src/a")),
-                                                work.filePath(QStringLiteral("src/three.bin")),
-                                                work.filePath(QStringLiteral("src/big-link.bin"))}),
+        QCOMPARE(CreateFlow::sourceBytes({work.filePath(QStringLiteral("src/a")),
+                                          work.filePath(QStringLiteral("src/three.bin")),
+                                          work.filePath(QStringLiteral("src/big-link.bin"))}),
                  qint64(1239));
     }
 
@@ -2247,10 +2248,10 @@ open(sys.argv[1], 'wb').write(data)
         auto *sourceButton = app.find<QPushButton>(QStringLiteral("sourceFolderButton"));
         QCOMPARE(sourceButton->text(), t(state, "sourcesMore", 1).arg(QStringLiteral("noise %2.bin")));
 
-        state._chooseFormat(QStringLiteral("tar"));
+        state.createFlow().chooseFormat(QStringLiteral("tar"));
         auto *typed = app.find<QLineEdit>(QStringLiteral("volumeSizeField"));
         QVERIFY(!typed->isVisible());
-        state._chooseFormat(QStringLiteral("7z"));
+        state.createFlow().chooseFormat(QStringLiteral("7z"));
         QVERIFY(typed->isVisible());
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("volume-104857600")), Qt::LeftButton);
         QCOMPARE(state.createVolumeBytes(), 100 * 1024 * 1024);
@@ -2264,7 +2265,7 @@ open(sys.argv[1], 'wb').write(data)
 
         const QString output = work.filePath(QStringLiteral("out.7z"));
         app.dialogs->saveAnswers = {output};
-        QVERIFY(app.run(state._create()));
+        QVERIFY(app.run(state.createFlow().create()));
         QCOMPARE(app.dialogs->saveRequests,
                  QStringList{t(state, "save") + QLatin1Char('|') +
                              work.filePath(QStringLiteral("Pick/Pick.7z")) + QStringLiteral("|7z")});
@@ -2323,11 +2324,11 @@ open(sys.argv[1], 'wb').write(data)
             writeFile(work.filePath(existing), old);
         AppHarness app;
         ArchiveAppState &state = *app.state;
-        state.chooseCreateSources(QStringList{work.filePath(QStringLiteral("Photos"))});
-        state._chooseFormat(format);
+        state.createFlow().chooseSources(QStringList{work.filePath(QStringLiteral("Photos"))});
+        state.createFlow().chooseFormat(format);
         state._editPassword(password);
         app.dialogs->saveAnswers = {work.filePath(answer)};
-        QVERIFY(app.run(state._create()));
+        QVERIFY(app.run(state.createFlow().create()));
         QCOMPARE(app.dialogs->saveRequests,
                  QStringList{t(state, "save") + QLatin1Char('|') +
                              work.filePath(QStringLiteral("Photos.") + format) + QLatin1Char('|') + format});
@@ -2377,9 +2378,9 @@ open(sys.argv[1], 'wb').write(data)
         QCOMPARE(fileButton->text(), t(state, "sourceFile"));
 
         // Where the save dialog starts for a file: its folder, with the format's extension added.
-        state.chooseCreateSources(QStringList{work.filePath(QStringLiteral("notes.txt"))});
+        state.createFlow().chooseSources(QStringList{work.filePath(QStringLiteral("notes.txt"))});
         app.dialogs->saveAnswers = {QString()};
-        QVERIFY(app.run(state._create()));
+        QVERIFY(app.run(state.createFlow().create()));
         QCOMPARE(app.dialogs->saveRequests.last(), t(state, "save") + u'|' +
                                                        work.filePath(QStringLiteral("notes.txt.zip")) +
                                                        QStringLiteral("|zip"));
