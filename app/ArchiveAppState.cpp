@@ -44,6 +44,7 @@ ArchiveAppState::ArchiveAppState(std::optional<QString> initialPath, EmbeddingVi
     m_open = new OpenFlow(*this);
     m_change = new ChangeFlow(*this);
     m_nested = new NestedFlow(*this);
+    m_extract = new ExtractFlow(*this);
 }
 
 const QStringList &ArchiveAppState::createSources() const {
@@ -92,6 +93,38 @@ QCoro::Task<> ArchiveAppState::_saveBack() {
 
 void ArchiveAppState::_backToOuter(qsizetype level) {
     m_nested->backToOuter(level);
+}
+
+QCoro::Task<> ArchiveAppState::_extract(bool justSelected, bool preview) {
+    return m_extract->extract(justSelected, preview);
+}
+
+QCoro::Task<> ArchiveAppState::_test() {
+    return m_extract->test();
+}
+
+QCoro::Task<std::optional<ArchiveAppState::DraggedFiles>> ArchiveAppState::_extractForDrag() {
+    return m_extract->extractForDrag();
+}
+
+QCoro::Task<> ArchiveAppState::_extractAnyway() {
+    return m_extract->extractAnyway();
+}
+
+QCoro::Task<> ArchiveAppState::_extractIntact() {
+    return m_extract->extractIntact();
+}
+
+QCoro::Task<bool> ArchiveAppState::_riskDialog(ArchiveScan scan, QStringList targets) {
+    return m_extract->riskDialog(std::move(scan), std::move(targets));
+}
+
+void ArchiveAppState::_offerRetries(const ArchiveFailure &failure, const QString &archive,
+                                    const QString &destination, const std::optional<QString> &password,
+                                    const ArchiveScan &scan, const QStringList &targets, bool preview,
+                                    bool expansionAccepted) {
+    m_extract->offerRetries(failure, archive, destination, password, scan, targets, preview,
+                            expansionAccepted);
 }
 
 ArchiveAppState::~ArchiveAppState() {

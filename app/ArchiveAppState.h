@@ -4,6 +4,7 @@
 #include "app/ArchiveSession.h"
 #include "app/DetachedTask.h"
 #include "app/DialogHost.h"
+#include "app/ExtractFlow.h"
 #include "app/FolderIndex.h"
 #include "app/TaskClaim.h"
 #include "app/TaskModel.h"
@@ -165,27 +166,22 @@ public:
     void _chooseEncoding(const QString &encoding);
     void _chooseConflictPolicy(ConflictPolicy policy);
 
-    // Extract, preview and test.
-    // The banner's offers to run a failed extraction again: past the expansion limit, or placing the intact
-    // files.
-    void _offerRetries(const ArchiveFailure &failure, const QString &archive, const QString &destination,
-                       const std::optional<QString> &password, const ArchiveScan &scan,
-                       const QStringList &targets, bool preview, bool expansionAccepted);
+    // Extract, preview and test, made by the extraction flow.
     QCoro::Task<> _extract(bool justSelected = false, bool preview = false);
-    QCoro::Task<bool> _riskDialog(ArchiveScan scan, QStringList targets);
     QCoro::Task<> _test();
-    // The selected rows' files for a drag out, extracted as "Extract selected" would into a new preview
-    // folder; one file URL per row that came out. Nothing when the extraction was refused or failed (the
-    // banner says why) or did not place a file.
-    struct DraggedFiles {
-        QString folder;
-        QList<QUrl> urls;
-    };
+    using DraggedFiles = ExtractFlow::DraggedFiles;
     QCoro::Task<std::optional<DraggedFiles>> _extractForDrag();
     // The banner's "Extract anyway": the stopped extraction again, with the user's consent to its size.
     QCoro::Task<> _extractAnyway();
     // The banner's "Extract intact files": the failed extraction again, placing what is intact.
     QCoro::Task<> _extractIntact();
+    // The safety check's dialogs, as an extraction of these targets shows them.
+    QCoro::Task<bool> _riskDialog(ArchiveScan scan, QStringList targets);
+    // The banner's offers to run a failed extraction again: past the expansion limit, or placing the intact
+    // files.
+    void _offerRetries(const ArchiveFailure &failure, const QString &archive, const QString &destination,
+                       const std::optional<QString> &password, const ArchiveScan &scan,
+                       const QStringList &targets, bool preview, bool expansionAccepted);
     // Asks for the password of the named archive; refused: the one given before was wrong, and the
     // dialog says so.
     QCoro::Task<std::optional<QString>> _passwordDialog(QString archive, bool refused = false);
@@ -244,6 +240,7 @@ private:
     friend class OpenFlow;
     friend class ChangeFlow;
     friend class NestedFlow;
+    friend class ExtractFlow;
 
     bool alive() const { return !m_disposed; }
     FileDialogs *fileDialogs() const;
@@ -252,33 +249,6 @@ private:
     using FileQuestion = std::function<QCoro::Task<std::optional<QString>>(FileDialogs &)>;
     QCoro::Task<std::optional<QString>> _askFileDialogs(FileQuestion question);
     QCoro::Task<> _storeLanguage(QString code);
-    // What every extraction of the open archive settles before it starts: the task claimed, the safety
-    // check's dialogs passed for these targets (none: the whole archive), the password given when members
-    // are encrypted. Nothing when a dialog ended it or another task runs.
-    struct ExtractionStart {
-        TaskClaim claim;
-        QString archive;
-        ArchiveScan scan;
-        QStringList targets;
-        std::optional<QString> password;
-    };
-    QCoro::Task<std::optional<ExtractionStart>> _startExtraction(QStringList targets);
-    // A new preview folder, on the list of those the window deletes; none (and the failure shown) when it
-    // cannot be made.
-    std::optional<QString> _newPreviewFolder();
-    QCoro::Task<> _extractTask(QString archive, QString destination, std::optional<QString> password,
-                               ArchiveScan scan, QStringList targets, bool preview,
-                               bool expansionAccepted = false);
-    QCoro::Task<> _extractIntactTask(QString archive, QString destination, std::optional<QString> password,
-                                     ArchiveScan scan, QStringList targets, bool expansionAccepted);
-    QCoro::Task<> _testTask(QString archive, std::optional<QString> password);
-    QCoro::Task<> _testAttempt(QString archive, std::optional<QString> password,
-                               std::optional<qint64> listed);
-    // One run of an extraction with the password given; what it placed goes into paths. A failure other
-    // than a refused password puts its offers to run it again on the banner before it goes on up.
-    QCoro::Task<> _extractAttempt(QString archive, QString destination, std::optional<QString> password,
-                                  ArchiveScan scan, QStringList targets, bool preview, bool expansionAccepted,
-                                  std::shared_ptr<QStringList> paths);
     // One run of an archive step with a password; a refused one raises wrongPassword.
     using PasswordAttempt = std::function<QCoro::Task<>(std::optional<QString> password)>;
     struct PasswordOutcome {
@@ -291,14 +261,6 @@ private:
     // for in the dialog, which says it was refused. Any other failure goes to the caller.
     QCoro::Task<PasswordOutcome> _withPasswordRetries(QString archive, std::optional<QString> password,
                                                       PasswordAttempt attempt);
-    // The browse page's Extract: its destination, asked for when the choices say so; none when not given.
-    QCoro::Task<std::optional<QString>> _extractionFolder();
-    // Shows where an extraction went when the choices ask for it.
-    void _openResult(const QString &destination);
-    QCoro::Task<> _dragTask(QString archive, QString folder, std::optional<QString> password,
-                            ArchiveScan scan, QStringList targets, std::shared_ptr<QList<QUrl>> urls);
-    // The risks of a scan as the consent dialog words them.
-    QString _riskText(const ArchiveScan &scan) const;
     QCoro::Task<> _loadExtractionChoices();
     QCoro::Task<> _storeExtractionChoices();
     void _framePainted();
@@ -329,6 +291,8 @@ private:
     ChangeFlow *m_change = nullptr;
     // Archives opened from inside others; a child of this controller.
     NestedFlow *m_nested = nullptr;
+    // Extracting, previewing, dragging out and testing the open archive; a child of this controller.
+    ExtractFlow *m_extract = nullptr;
     QPointer<EmbeddingView> m_view;
     QPointer<AppWindow> m_window;
     std::vector<std::function<void()>> m_frameSteps;

@@ -1,6 +1,7 @@
 #include "app/BatchFlow.h"
 #include "app/ArchiveAppState.h"
 #include "app/DisplayText.h"
+#include "app/ExtractFlow.h"
 #include "app/PasswordDialog.h"
 #include "app/SafetyDialogs.h"
 #include "embedding/EmbeddingView.h"
@@ -146,7 +147,7 @@ QCoro::Task<> BatchFlow::run(QStringList archives, std::optional<QString> folder
     if (m_window.m_view && m_window.m_view->notifier() && !m_window.m_view->isActiveWindow())
         m_window.m_view->notifier()->notify(m_window._t(QStringLiteral("name")), lines.constFirst());
     if (summary.lastFolder)
-        m_window._openResult(*summary.lastFolder);
+        m_window.m_extract->openResult(*summary.lastFolder);
 }
 
 QCoro::Task<BatchItem> BatchFlow::extractItem(QString archive, std::optional<QString> folder) {
@@ -272,7 +273,7 @@ QCoro::Task<int> BatchFlow::askConsent(ArchiveScan scan) {
     const QPointer<BatchFlow> self(this);
     if (m_answers.consent)
         co_return *m_answers.consent ? QDialog::Accepted : QDialog::Rejected;
-    const QString risks = m_window._riskText(scan);
+    const QString risks = m_window.m_extract->riskText(scan);
     QDialog *dialog = hasRest() ? makeBatchConsentDialog(m_window.m_words, risks)
                                 : makeConsentDialog(m_window.m_words, risks);
     const QPointer<QCheckBox> forRest = dialog->findChild<QCheckBox *>(QStringLiteral("forRestBox"));

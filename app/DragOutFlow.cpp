@@ -1,4 +1,5 @@
 #include "app/ArchiveAppState.h"
+#include "app/ExtractFlow.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -47,37 +48,35 @@ QList<QUrl> draggedUrls(const QString &folder, const QStringList &targets, const
 
 } // namespace
 
-QCoro::Task<std::optional<ArchiveAppState::DraggedFiles>> ArchiveAppState::_extractForDrag() {
-    const QPointer<ArchiveAppState> self(this);
-    if (m_session.selectedPaths().isEmpty())
+QCoro::Task<std::optional<ExtractFlow::DraggedFiles>> ExtractFlow::extractForDrag() {
+    const QPointer<ExtractFlow> self(this);
+    if (m_window.m_session.selectedPaths().isEmpty())
         co_return std::nullopt;
     // The rows are held to every rule "Extract selected" holds them to: the safety check's dialogs, the
     // password, staging and verification.
-    QStringList targets = m_session.selectedPaths();
-    std::optional<ExtractionStart> start = co_await _startExtraction(std::move(targets));
+    QStringList targets = m_window.m_session.selectedPaths();
+    std::optional<ExtractionStart> start = co_await startExtraction(std::move(targets));
     if (gone(self) || !start)
         co_return std::nullopt;
-    const std::optional<QString> folder = _newPreviewFolder();
+    const std::optional<QString> folder = newPreviewFolder();
     if (!folder)
         co_return std::nullopt;
     auto urls = std::make_shared<QList<QUrl>>();
-    std::function<QCoro::Task<>()> task = [this, archive = start->archive, folder = *folder,
-                                           password = start->password, scan = start->scan,
-                                           targets = start->targets, urls] {
-        return _dragTask(archive, folder, password, scan, targets, urls);
-    };
-    co_await _work(std::move(start->claim), std::move(task));
+    std::function<QCoro::Task<>()> task =
+        [this, archive = start->archive, folder = *folder, password = start->password, scan = start->scan,
+         targets = start->targets, urls] { return dragTask(archive, folder, password, scan, targets, urls); };
+    co_await m_window._work(std::move(start->claim), std::move(task));
     if (gone(self) || urls->isEmpty())
         co_return std::nullopt;
     co_return std::optional<DraggedFiles>(DraggedFiles{*folder, *urls});
 }
 
-QCoro::Task<> ArchiveAppState::_dragTask(QString archive, QString folder, std::optional<QString> password,
-                                         ArchiveScan scan, QStringList targets,
-                                         std::shared_ptr<QList<QUrl>> urls) {
-    const QStringList placed =
-        co_await m_engine.extract(archive, folder, m_session.filenameEncoding(), progressCallback(), password,
-                                  m_session.conflictPolicy(), scan, targets);
+QCoro::Task<> ExtractFlow::dragTask(QString archive, QString folder, std::optional<QString> password,
+                                    ArchiveScan scan, QStringList targets,
+                                    std::shared_ptr<QList<QUrl>> urls) {
+    const QStringList placed = co_await m_window.m_engine.extract(
+        archive, folder, m_window.m_session.filenameEncoding(), m_window.progressCallback(), password,
+        m_window.m_session.conflictPolicy(), scan, targets);
     *urls = draggedUrls(folder, targets, placed);
 }
 

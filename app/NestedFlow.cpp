@@ -2,6 +2,7 @@
 #include "app/AppTexts.h"
 #include "app/ArchiveAppState.h"
 #include "app/DisplayText.h"
+#include "app/ExtractFlow.h"
 #include "app/OpenFlow.h"
 #include "app/PreviewFolders.h"
 
@@ -22,11 +23,11 @@ QCoro::Task<> NestedFlow::open(QString member) {
     // The member is held to every rule a preview of it would be: the outer archive's safety check, its
     // dialogs and its password.
     QStringList targets{member};
-    std::optional<ArchiveAppState::ExtractionStart> start =
-        co_await m_window._startExtraction(std::move(targets));
+    std::optional<ExtractFlow::ExtractionStart> start =
+        co_await m_window.m_extract->startExtraction(std::move(targets));
     if (gone(self) || !start)
         co_return;
-    const std::optional<QString> folder = m_window._newPreviewFolder();
+    const std::optional<QString> folder = m_window.m_extract->newPreviewFolder();
     if (!folder)
         co_return;
     std::function<QCoro::Task<>()> task = [this, archive = start->archive, member, folder = *folder,
